@@ -1,0 +1,26 @@
+#include "cli_output.h"
+
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace varmok::cli {
+
+void PrintJson(const QJsonObject& object) {
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+void PrintError(const QString& text) {
+    const QByteArray bytes = QStringLiteral("varmok-cli: ").toUtf8() + text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+}
+
+void PrintLine(const QString& text) {
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace varmok::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace varmok::cli {
+
+// Exit codes shared by every command.
+enum ExitCode { kOk = 0, kFailed = 1, kBadInput = 2 };
+
+// Each command takes its own arguments (the command name first) and returns the exit code.
+int RunDecodeCommand(const QStringList& arguments);
+
+}  // namespace varmok::cli

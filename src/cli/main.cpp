@@ -1,0 +1,34 @@
+#include "cli_output.h"
+#include "commands.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const char* const kUsage =
+    "usage: varmok-cli COMMAND [OPTIONS]\n"
+    "commands:\n"
+    "  decode   --layout F.fmt --sheet F [--double-sided] [--back-unit] [--density-limit N]\n"
+    "           [--barcode] [--fixed I=TEXT]... [--counter I=TEXT]...\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"varmok-cli"_s);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const std::map<QString, std::function<int(const QStringList&)>> commands = {
+        {u"decode"_s, varmok::cli::RunDecodeCommand},
+    };
+    const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
+    if (command == commands.end()) {
+        std::fputs(kUsage, stderr);
+        return varmok::cli::kBadInput;
+    }
+    return command->second(arguments);
+}

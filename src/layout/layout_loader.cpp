@@ -1,0 +1,263 @@
+#include "layout_loader.h"
+
+#include "codepage.h"
+#include "numbers.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kGridLines = 155;
+constexpr int kGridChannels = 48;
+
+// The values of a line, each ended by "="; what follows the last "=" is the rest.
+struct LineValues {
+    QStringList values;
+    QString rest;
+
+    QString value(int position) const {
+        return position <= values.size() ? values[position - 1] : QString();
+    }
+};
+
+LineValues SplitValues(const QString& line) {
+    LineValues result;
+    result.values = line.split(u'=');
+    result.rest = result.values.takeLast();
+    return result;
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+bool HasNonBlank(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c != u' ' && c != u'\t'; });
+}
+
+class FieldParser {
+  public:
+    explicit FieldParser(QStringList* warnings) : warnings_(warnings) {}
+
+    std::int16_t Number16(const QString& value, int lineNo, const char* what) {
+        const auto number = LeadingNumber(value);
+        if (!number) {
+            Warn(u"line %1: %2 is not a number: \"%3\""_s.arg(lineNo).arg(QLatin1StringView(what),
+                                                                          value));
+            return 0;
+        }
+        const std::int16_t result = ToInt16(*number);
+        if (result == 0 && std::nearbyint(*number) != 0.0)
+            Warn(u"line %1: %2 is out of range: \"%3\""_s.arg(lineNo).arg(QLatin1StringView(what),
+                                                                          value));
+        return result;
+    }
+
+    void Warn(const QString& text) {
+        if (warnings_) warnings_->append(text);
+    }
+
+  private:
+    QStringList* warnings_;
+};
+
+QChar KindOf(QChar direction, QChar typeLetter) {
+    QChar kind;
+    if (direction == u'D')
+        kind = u'H';
+    else if (direction == u'Y')
+        kind = u'T';
+    else if (direction == u'K')
+        kind = u'K';
+
+    if (typeLetter == u'C' || typeLetter == u'N' || typeLetter == u'I') {
+        kind = u'C';
+    } else if (typeLetter == u'J') {
+        kind = direction == u'D' ? u'M' : u'C';
+    } else if (typeLetter == u'M') {
+        kind = u'M';
+    } else if (typeLetter == QChar(0x130)) {  // capital dotted I
+        if (direction == u'Y')
+            kind = u'C';
+        else if (direction == u'D')
+            kind = u'M';
+    }
+    return kind;
+}
+
+void FillOptions(FieldDef& field) {
+    if (!field.hasOptionList()) return;
+    QStringList parts = field.alphabet.split(u'~');
+    parts.removeLast();  // text after the last "~" is not an option
+    if (parts.size() > kMaxOptions) parts.resize(kMaxOptions);
+    field.options = parts;
+    for (const QString& option : parts)
+        field.optionWidth = std::max(field.optionWidth, static_cast<int>(option.size()));
+}
+
+bool DecodedFromMarks(const FieldDef& field) {
+    const QChar letter = field.typeLetter();
+    return !field.kind.isNull() && letter != u'D' && letter != u'R' && letter != u'H' &&
+           letter != u'A';
+}
+
+FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& parser,
+                    bool& startsBackSide) {
+    const LineValues v = SplitValues(line);
+    FieldDef field;
+
+    QString x1Text = v.value(1);
+    startsBackSide = x1Text.startsWith(u'/');
+    if (startsBackSide) x1Text.remove(0, 1);
+    field.x1 = parser.Number16(x1Text, lineNo, "x1");
+    field.x2 = parser.Number16(v.value(2), lineNo, "x2");
+    field.y1 = parser.Number16(v.value(3), lineNo, "y1");
+    field.y2 = parser.Number16(v.value(4), lineNo, "y2");
+
+    const QString directionText = v.value(6);
+    if (!directionText.isEmpty()) {
+        field.direction = directionText[0].toUpper();
+        if (directionText.size() > 1)
+            field.spacing = static_cast<std::int16_t>(
+                ToInt16(NumberOrZero(QStringView(directionText).mid(1, 2))) + 1);
+    }
+    field.alphabet = v.value(7);
+    field.typeCode = v.value(8);
+
+    const QString label = v.value(9);
+    if (!label.isEmpty()) {
+        field.label = label;
+        field.lowerBound = ShortestDecimal(NumberOrZero(label));
+    }
+    field.title = v.value(10);
+    if (!field.title.isEmpty()) field.upperBound = ShortestDecimal(NumberOrZero(field.title));
+    if (HasNonBlank(v.rest)) field.title = v.rest;
+
+    const QChar typeLetter = field.typeLetterAsWritten();
+    field.kind = KindOf(field.direction, typeLetter);
+    if (field.direction == u'Y')
+        field.charCount = field.x2 - field.x1 + 1;
+    else if (field.direction == u'D')
+        field.charCount = field.y2 - field.y1 + 1;
+    else if (field.direction == u'K')
+        field.charCount = 1;
+    field.recordWidth = field.direction == u'D' ? field.y2 - field.y1 + 1 : field.x2 - field.x1 + 1;
+    if (typeLetter == u'F') field.recordWidth = 2;
+    FillOptions(field);
+
+    if (DecodedFromMarks(field) &&
+        (field.x1 < 1 || field.x2 > kGridLines || field.y1 < 1 || field.y2 > kGridChannels))
+        parser.Warn(
+            u"line %1: field %2 lies outside the 155 x 48 grid (%3..%4, %5..%6)"_s.arg(lineNo)
+                .arg(fieldNo)
+                .arg(field.x1)
+                .arg(field.x2)
+                .arg(field.y1)
+                .arg(field.y2));
+    return field;
+}
+
+void WidenLabels(FormLayout& layout) {
+    qsizetype longest = 0;
+    for (int i = 1; i <= layout.fieldCount; ++i)
+        longest = std::max(longest, layout.fields[static_cast<std::size_t>(i)].label.size());
+    for (int i = 1; i <= layout.fieldCount; ++i) {
+        QString& label = layout.fields[static_cast<std::size_t>(i)].label;
+        label = label + QString(longest - label.size(), u' ') + u": "_s;
+    }
+}
+
+FormLayout ParseLines(const QStringList& lines, bool isUtf8, QStringList* warnings) {
+    FormLayout layout;
+    layout.isUtf8 = isUtf8;
+    FieldParser parser(warnings);
+    if (lines.isEmpty()) {
+        parser.Warn(u"the layout is empty"_s);
+        return layout;
+    }
+
+    const LineValues header = SplitValues(lines[0]);
+    layout.expectedLineCount = parser.Number16(header.value(1).trimmed(), 1, "the line count");
+    layout.densityThreshold = parser.Number16(header.value(3), 1, "the density threshold");
+    layout.reversedOrientation = header.value(4) == u"T"_s;
+    if (!header.value(5).isEmpty()) layout.multiMarkText = header.value(5);
+    if (!header.value(6).isEmpty()) layout.blankText = header.value(6);
+
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        if (line.isEmpty()) break;
+        const int lineNo = static_cast<int>(n + 1);
+        if (layout.fieldCount == kMaxFields) {
+            parser.Warn(
+                u"line %1: more than 500 fields; this line and the rest are ignored"_s.arg(lineNo));
+            break;
+        }
+        const int fieldNo = layout.fieldCount + 1;
+        if (!line.contains(u'='))
+            parser.Warn(u"line %1: field %2 holds no \"=\""_s.arg(lineNo).arg(fieldNo));
+        bool startsBackSide = false;
+        layout.fields[static_cast<std::size_t>(fieldNo)] =
+            ParseField(line, fieldNo, lineNo, parser, startsBackSide);
+        if (startsBackSide && layout.firstBackField == 0)
+            layout.firstBackField = static_cast<std::int16_t>(fieldNo);
+        layout.fieldCount = static_cast<std::int16_t>(fieldNo);
+    }
+    WidenLabels(layout);
+    return layout;
+}
+
+bool HasUtf8Mark(const QByteArray& bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+           static_cast<unsigned char>(bytes[1]) == 0xBB;
+}
+
+}  // namespace
+
+QString LayoutBytesToText(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return {};
+    if (HasUtf8Mark(bytes))
+        return Utf8BytesToText(QByteArrayView(bytes).sliced(std::min<qsizetype>(3, bytes.size())));
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        const QByteArrayView body = QByteArrayView(bytes).sliced(2);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
+    }
+    return AnsiToText(bytes);
+}
+
+QString ReadLayoutText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return LayoutBytesToText(file.readAll());
+}
+
+FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings) {
+    const bool isUtf8 = HasUtf8Mark(bytes);
+    // Without the mark the file is read in the system code page, whatever it starts with.
+    const QString text = isUtf8 ? LayoutBytesToText(bytes) : AnsiToText(bytes);
+    return ParseLines(SplitLines(text), isUtf8, warnings);
+}
+
+FormLayout LoadLayout(const QString& path, QStringList* warnings) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (warnings)
+            warnings->append(u"cannot open the layout %1: %2"_s.arg(path, file.errorString()));
+        return FormLayout{};
+    }
+    return ParseLayoutBytes(file.readAll(), warnings);
+}
+
+}  // namespace varmok

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "form_layout.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace varmok {
+
+// Reads a layout file. Never fails: malformed content gives empty or zero members, and what
+// looks wrong is described in `warnings` when given.
+FormLayout LoadLayout(const QString& path, QStringList* warnings = nullptr);
+
+// The same parse over the bytes of a file already in memory.
+FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings = nullptr);
+
+// The whole file as text: UTF-8 after an EF BB mark (from the fourth byte on), UTF-16LE after
+// FF FE, the system code page otherwise.
+QString ReadLayoutText(const QString& path);
+QString LayoutBytesToText(const QByteArray& bytes);
+
+}  // namespace varmok
