@@ -6,6 +6,7 @@
 #include "layout/side_decoder.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -73,8 +74,18 @@ int RunDecodeCommand(const QStringList& arguments) {
         return kBadInput;
     }
 
+    const QString layoutPath = parser.value(u"layout"_s);
+    QFile layoutFile(layoutPath);
+    if (!layoutFile.open(QIODevice::ReadOnly)) {
+        PrintError(u"cannot open the layout %1: %2"_s.arg(layoutPath, layoutFile.errorString()));
+        return kBadInput;
+    }
     QStringList warnings;
-    const FormLayout layout = LoadLayout(parser.value(u"layout"_s), &warnings);
+    const FormLayout layout = ParseLayoutBytes(layoutFile.readAll(), &warnings);
+    if (layout.fieldCount == 0) {
+        PrintError(u"the layout %1 defines no fields"_s.arg(layoutPath));
+        return kBadInput;
+    }
     const SheetFileResult sheet = LoadSheetFile(parser.value(u"sheet"_s));
     if (!sheet.ok()) {
         PrintError(sheet.error);
