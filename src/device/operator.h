@@ -8,6 +8,12 @@ namespace varmok {
 inline const QString kProgramTitle = QStringLiteral("Okuma Programı");
 
 enum class Answer { Yes, No, Cancel, Ok };
+
+// Thrown by an operator that can give no more answers (an answers file used up); the run
+// engine closes its files and ends the run.
+struct OperatorGaveUp {
+    QString reason;
+};
 enum class MessageIcon { None, Question, Exclamation, Critical, Information };
 
 // The questions the core asks the operator. The windowed front end answers with message and

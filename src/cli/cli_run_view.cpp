@@ -1,0 +1,28 @@
+#include "cli_run_view.h"
+
+#include <cstdio>
+
+namespace varmok::cli {
+
+void CliRunView::ShowEarlierRecords(int count, const QString&) {
+    std::printf("earlier records in the data file: %d\n", count);
+}
+
+void CliRunView::ShowSheetCount(int count) {
+    const bool changed = sheets_ >= 0 && count != sheets_;
+    sheets_ = count;
+    if (changed) Print();
+}
+
+void CliRunView::ShowRejectCount(int count) {
+    const bool changed = rejects_ >= 0 && count != rejects_;
+    rejects_ = count;
+    if (changed) Print();
+}
+
+void CliRunView::Print() {
+    std::printf("sheets saved: %d, rejected: %d\n", sheets_, rejects_);
+    std::fflush(stdout);
+}
+
+}  // namespace varmok::cli

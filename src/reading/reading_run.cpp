@@ -1,0 +1,393 @@
+#include "reading/reading_run.h"
+
+#include "layout/layout_loader.h"
+#include "layout/numbers.h"
+#include "layout/side_decoder.h"
+#include "reading/reader_barcode.h"
+#include "reading/value_conversions.h"
+
+#include <QFileInfo>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
+constexpr std::uint32_t kFrontTimingFault = 0x41120003;
+constexpr int kBackSideLines = 154;
+
+// Long paths keep their start and their end.
+QString ShortenedPath(const QString& path) {
+    if (path.size() <= 60) return path;
+    return path.left(25) + u"..."_s + path.right(26);
+}
+
+SheetInputs InputsOf(const RunSettings& s, bool hasBackUnit) {
+    SheetInputs inputs;
+    inputs.densityCheck = s.densityCheck;
+    inputs.densityUpperLimit = s.densityUpperLimit;
+    inputs.doubleSidedSheet = s.doubleSidedSheet;
+    inputs.barcodePresent = s.barcodePresent;
+    inputs.hasBackUnit = hasBackUnit;
+    return inputs;
+}
+
+}  // namespace
+
+ReadingRun::ReadingRun(Services services, RunSettings settings)
+    : services_(std::move(services)), settings_(std::move(settings)) {}
+
+ReadingRun::~ReadingRun() = default;
+
+QString ReadingRun::Text(const QString& turkish, const QString& english) const {
+    return settings_.english() ? english : turkish;
+}
+
+void ReadingRun::EjectToStacker(int stacker) { services_.api.OMR_EjectSheet(stacker); }
+
+void ReadingRun::CloseFiles() {
+    if (files_) files_->Close();
+}
+
+void ReadingRun::EndAsStopped(RunEnd end) {
+    services_.program.stopRequested = false;
+    CloseFiles();
+    EjectToStacker(1);
+    services_.api.OMR_MoveHopper(0);
+    summary_.end = end;
+}
+
+RunSummary ReadingRun::Reader(const QString& fmt_dosya, const QString& DosyaAdi) {
+    summary_ = RunSummary{};
+    services_.view.SetRunning(true);
+    try {
+        if (PrepareRun(fmt_dosya, DosyaAdi)) {
+            while (ReadOneSheet() == Pass::Next) {
+            }
+        }
+    } catch (const OperatorGaveUp& gaveUp) {
+        CloseFiles();
+        summary_.end = RunEnd::OperatorGaveUp;
+        summary_.message = gaveUp.reason;
+    }
+    CloseFiles();
+    services_.view.SetRunning(false);
+    return summary_;
+}
+
+bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
+    summary_.runResult.clear();
+    for (int i = 1; i <= kMaxFields; ++i)
+        runValues_.counterValues[static_cast<std::size_t>(i)] = u"1"_s;
+
+    // Without a Sekonic reader on USB there is no source of sheets: refuse instead of writing
+    // the same values again and again.
+    if (settings_.brand != u"Sekonic"_s || !settings_.portIsUsb) {
+        summary_.end = RunEnd::Refused;
+        summary_.message = Text(u"Okuma yalnızca USB'ye bağlı Sekonic okuyucu ile yapılabilir."_s,
+                                u"Reading needs a Sekonic reader connected by USB."_s);
+        services_.op.ShowMessage(summary_.message, kProgramTitle, MessageIcon::Exclamation);
+        return false;
+    }
+    DeviceSettings deviceSettings;
+    deviceSettings.language = settings_.language;
+    deviceSettings.twoOutputTrays = settings_.twoOutputTrays;
+    deviceSettings.doubleSidedSheet = settings_.doubleSidedSheet;
+    deviceSettings.stopOnError = settings_.stopOnError;
+    deviceSettings.printerEnabled = settings_.printerEnabled;
+    deviceSettings.printPositionMm = settings_.printPositionMm;
+    deviceSettings.barcodePresent = settings_.barcodePresent;
+    services_.device.SetSettings(deviceSettings);
+    services_.device.SetRunFilesCloser([this] { CloseFiles(); });
+    switch (services_.device.ConnectAndConfigure()) {
+        case ConnectResult::Ready:
+            break;
+        case ConnectResult::NotReady:
+            summary_.end = RunEnd::DeviceNotReady;
+            return false;
+        case ConnectResult::EndProgram:
+            summary_.end = RunEnd::EndProgram;
+            return false;
+    }
+    summary_.runResult = u"ok"_s;
+    dataPath_ = dataPath;
+    services_.view.ShowDataFilePath(ShortenedPath(dataPath));
+
+    layout_ = LoadLayout(fmtPath);
+    if (!OpenDataFile(dataPath)) return false;
+    services_.view.ShowSheetCount(sheetCount_);
+    services_.view.ShowRejectCount(services_.program.rejectCount);
+    AskFieldValues();
+
+    runSheetCount_ = 0;
+    imprintSequence_ = 1;
+    if (settings_.barcodePresent) {
+        std::int16_t on = 1;
+        services_.api.OMR_SetBarcodeReaderUnit(on);
+        BarcodeArea area{};
+        services_.api.OMR_SetBarCodeArea(area);
+        services_.api.OMR_SetBarCodeReadType(25);
+    }
+    return true;
+}
+
+bool ReadingRun::OpenDataFile(const QString& dataPath) {
+    files_ = std::make_unique<RunFiles>(layout_, settings_, dataPath, services_.programFolder);
+    auto failed = [&](int which, const QString& error) {
+        services_.op.ShowMessage(u"Dosya yazma hatası %1 "_s.arg(which) + error, kProgramTitle,
+                                 MessageIcon::Critical);
+        summary_.end = RunEnd::EndProgram;
+        summary_.message = error;
+        return false;
+    };
+
+    if (!QFileInfo::exists(dataPath)) {
+        const QString error = files_->Open(RunFiles::OpenMode::New);
+        services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
+        if (!error.isEmpty()) return failed(1, error);
+        sheetCount_ = 0;
+        return true;
+    }
+
+    const EarlierRecords earlier = RunFiles::ReadEarlier(dataPath, layout_);
+    if (!earlier.readable) return failed(2, earlier.error);
+    for (const QString& value : earlier.uniqueValues) services_.program.groupValues.Add(value);
+    for (int i = 1; i <= layout_.fieldCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (!earlier.nextCounters[index].isEmpty())
+            runValues_.counterValues[index] = earlier.nextCounters[index];
+    }
+    if (earlier.count > 0) {
+        for (int i = 1; i <= kMaxFields; ++i)
+            services_.program.fieldValues[static_cast<std::size_t>(i)] =
+                earlier.lastValues[static_cast<std::size_t>(i)];
+    }
+    services_.view.ShowEarlierRecords(earlier.count, earlier.lastRecordLines);
+
+    const Answer answer = services_.op.AskYesNoCancel(
+        u"Daha önceden okutulan kağıt sayısı : "_s + QString::number(earlier.count) +
+            u"\rBu kağıtlar önceden okutulan kağıtların üzerine eklensin mi?"_s,
+        kProgramTitle, MessageIcon::Critical);
+    if (answer == Answer::Cancel) {
+        summary_.end = RunEnd::EndProgram;
+        return false;
+    }
+    const bool append = answer == Answer::Yes;
+    const QString error =
+        files_->Open(append ? RunFiles::OpenMode::Append : RunFiles::OpenMode::Overwrite);
+    services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
+    if (!error.isEmpty()) return failed(append ? 2 : 3, error);
+    sheetCount_ = append ? earlier.count : 0;
+    return true;
+}
+
+bool ReadingRun::AskFieldValues() {
+    for (int i = 1; i <= layout_.fieldCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const FieldDef& f = layout_.field(i);
+        const QChar type = f.typeLetter();
+        QString kindText;
+        QString numberText;
+        if (type == u'D') {
+            kindText = u" alanını giriniz (Sabit değer)"_s;
+            numberText = u". değeri giriniz (Sabit değer)"_s;
+        } else if (type == u'R') {
+            kindText = u" alanını giriniz (Artan numaralar)"_s;
+            numberText = u". değeri giriniz (Artan numaralar)"_s;
+        } else if (type == u'T' || type == u'Ş') {
+            kindText = u" alanını giriniz (Boş ise artan numaralar)"_s;
+            numberText = u". değeri giriniz (Boş ise artan numaralar)"_s;
+        } else {
+            if (type == u'H') runValues_.fixedValues[index] = f.alphabet;
+            continue;
+        }
+        services_.view.MarkField(i, f, colours::kPromptedField);
+        const QString prompt =
+            f.title != u" "_s ? f.title + kindText : SignedNumberText(i) + numberText;
+        const QString defaultText = type == u'R' ? runValues_.counterValues[index] : QString();
+        const QString answer = services_.op.AskText(prompt, kProgramTitle, defaultText);
+        if (type == u'D')
+            runValues_.fixedValues[index] = answer;
+        else if (type == u'Ş')
+            fallbackValues_[index] = answer;
+        else
+            runValues_.counterValues[index] = answer;
+    }
+    return true;
+}
+
+ReadingRun::Pass ReadingRun::ReadOneSheet() {
+    OmrApi& api = services_.api;
+    OmrDevice& device = services_.device;
+    FieldTexts& values = services_.program.fieldValues;
+
+    if (services_.program.stopRequested) {
+        EndAsStopped(RunEnd::Stopped);
+        return Pass::End;
+    }
+    services_.view.ShowResults(QString());
+    services_.serveEvents();
+
+    MarkReadInfo info;
+    info.word = 0;
+    api.OMR_FeedSheet();
+    const std::uint32_t status = api.OMR_GetStatus();
+    if (status == kFeedTrayEmpty) EjectToStacker(settings_.rejectStacker());
+
+    bool marksRead = false;
+    bool sheetOk = true;
+    QString faultyWindows;
+    Pass pass = Pass::Next;
+    auto finishSheet = [&] {
+        SaveOrReject(sheetOk, marksRead, faultyWindows, pass);
+        return pass;
+    };
+
+    if (status == kFrontTimingFault && !settings_.stopOnError) {
+        sheetOk = false;
+        return finishSheet();
+    }
+    if (status != 0) {
+        switch (device.HandleDeviceStatus(status)) {
+            case StatusOutcome::EjectAndContinue:
+                EjectToStacker(settings_.rejectStacker());
+                return Pass::Next;
+            case StatusOutcome::Stop:
+                EjectToStacker(settings_.rejectStacker());
+                CloseFiles();
+                summary_.end = RunEnd::DeviceStopped;
+                return Pass::End;
+            case StatusOutcome::Proceed:
+                break;
+        }
+    }
+
+    info.lines = layout_.expectedLineCount;
+    info.channels = MarkMatrix::kChannels;
+    api.OMR_GetMarks(0, info, matrix_.data());
+    if (info.lines != layout_.expectedLineCount) {
+        const QString question = u"Okuma çizgisi sayısı yanlış "_s + SignedNumberText(info.lines) +
+                                 u" - "_s + SignedNumberText(layout_.expectedLineCount) +
+                                 u"\rDevam edilecek mi?"_s;
+        bool decodeAnyway = false;
+        if (settings_.twoOutputTrays && !settings_.stopOnError) {
+            EjectToStacker(2);
+        } else if (settings_.twoOutputTrays) {
+            if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Question) ==
+                Answer::Yes)
+                EjectToStacker(2);
+            else
+                decodeAnyway = true;
+        } else if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Question) ==
+                   Answer::Yes) {
+            EjectToStacker(1);
+        } else {
+            EjectToStacker(1);
+            CloseFiles();
+            summary_.end = RunEnd::TimingRefused;
+            return Pass::End;
+        }
+        if (!decodeAnyway) {
+            sheetOk = false;
+            return finishSheet();
+        }
+    }
+
+    const SheetInputs inputs = InputsOf(settings_, device.HasBackUnit());
+    ReaderBarcode barcodeSource(api);
+    DecodeSide(SheetSide::Front, layout_, matrix_, inputs, runValues_, values, barcode_,
+               &barcodeSource);
+    if (device.HasBackUnit() && settings_.doubleSidedSheet) {
+        info.lines = kBackSideLines;
+        api.OMR_GetMarks(1, info, matrix_.data());
+        DecodeSide(SheetSide::Back, layout_, matrix_, inputs, runValues_, values, barcode_,
+                   &barcodeSource);
+    }
+    FinishSheetValues(layout_, values, barcode_, finish_);
+    services_.view.ShowResults(finish_.resultsBox);
+    marksRead = true;
+    if (finish_.barcodeRejected) {
+        sheetOk = false;
+        return finishSheet();
+    }
+
+    SheetVerdict verdict;
+    ValidationContext ctx{layout_,
+                          values,
+                          runValues_.counterValues,
+                          fallbackValues_,
+                          services_.program.groupValues,
+                          services_.program.groupFlags,
+                          settings_.twoOutputTrays,
+                          settings_.separator,
+                          services_.op,
+                          services_.view};
+    const ValidationEnd end = ValidateSheet(ctx, verdict);
+    if (verdict.stopRequested) services_.program.stopRequested = true;
+    sheetOk = verdict.sheetOk;
+    faultyWindows = verdict.faultyWindows;
+    if (end == ValidationEnd::Dropped) {
+        ++summary_.dropped;
+        return Pass::Next;
+    }
+    if (end == ValidationEnd::Done && settings_.printerEnabled) {
+        ImprintSheet(api, settings_.imprint, QFileInfo(dataPath_).completeBaseName(), sheetOk,
+                     services_.clock(), imprintSequence_);
+    }
+    return finishSheet();
+}
+
+void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows,
+                              Pass& pass) {
+    if (sheetOk) {
+        const RunFiles::Saved saved = files_->SaveSheet(services_.program.fieldValues);
+        if (saved.error.isEmpty()) {
+            ++sheetCount_;
+            ++summary_.saved;
+            services_.view.ShowSheetCount(sheetCount_);
+            services_.view.ShowLastSaved(saved.view, saved.underscored);
+        } else {
+            // The sheet is not on disk: say so, and let the operator decide whether to go on.
+            const QString question =
+                Text(
+                    u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1\rOkumaya devam edilsin mi?"_s,
+                    u"The record could not be written, this sheet was not saved:\r%1\rContinue reading?"_s)
+                    .arg(saved.error);
+            if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Critical) ==
+                Answer::No) {
+                EndAsStopped(RunEnd::WriteFailed);
+                summary_.message = saved.error;
+                pass = Pass::End;
+                return;
+            }
+        }
+    } else {
+        // A sheet whose marks were never read must not carry the previous sheet's values.
+        const QString error =
+            files_->RejectSheet(marksRead ? services_.program.fieldValues : MakeFieldTexts());
+        if (!error.isEmpty()) {
+            services_.op.ShowMessage(Text(u"Hatalı kağıt kaydı yazılamadı:\r%1"_s,
+                                          u"The rejected sheet could not be written:\r%1"_s)
+                                         .arg(error),
+                                     kProgramTitle, MessageIcon::Critical);
+        }
+        ++services_.program.rejectCount;
+        ++summary_.rejected;
+        services_.view.ShowRejectCount(services_.program.rejectCount);
+        if (settings_.brand == u"Sekonic"_s) {
+            if (settings_.portIsUsb) EjectToStacker(2);
+            if (settings_.stopOnError && !faultyWindows.isEmpty())
+                services_.op.ShowMessage(faultyWindows + u" nolu pencere(ler)de hata var!"_s,
+                                         kProgramTitle, MessageIcon::Exclamation);
+        }
+    }
+    ++runSheetCount_;
+    if (settings_.stopAfterSheets >= 1 && settings_.stopAfterSheets == runSheetCount_) {
+        EndAsStopped(RunEnd::LimitReached);
+        pass = Pass::End;
+    }
+}
+
+}  // namespace varmok

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "device/omr_api.h"
+#include "device/omr_device.h"
+#include "device/operator.h"
+#include "layout/field_values.h"
+#include "layout/form_layout.h"
+#include "layout/mark_matrix.h"
+#include "layout/sheet_finish.h"
+#include "reading/group_state.h"
+#include "reading/run_files.h"
+#include "reading/run_settings.h"
+#include "reading/run_view.h"
+#include "reading/sheet_validation.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace varmok {
+
+// How a run ended.
+enum class RunEnd {
+    Refused,         // the settings name no reader this program can read with
+    DeviceNotReady,  // the reader could not be connected
+    Stopped,         // Stop, a stop value, or the end of the stack answered No
+    LimitReached,    // the stop-after limit
+    DeviceStopped,   // a reader status answered with Stop
+    TimingRefused,   // a wrong timing-line count answered No
+    WriteFailed,     // a record could not be written and the operator stopped
+    EndProgram,      // an answer that ends the whole program
+    OperatorGaveUp,  // the operator could give no more answers
+};
+
+struct RunSummary {
+    RunEnd end = RunEnd::Stopped;
+    QString runResult;  // "ok" once the reader was ready, empty otherwise
+    int saved = 0;      // sheets saved in this run
+    int rejected = 0;   // sheets rejected in this run
+    int dropped = 0;
+    QString message;  // why the run ended, when not by the operator's choice
+};
+
+// Program-long state that runs share: counters and unique values survive from run to run.
+struct ProgramState {
+    int rejectCount = 0;
+    bool stopRequested = false;
+    GroupValues groupValues;
+    GroupFlags groupFlags;
+    FieldTexts fieldValues = MakeFieldTexts();
+};
+
+// One reading run from the Read command to the last sheet.
+class ReadingRun {
+  public:
+    struct Services {
+        OmrApi& api;
+        OmrDevice& device;
+        Operator& op;
+        RunView& view;
+        ProgramState& program;
+        QString programFolder;
+        // Lets the front end serve its pending events once per sheet (the Stop button).
+        std::function<void()> serveEvents = [] {};
+        std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    };
+
+    ReadingRun(Services services, RunSettings settings);
+    ~ReadingRun();
+
+    RunSummary Reader(const QString& fmt_dosya, const QString& DosyaAdi);
+
+    // The Stop button: the sheet in hand is finished, then the run ends.
+    void RequestStop() { services_.program.stopRequested = true; }
+
+  private:
+    enum class Pass { Next, End };
+
+    bool PrepareRun(const QString& fmtPath, const QString& dataPath);
+    bool OpenDataFile(const QString& dataPath);
+    bool AskFieldValues();
+    Pass ReadOneSheet();
+    void SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows, Pass& pass);
+    void EndAsStopped(RunEnd end);
+    void CloseFiles();
+    void EjectToStacker(int stacker);
+    QString Text(const QString& turkish, const QString& english) const;
+
+    Services services_;
+    RunSettings settings_;
+    FormLayout layout_;
+    RunValues runValues_;
+    FieldTexts fallbackValues_ = MakeFieldTexts();
+    std::unique_ptr<RunFiles> files_;
+    MarkMatrix matrix_;
+    BarcodeBuffer barcode_;
+    SheetFinish finish_;
+    QString dataPath_;
+    int sheetCount_ = 0;
+    int runSheetCount_ = 0;
+    int imprintSequence_ = 1;
+    RunSummary summary_;
+};
+
+}  // namespace varmok

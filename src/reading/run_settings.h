@@ -1,0 +1,35 @@
+#pragma once
+
+#include "reading/imprint.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace varmok {
+
+// The settings a reading run reads, taken from the settings record when the run starts.
+struct RunSettings {
+    QString brand = QStringLiteral("Sekonic");
+    bool portIsUsb = true;
+    std::int16_t language = 0;  // 0 Turkish, 1 English
+    bool twoOutputTrays = false;
+    bool doubleSidedSheet = false;
+    bool stopOnError = false;
+    bool printerEnabled = false;
+    std::int16_t printPositionMm = 0;
+    int stopAfterSheets = 0;  // 0: no limit
+    bool barcodePresent = false;
+    bool densityCheck = false;
+    int densityUpperLimit = 0;
+    bool separatorEnabled = false;
+    QString separator;
+    bool showFieldLabels = false;
+    bool utf8Output = false;
+    ImprintOptions imprint;
+
+    bool english() const { return language == 1; }
+    int rejectStacker() const { return twoOutputTrays ? 2 : 1; }
+};
+
+}  // namespace varmok

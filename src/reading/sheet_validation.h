@@ -1,0 +1,43 @@
+#pragma once
+
+#include "device/operator.h"
+#include "layout/field_values.h"
+#include "layout/form_layout.h"
+#include "reading/group_state.h"
+#include "reading/run_view.h"
+
+#include <QString>
+
+namespace varmok {
+
+enum class ValidationEnd {
+    Done,      // every field checked; the sheet may still be rejected by a silent check
+    Rejected,  // the operator confirmed the sheet is faulty
+    Dropped,   // the operator refused a range fault: nothing is written for the sheet
+};
+
+// What validation leaves for the loop besides how it ended.
+struct SheetVerdict {
+    bool sheetOk = true;
+    QString faultyWindows;  // field numbers of failed silent checks, each after a blank
+    bool stopRequested = false;
+};
+
+// Everything the checks read and change.
+struct ValidationContext {
+    const FormLayout& layout;
+    FieldTexts& values;
+    FieldTexts& counterValues;
+    const FieldTexts& fallbackValues;
+    GroupValues& groupValues;
+    GroupFlags& groupFlags;
+    bool twoOutputTrays = false;
+    QString separator;
+    Operator& op;
+    RunView& view;
+};
+
+// Converts coded values, finds faulty fields and lets the operator correct them.
+ValidationEnd ValidateSheet(ValidationContext& ctx, SheetVerdict& verdict);
+
+}  // namespace varmok
