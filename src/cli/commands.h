@@ -9,5 +9,6 @@ enum ExitCode { kOk = 0, kFailed = 1, kBadInput = 2 };
 
 // Each command takes its own arguments (the command name first) and returns the exit code.
 int RunDecodeCommand(const QStringList& arguments);
+int RunSynthCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

@@ -14,7 +14,8 @@ const char* const kUsage =
     "usage: varmok-cli COMMAND [OPTIONS]\n"
     "commands:\n"
     "  decode   --layout F.fmt --sheet F [--double-sided] [--back-unit] [--density-limit N]\n"
-    "           [--barcode] [--fixed I=TEXT]... [--counter I=TEXT]...\n";
+    "           [--barcode] [--fixed I=TEXT]... [--counter I=TEXT]...\n"
+    "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n";
 
 }  // namespace
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {u"decode"_s, varmok::cli::RunDecodeCommand},
+        {u"synth"_s, varmok::cli::RunSynthCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

@@ -1,0 +1,132 @@
+#include "simulated_reader.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cstring>
+
+namespace varmok {
+
+using namespace Qt::Literals::StringLiterals;
+
+bool SimulatedReader::Load(const QString& folder) {
+    folder_ = folder;
+    error_.clear();
+    conf_ = ReaderConf();
+    files_.clear();
+    next_ = 0;
+    journal_.Clear();
+    inside_.reset();
+    readable_ = false;
+    status_ = 0;
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        error_ = u"the stack folder %1 does not exist"_s.arg(folder);
+        return false;
+    }
+    const ReaderConfResult conf = LoadReaderConf(dir.filePath(QString::fromLatin1(kConfName)));
+    if (!conf.ok()) {
+        error_ = conf.error;
+        return false;
+    }
+    conf_ = conf.conf;
+    // Names only: a stack of thousands of sheets is read one file at a time.
+    files_ = dir.entryList({u"*.sheet"_s}, QDir::Files | QDir::Readable | QDir::Hidden);
+    std::sort(files_.begin(), files_.end());
+    return true;
+}
+
+QString SimulatedReader::sheetError() const {
+    return inside_ ? journal_.entries()[*inside_].error : QString();
+}
+
+JournalEntry* SimulatedReader::SheetInside() {
+    if (!inside_) return nullptr;
+    return &journal_.at(*inside_);
+}
+
+std::int32_t SimulatedReader::OMR_GetMachineName(std::uint8_t* buffer) {
+    std::memset(buffer, 0, kMachineNameSize);
+    std::memcpy(buffer, conf_.model.constData(),
+                std::min<std::size_t>(static_cast<std::size_t>(conf_.model.size()), 16));
+    return 0;
+}
+
+std::int32_t SimulatedReader::_OMR_SendData(std::uint8_t*, std::int32_t&) {
+    // The only raw command the program sends is the back-reading switch; it is accepted.
+    return 0;
+}
+
+std::int32_t SimulatedReader::_OMR_ReceiveData(std::uint8_t* buffer, std::int32_t& count) {
+    // An acknowledgement of blanks; the program does not interpret the reply.
+    if (count > 0) std::memset(buffer, ' ', static_cast<std::size_t>(count));
+    return 0;
+}
+
+std::int32_t SimulatedReader::OMR_SetPrintString(std::int32_t line, const QByteArray& text) {
+    JournalEntry* sheet = SheetInside();
+    if (!sheet || line < 1 || line > 3) return 1;
+    sheet->imprint[static_cast<std::size_t>(line - 1)] = text;
+    return 0;
+}
+
+std::int32_t SimulatedReader::OMR_FeedSheet() {
+    // A sheet nobody ejected leaves to the main stacker when the next one is drawn in.
+    if (JournalEntry* previous = SheetInside()) previous->stacker = 1;
+    inside_.reset();
+    readable_ = false;
+    if (next_ >= files_.size()) {
+        status_ = kFeedTrayEmpty;
+        return 1;
+    }
+    const QString name = files_[next_++];
+    SheetFileResult loaded = LoadSheetFile(QDir(folder_).filePath(name));
+    JournalEntry& entry = journal_.Append(name);
+    inside_ = journal_.entries().size() - 1;
+    if (loaded.ok()) {
+        sheet_ = std::move(loaded.sheet);
+        readable_ = true;
+        status_ = sheet_.status;
+    } else {
+        entry.error = loaded.error;
+        status_ = kUnreadableSheet;
+    }
+    entry.status = status_;
+    return 0;
+}
+
+std::int32_t SimulatedReader::OMR_GetMarks(std::int16_t side, MarkReadInfo& info,
+                                           std::uint8_t* marks) {
+    if (!inside_ || !readable_) {
+        std::memset(marks, 0, MarkMatrix::kSize);
+        info.lines = 0;
+        return 1;
+    }
+    const MarkMatrix& matrix = side == 0 ? sheet_.front : sheet_.back;
+    std::memcpy(marks, matrix.data(), MarkMatrix::kSize);
+    // The back count is never compared; the reader reports what it was asked for.
+    if (side == 0 && sheet_.lines) info.lines = *sheet_.lines;
+    info.channels = MarkMatrix::kChannels;
+    return 0;
+}
+
+std::int32_t SimulatedReader::OMR_EjectSheet(std::int32_t stacker) {
+    JournalEntry* sheet = SheetInside();
+    if (!sheet) return 1;
+    sheet->stacker = stacker == 2 ? 2 : 1;
+    inside_.reset();
+    readable_ = false;
+    return 0;
+}
+
+std::int32_t SimulatedReader::OMR_GetBarcodeData(std::int32_t, char*, std::int16_t* lengths,
+                                                 std::uint8_t* buffer) {
+    const QByteArray code = inside_ && readable_ ? sheet_.barcode : QByteArray();
+    const int n =
+        std::min({static_cast<int>(code.size()), kBarcodeBufferSize, std::max<int>(lengths[0], 0)});
+    std::memcpy(buffer, code.constData(), static_cast<std::size_t>(n));
+    lengths[0] = static_cast<std::int16_t>(n);
+    return 0;
+}
+
+}  // namespace varmok

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "device/omr_api.h"
+#include "device/reader_conf.h"
+#include "device/sheet_journal.h"
+#include "layout/sheet_file.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace varmok {
+
+// A reader without hardware: it feeds the sheet files (*.sheet) of a stack folder in file-name
+// order, one loaded at a time, and keeps a journal of where each sheet went and what was
+// imprinted on it. An optional reader.conf in the folder says what the reader reports about
+// itself.
+class SimulatedReader : public OmrApi {
+  public:
+    // Reported once the stack is used up.
+    static constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
+    // Reported for a sheet file that cannot be read ("Kağıt alınamadı" / "Extract error"); the
+    // reason is kept in the journal and in sheetError().
+    static constexpr std::uint32_t kUnreadableSheet = 0x40120001;
+    static constexpr const char* kConfName = "reader.conf";
+
+    // Lists the stack and reads reader.conf; false with errorString() when either fails.
+    bool Load(const QString& folder);
+    QString errorString() const { return error_; }
+
+    const ReaderConf& conf() const { return conf_; }
+    const QStringList& sheetFiles() const { return files_; }
+    qsizetype remainingSheets() const { return files_.size() - next_; }
+    const SheetJournal& journal() const { return journal_; }
+    // Why the sheet in the reader could not be read; empty when it was, or when none is inside.
+    QString sheetError() const;
+
+    std::int32_t OMR_CloseDevice() override { return 0; }
+    std::int32_t OMR_Reset() override { return 0; }
+    std::int32_t OMR_CancelError() override { return 0; }
+    std::int32_t OMR_OpenDeviceUSB() override { return conf_.open; }
+    std::int32_t OMR_SetReadingMethod(std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t OMR_SetNumberOfColumnsToRead(std::int32_t) override { return conf_.columns; }
+    std::int32_t OMR_GetMachineName(std::uint8_t* buffer) override;
+    std::uint32_t OMR_GetDeviceInfo() override { return conf_.capabilities; }
+    std::int32_t OMR_SetBackSensorUnit(std::int32_t&) override { return 0; }
+    std::int32_t _OMR_SendData(std::uint8_t* buffer, std::int32_t& length) override;
+    std::int32_t _OMR_ReceiveData(std::uint8_t* buffer, std::int32_t& count) override;
+    std::int32_t OMR_SetPrintPosition(std::int16_t) override { return 0; }
+    std::int32_t OMR_SetPrintAngle(std::int32_t) override { return 0; }
+    std::int32_t OMR_SetPrintFontSize(std::int32_t) override { return 0; }
+    std::int32_t OMR_SetPrintFontPitch(std::int32_t) override { return 0; }
+    std::int32_t OMR_SetPrinterMode(std::int32_t) override { return 0; }
+    std::int32_t OMR_SetPrintString(std::int32_t line, const QByteArray& text) override;
+    std::int32_t OMR_SetPrintOrder(std::int32_t, std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t OMR_FeedSheet() override;
+    std::uint32_t OMR_GetStatus() override { return status_; }
+    std::int32_t OMR_GetMarks(std::int16_t side, MarkReadInfo& info, std::uint8_t* marks) override;
+    std::int32_t OMR_EjectSheet(std::int32_t stacker) override;
+    std::int32_t OMR_MoveHopper(std::int32_t) override { return 0; }
+    std::int32_t OMR_SetBarcodeReaderUnit(std::int16_t&) override { return 0; }
+    std::int32_t OMR_SetBarCodeArea(BarcodeArea&) override { return 0; }
+    std::int32_t OMR_SetBarCodeReadType(std::int32_t) override { return 0; }
+    std::int32_t OMR_GetBarcodeInfo(std::int16_t&, std::int16_t&) override { return 0; }
+    std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
+                                    std::uint8_t* buffer) override;
+
+  private:
+    JournalEntry* SheetInside();
+
+    QString folder_;
+    QString error_;
+    ReaderConf conf_;
+    QStringList files_;
+    qsizetype next_ = 0;
+    SheetJournal journal_;
+    std::optional<qsizetype> inside_;  // journal index of the sheet in the reader
+    bool readable_ = false;
+    SheetImage sheet_;
+    std::uint32_t status_ = 0;
+};
+
+}  // namespace varmok
