@@ -10,7 +10,7 @@ namespace varmok::test {
 
 // Keeps what a run showed, for tests to look at.
 class RecordingRunView : public RunView {
-public:
+  public:
     struct Mark {
         int index;
         Rgb colour;
@@ -41,7 +41,9 @@ public:
         lastSaved = view;
         lastSavedUnderscored = underscored;
     }
-    void MarkField(int index, const FieldDef&, Rgb colour) override { marks.append({index, colour}); }
+    void MarkField(int index, const FieldDef&, Rgb colour) override {
+        marks.append({index, colour});
+    }
 };
 
 }  // namespace varmok::test
