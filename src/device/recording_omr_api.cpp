@@ -26,8 +26,9 @@ qint64 RecordingOmrApi::Scripted(const QString& name) {
 }
 
 qint64 RecordingOmrApi::Log(const QString& name, QVariantList args, qint64 result) {
-    calls_.append(OmrCall{name, std::move(args), result});
-    if (onCall) onCall(calls_.last());
+    OmrCall call{name, std::move(args), result};
+    if (onCall) onCall(call);
+    if (keepCalls) calls_.append(std::move(call));
     return result;
 }
 

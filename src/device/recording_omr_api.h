@@ -37,6 +37,9 @@ class RecordingOmrApi : public OmrApi {
     QByteArray barcode;
     QByteArray received;
 
+    // Off for long runs that only pass calls to onCall.
+    bool keepCalls = true;
+
     const QList<OmrCall>& calls() const { return calls_; }
     QStringList callNames() const;
     void ClearCalls() { calls_.clear(); }

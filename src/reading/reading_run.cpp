@@ -223,6 +223,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     OmrDevice& device = services_.device;
     FieldTexts& values = services_.program.fieldValues;
 
+    if (services_.stopPending()) services_.program.stopRequested = true;
     if (services_.program.stopRequested) {
         EndAsStopped(RunEnd::Stopped);
         return Pass::End;

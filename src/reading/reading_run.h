@@ -64,6 +64,8 @@ class ReadingRun {
         QString programFolder;
         // Lets the front end serve its pending events once per sheet (the Stop button).
         std::function<void()> serveEvents = [] {};
+        // Polled at the top of every pass: a stop that arrived outside served events (Ctrl+C).
+        std::function<bool()> stopPending = [] { return false; };
         std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     };
 

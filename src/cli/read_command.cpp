@@ -1,0 +1,185 @@
+#include "reading/read_command.h"
+#include "cli_operator.h"
+#include "cli_output.h"
+#include "cli_run_view.h"
+#include "commands.h"
+#include "device/omr_device.h"
+#include "device/recording_omr_api.h"
+#include "device/simulated_reader.h"
+#include "layout/codepage.h"
+#include "reading/reading_run.h"
+#include "run_settings_file.h"
+#include "transcript.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <unistd.h>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+namespace varmok::cli {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Exit code of a run the operator could not answer to the end.
+constexpr int kOperatorGaveUp = 3;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) { interrupted = 1; }
+
+QJsonObject CallEvent(const OmrCall& call) {
+    QJsonArray args;
+    for (const QVariant& arg : call.args) {
+        if (arg.typeId() == QMetaType::QByteArray)
+            args.append(AnsiToText(arg.toByteArray()));
+        else if (arg.typeId() == QMetaType::QString)
+            args.append(arg.toString());
+        else
+            args.append(arg.toLongLong());
+    }
+    return {{u"call"_s, call.name}, {u"args"_s, args}, {u"result"_s, call.result}};
+}
+
+QString EndText(RunEnd end) {
+    switch (end) {
+        case RunEnd::Refused:
+            return u"refused"_s;
+        case RunEnd::DeviceNotReady:
+            return u"reader not ready"_s;
+        case RunEnd::Stopped:
+            return u"stopped"_s;
+        case RunEnd::LimitReached:
+            return u"stop-after limit reached"_s;
+        case RunEnd::DeviceStopped:
+            return u"stopped at a reader status"_s;
+        case RunEnd::TimingRefused:
+            return u"stopped at a timing-line fault"_s;
+        case RunEnd::WriteFailed:
+            return u"stopped after a failed write"_s;
+        case RunEnd::EndProgram:
+            return u"program ended"_s;
+        case RunEnd::OperatorGaveUp:
+            return u"operator gave up"_s;
+    }
+    return {};
+}
+
+int ExitCodeOf(RunEnd end) {
+    switch (end) {
+        case RunEnd::Stopped:
+        case RunEnd::LimitReached:
+        case RunEnd::DeviceStopped:
+        case RunEnd::TimingRefused:
+            return kOk;
+        case RunEnd::Refused:
+            return kBadInput;
+        case RunEnd::OperatorGaveUp:
+            return kOperatorGaveUp;
+        case RunEnd::DeviceNotReady:
+        case RunEnd::WriteFailed:
+        case RunEnd::EndProgram:
+            return kFailed;
+    }
+    return kFailed;
+}
+
+}  // namespace
+
+int RunReadCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({
+        {u"home"_s, u"Program folder: sekonic.ini and the layouts."_s, u"dir"_s},
+        {u"layout"_s, u"Layout name (the file NAME.fmt in the program folder)."_s, u"name"_s},
+        {u"data"_s, u"Data file."_s, u"path"_s},
+        {u"stack"_s, u"Folder of sheet files the simulated reader feeds."_s, u"dir"_s},
+        {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
+        {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
+        {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
+    });
+    if (!parser.parse(arguments)) {
+        PrintError(parser.errorText());
+        return kBadInput;
+    }
+    for (const QString& needed : {u"home"_s, u"layout"_s, u"data"_s, u"stack"_s}) {
+        if (!parser.isSet(needed)) {
+            PrintError(u"read needs --home, --layout, --data and --stack"_s);
+            return kBadInput;
+        }
+    }
+    const QString home = parser.value(u"home"_s);
+
+    QString error;
+    const std::optional<RunSettingsFile> settings = LoadRunSettingsFile(home, error);
+    if (!settings) {
+        PrintError(error);
+        return kBadInput;
+    }
+    const QString layoutPath = LayoutFilePath(home, parser.value(u"layout"_s));
+    if (!QFileInfo::exists(layoutPath)) {
+        PrintError(LayoutMissingText(settings->run.english()) + u" ("_s + layoutPath + u")"_s);
+        return kBadInput;
+    }
+    const QString dataPath =
+        DataFilePathWithExtension(parser.value(u"data"_s), settings->dataExtension);
+
+    SimulatedReader reader;
+    if (!reader.Load(parser.value(u"stack"_s))) {
+        PrintError(reader.errorString());
+        return kBadInput;
+    }
+    Transcript transcript;
+    if (parser.isSet(u"transcript"_s)) {
+        error = transcript.Open(parser.value(u"transcript"_s));
+        if (!error.isEmpty()) {
+            PrintError(u"cannot write the transcript: "_s + error);
+            return kBadInput;
+        }
+    }
+    CliOperator op(transcript, isatty(STDIN_FILENO) ? stdin : nullptr);
+    if (parser.isSet(u"answers"_s)) {
+        error = op.LoadAnswers(parser.value(u"answers"_s));
+        if (!error.isEmpty()) {
+            PrintError(u"cannot read the answers: "_s + error);
+            return kBadInput;
+        }
+    }
+
+    RecordingOmrApi api(&reader);
+    api.keepCalls = false;
+    api.onCall = [&transcript](const OmrCall& call) { transcript.Write(CallEvent(call)); };
+    OmrDevice device(api, op);
+    CliRunView view;
+    ProgramState program;
+    ReadingRun::Services services{api, device, op, view, program, home};
+    services.stopPending = [] { return interrupted != 0; };
+    ReadingRun run(std::move(services), settings->run);
+
+    interrupted = 0;
+    const auto previous = std::signal(SIGINT, OnInterrupt);
+    const RunSummary summary = run.Reader(layoutPath, dataPath);
+    std::signal(SIGINT, previous);
+
+    if (parser.isSet(u"journal"_s)) {
+        error = reader.journal().Write(parser.value(u"journal"_s));
+        if (!error.isEmpty()) PrintError(u"cannot write the journal: "_s + error);
+    }
+    PrintLine(u"run ended: %1; sheets saved: %2, rejected: %3, dropped: %4; data file: %5"_s.arg(
+        EndText(summary.end), QString::number(summary.saved), QString::number(summary.rejected),
+        QString::number(summary.dropped), dataPath));
+    if (!summary.message.isEmpty()) {
+        if (summary.end == RunEnd::OperatorGaveUp)
+            PrintError(summary.message);
+        else
+            PrintLine(summary.message);
+    }
+    return ExitCodeOf(summary.end);
+}
+
+}  // namespace varmok::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace varmok {
+
+// The steps of the Read command around the run that every front end shares.
+
+// The layout file of the layout named in the layout list.
+QString LayoutFilePath(const QString& programFolder, const QString& layoutName);
+
+// Shown when the chosen layout has no file.
+QString LayoutMissingText(bool english);
+
+// The data file path as the run uses it: "." and the extension are appended unless the name
+// already ends in them, in any letter case.
+QString DataFilePathWithExtension(const QString& chosen, const QString& dataExtension);
+
+}  // namespace varmok

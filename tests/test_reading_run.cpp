@@ -1,0 +1,391 @@
+#include "device/device_messages.h"
+#include "support/run_harness.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+using varmok::test::RunHarness;
+
+namespace {
+
+constexpr std::uint32_t kTrayEmpty = 0x40110000;
+constexpr std::uint32_t kFrontTiming = 0x41120003;
+
+const QString kHeader = u"10=48=9==*= ="_s;
+// A fixed one-character class, a running number three wide, and one answer A-E on line 3.
+const QStringList kLayout = {kHeader, u"01=01=01=01=0=Y= =D=Sınıf=Sınıf="_s,
+                             u"01=03=02=02=0=Y= =R=No=No="_s, u"03=03=01=05=0=Y=ABCDE=Y=S1=S1="_s};
+
+QPoint Choice(int line, int channel) { return {line, channel}; }
+
+const QString kTrayQuestion = StatusQuestionText(kTrayEmpty, false);
+
+}  // namespace
+
+class ReadingRunTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void savesEachSheetWithTheCallsOfOneSheet() {
+        RunHarness h(kLayout);
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 3)}));
+        h.op.texts = {u"7"_s, u"1"_s};
+        h.op.answers = {Answer::No};  // the empty tray ends the run
+        const RunSummary s = h.Run();
+
+        QCOMPARE(s.end, RunEnd::DeviceStopped);
+        QCOMPARE(s.runResult, u"ok"_s);
+        QCOMPARE(s.saved, 2);
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("7001A\r\n7002C\r\n"));
+        QCOMPARE(h.SheetCalls(),
+                 QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
+                              u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
+                              u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_EjectSheet(1)"_s,
+                              u"OMR_EjectSheet(1)"_s}));
+        QCOMPARE(h.QuestionTexts(),
+                 QStringList({u"Sınıf alanını giriniz (Sabit değer)"_s,
+                              u"No alanını giriniz (Artan numaralar)"_s, kTrayQuestion}));
+        QCOMPARE(h.op.asked[1].defaultText, u"1"_s);
+        QCOMPARE(h.view.sheetCount, 2);
+        QVERIFY(!h.view.running);
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
+    void stopBetweenFeedAndSaveFinishesTheSheet() {
+        RunHarness h(kLayout);
+        for (int i = 0; i < 3; ++i) h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.onCall = [&h](const OmrCall& call) {
+            if (call.name == u"OMR_GetMarks"_s) h.current->RequestStop();
+        };
+        const RunSummary s = h.Run();
+
+        QCOMPARE(s.end, RunEnd::Stopped);
+        QCOMPARE(s.saved, 1);
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("1001B\r\n"));
+        QCOMPARE(h.SheetCalls(),
+                 QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
+                              u"OMR_EjectSheet(1)"_s, u"OMR_MoveHopper(0)"_s}));
+        QVERIFY(!h.program.stopRequested);
+    }
+
+    void stopAfterLimitCountsSavedAndRejectedSheets() {
+        RunHarness h(kLayout);
+        h.AddSheet(RunHarness::Sheet({}, kFrontTiming));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 5)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 5)}));
+        h.settings.stopAfterSheets = 2;
+        h.op.texts = {u"1"_s, u"1"_s};
+        const RunSummary s = h.Run();
+
+        QCOMPARE(s.end, RunEnd::LimitReached);
+        QCOMPARE(s.saved, 1);
+        QCOMPARE(s.rejected, 1);
+        QCOMPARE(h.SheetCalls(),
+                 QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_EjectSheet(2)"_s,
+                              u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
+                              u"OMR_EjectSheet(1)"_s, u"OMR_MoveHopper(0)"_s}));
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
+    void emptyTrayIsAskedAtEveryPass() {
+        RunHarness h(kLayout);
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = {Answer::Yes, Answer::Yes, Answer::No};
+        const RunSummary s = h.Run();
+
+        QCOMPARE(s.end, RunEnd::DeviceStopped);
+        QCOMPARE(s.saved, 1);
+        QCOMPARE(h.QuestionTexts().count(kTrayQuestion), 3);
+        QCOMPARE(h.SheetCalls().count(u"OMR_EjectSheet(1)"_s), 6);
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
+    void timingLineFault_data() {
+        QTest::addColumn<bool>("twoTrays");
+        QTest::addColumn<bool>("stopOnError");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<RunEnd>("end");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("rejected");
+        QTest::addColumn<QStringList>("ejects");
+
+        const auto tray2 = QStringList{u"2"_s, u"2"_s};
+        QTest::newRow("two trays: rejected without a question")
+            << true << false << QList<Answer>{Answer::No} << RunEnd::DeviceStopped << 0 << 1
+            << QStringList{u"2"_s, u"2"_s} + tray2;
+        QTest::newRow("two trays, stop on error, Yes: rejected")
+            << true << true << QList<Answer>{Answer::Yes, Answer::No} << RunEnd::DeviceStopped << 0
+            << 1 << QStringList{u"2"_s, u"2"_s} + tray2;
+        QTest::newRow("two trays, stop on error, No: decoded and saved")
+            << true << true << QList<Answer>{Answer::No, Answer::No} << RunEnd::DeviceStopped << 1
+            << 0 << tray2;
+        QTest::newRow("one tray, Yes: rejected")
+            << false << false << QList<Answer>{Answer::Yes, Answer::No} << RunEnd::DeviceStopped
+            << 0 << 1 << QStringList{u"1"_s, u"2"_s, u"1"_s, u"1"_s};
+        QTest::newRow("one tray, No: the run ends")
+            << false << true << QList<Answer>{Answer::No} << RunEnd::TimingRefused << 0 << 0
+            << QStringList{u"1"_s};
+    }
+
+    void timingLineFault() {
+        QFETCH(bool, twoTrays);
+        QFETCH(bool, stopOnError);
+        QFETCH(QList<Answer>, answers);
+        RunHarness h(kLayout);
+        SheetImage sheet = RunHarness::Sheet({Choice(3, 4)});
+        sheet.lines = 9;
+        h.AddSheet(sheet);
+        h.settings.twoOutputTrays = twoTrays;
+        h.settings.stopOnError = stopOnError;
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = answers;
+        const RunSummary s = h.Run();
+
+        QTEST(s.end, "end");
+        QTEST(s.saved, "saved");
+        QTEST(s.rejected, "rejected");
+        QStringList ejects;
+        for (const OmrCall& c : h.calls) {
+            if (c.name == u"OMR_EjectSheet"_s) ejects << c.args.value(0).toString();
+        }
+        QTEST(ejects, "ejects");
+        QCOMPARE(h.op.unexpected, 0);
+        const QString question = u"Okuma çizgisi sayısı yanlış  9 -  10\rDevam edilecek mi?"_s;
+        QCOMPARE(h.QuestionTexts().contains(question), !(twoTrays && !stopOnError));
+        if (twoTrays && s.rejected == 1) {
+            // The marks were never read: the reject line holds no values of another sheet.
+            QCOMPARE(h.ReadFile(u"DATA.dat.hat"_s), QByteArray("\r\n"));
+        }
+    }
+
+    void frontTimingStatusRejectsOrAsks() {
+        RunHarness h(kLayout);
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}, kFrontTiming));
+        h.settings.stopOnError = true;
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = {Answer::Yes, Answer::No};
+        const RunSummary s = h.Run();
+        // With stop on error the status is asked; Yes ejects the sheet uncounted.
+        QCOMPARE(s.saved + s.rejected, 0);
+        QCOMPARE(h.QuestionTexts().value(2), StatusQuestionText(kFrontTiming, false));
+        QCOMPARE(h.SheetCalls().mid(0, 3),
+                 QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_EjectSheet(1)"_s}));
+    }
+
+    void existingDataFile_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<RunEnd>("end");
+        QTest::addColumn<int>("sheetCount");
+        QTest::newRow("append") << Answer::Yes << QByteArray("7004A\r\n7005B\r\n7006C\r\n")
+                                << RunEnd::DeviceStopped << 3;
+        QTest::newRow("overwrite")
+            << Answer::No << QByteArray("7006C\r\n") << RunEnd::DeviceStopped << 1;
+        QTest::newRow("cancel ends the program")
+            << Answer::Cancel << QByteArray("7004A\r\n7005B\r\n") << RunEnd::EndProgram << 0;
+    }
+
+    void existingDataFile() {
+        QFETCH(Answer, answer);
+        QFETCH(int, sheetCount);
+        RunHarness h(kLayout);
+        h.WriteFile(u"DATA.dat"_s, "7004A\r\n7005B\r\n");
+        h.AddSheet(RunHarness::Sheet({Choice(3, 3)}));
+        h.op.answers = {answer, Answer::No};
+        if (answer != Answer::Cancel) h.op.texts = {u"7"_s, u"6"_s};
+        const RunSummary s = h.Run();
+
+        QTEST(s.end, "end");
+        QTEST(h.ReadFile(u"DATA.dat"_s), "data");
+        QCOMPARE(h.op.asked.first().text,
+                 u"Daha önceden okutulan kağıt sayısı : 2\rBu kağıtlar önceden okutulan "
+                 u"kağıtların üzerine eklensin mi?"_s);
+        QCOMPARE(h.view.earlierCount, 2);
+        if (answer != Answer::Cancel) {
+            QCOMPARE(h.view.sheetCount, sheetCount);
+            // The running number goes on from the last record.
+            QCOMPARE(h.op.asked[2].defaultText, u"6"_s);
+        } else {
+            QVERIFY(h.SheetCalls().isEmpty());
+        }
+    }
+
+    void countersPass32767() {
+        RunHarness h(kLayout);
+        h.WriteFile(u"DATA.dat"_s, QByteArray("1001A\r\n").repeated(32767));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        h.op.answers = {Answer::Yes, Answer::No};
+        h.op.texts = {u"1"_s, u"1"_s};
+        const RunSummary s = h.Run();
+        QCOMPARE(s.saved, 1);
+        QCOMPARE(h.view.sheetCount, 32768);
+    }
+
+    void uniqueValuesCarriedOver() {
+        RunHarness h({kHeader, u"03=03=01=05=0=Y=ABCDE=G=Grup=Grup="_s});
+        h.WriteFile(u"DATA.dat"_s, "A\r\nC\r\n");
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 3)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        const QString again = u"Bu bilgi daha önce kaydedildi, tekrar kaydedilsin mi?"_s;
+        h.op.answers = {Answer::Yes, Answer::No, Answer::Yes, Answer::No};
+        const RunSummary s = h.Run();
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("A\r\nC\r\nC\r\nB\r\n"));
+        QCOMPARE(h.QuestionTexts().count(again), 2);
+        QCOMPARE(s.rejected, 1);
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
+    // Each row: the fields after the header, the sheets' marks, the operator's answers and
+    // texts; then the data file and the questions asked, in order.
+    void validation_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QList<QList<QPoint>>>("sheets");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("questions");
+
+        const QString answer = u"03=03=01=05=0=Y=ABCDE=Y=S1=S1="_s;
+        const QString keep = u"Hatalı kodlanan alan var (S1 Ön Yüz)! Kaydedilsin mi?"_s;
+        const QString reject = u"Hatalı kağıt arasına atılacak onaylıyor musunuz?"_s;
+        const QString typeIn = u"Lütfen yazınızS1 Ön Yüz"_s;
+        const QList<QPoint> doubleMark = {Choice(3, 1), Choice(3, 2)};
+
+        QTest::newRow("double mark corrected")
+            << QStringList{answer} << QList<QList<QPoint>>{doubleMark} << QList<Answer>{Answer::Yes}
+            << QStringList{u"B"_s} << QByteArray("B\r\n") << QStringList{keep, typeIn};
+        QTest::newRow("double mark: the operator rejects the sheet")
+            << QStringList{answer} << QList<QList<QPoint>>{doubleMark}
+            << QList<Answer>{Answer::No, Answer::Yes} << QStringList{} << QByteArray()
+            << QStringList{keep, reject};
+        QTest::newRow("double mark: No then No asks again")
+            << QStringList{answer} << QList<QList<QPoint>>{doubleMark}
+            << QList<Answer>{Answer::No, Answer::No, Answer::Yes} << QStringList{u"E"_s}
+            << QByteArray("E\r\n") << QStringList{keep, reject, keep, typeIn};
+        QTest::newRow("required field left blank, cancelled input keeps the width")
+            << QStringList{u"03=05=01=05=0=Y=ABCDE=W=S1=S1="_s}
+            << QList<QList<QPoint>>{{Choice(3, 1), Choice(4, 2)}} << QList<Answer>{Answer::Yes}
+            << QStringList{QString()} << QByteArray("   \r\n") << QStringList{keep, typeIn};
+        QTest::newRow("range fault corrected")
+            << QStringList{u"03=03=01=09=0=Y=123456789=B=1=5=Puan="_s}
+            << QList<QList<QPoint>>{{Choice(3, 7)}} << QList<Answer>{Answer::Yes}
+            << QStringList{u"3"_s} << QByteArray("3\r\n")
+            << QStringList{u"Hatalı kodlanan alanlar var! Kaydedilsin mi?"_s, u"Lütfen yazınız"_s};
+        QTest::newRow("range fault refused drops the sheet")
+            << QStringList{u"03=03=01=09=0=Y=123456789=B=1=5=Puan="_s}
+            << QList<QList<QPoint>>{{Choice(3, 7)}, {Choice(3, 2)}} << QList<Answer>{Answer::No}
+            << QStringList{} << QByteArray("2\r\n")
+            << QStringList{u"Hatalı kodlanan alanlar var! Kaydedilsin mi?"_s};
+        QTest::newRow("unique value read twice in one run")
+            << QStringList{u"03=03=01=05=0=Y=ABCDE=G=S1=S1="_s}
+            << QList<QList<QPoint>>{{Choice(3, 4)}, {Choice(3, 4)}} << QList<Answer>{Answer::No}
+            << QStringList{} << QByteArray("D\r\n")
+            << QStringList{u"Bu bilgi daha önce kaydedildi, tekrar kaydedilsin mi?"_s};
+        QTest::newRow("all or nothing: partly filled, corrected and confirmed")
+            << QStringList{u"03=05=01=05=0=Y=ABCDE=P=S1=S1="_s}
+            << QList<QList<QPoint>>{{Choice(3, 1), Choice(5, 3)}, {}}
+            << QList<Answer>{Answer::Yes, Answer::Cancel, Answer::Yes}
+            << QStringList{u"AB"_s, u"ABC"_s} << QByteArray("ABC\r\n   \r\n")
+            << QStringList{keep, typeIn,
+                           u"AB  onaylıyormusunuz?\rEvet : Onaylıyorum okumaya devam et\rHayır : "
+                           u"Onaylamıyorum hatalı kagit\rİptal : Tekrar düzelteceğim"_s,
+                           typeIn,
+                           u"ABC onaylıyormusunuz?\rEvet : Onaylıyorum okumaya devam et\rHayır : "
+                           u"Onaylamıyorum hatalı kagit\rİptal : Tekrar düzelteceğim"_s};
+    }
+
+    void validation() {
+        QFETCH(QStringList, fields);
+        QFETCH(QList<QList<QPoint>>, sheets);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, texts);
+        RunHarness h(QStringList{kHeader} + fields);
+        for (const auto& marks : sheets) h.AddSheet(RunHarness::Sheet(marks));
+        h.op.answers = answers + QList<Answer>{Answer::No};
+        h.op.texts = texts;
+        h.Run();
+        QTEST(h.ReadFile(u"DATA.dat"_s), "data");
+        QStringList questions = h.QuestionTexts();
+        QCOMPARE(questions.takeLast(), kTrayQuestion);
+        QTEST(questions, "questions");
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
+    void stopValueEndsTheRunAfterItsSheet() {
+        RunHarness h({kHeader, u"03=03=01=05=0=Y=ABCDE=Ş=Son=Son="_s});
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 3)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        h.op.texts = {u"c"_s};
+        const RunSummary s = h.Run();
+        QCOMPARE(s.end, RunEnd::Stopped);
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("A\r\nC\r\n"));
+        QCOMPARE(h.QuestionTexts(),
+                 QStringList{u"Son alanını giriniz (Boş ise artan numaralar)"_s});
+    }
+
+    void imprintsEachDoneSheet() {
+        RunHarness h(kLayout);
+        h.SetReaderConf("capabilities = 1000000\n");
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        h.settings.printerEnabled = true;
+        h.settings.imprint.sequenceNo = true;
+        h.settings.imprint.fileName = true;
+        h.settings.imprint.readMark = true;
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = {Answer::No};
+        h.Run();
+        QStringList firstLines;
+        for (const OmrCall& c : h.calls) {
+            if (c.name == u"OMR_SetPrintString"_s && c.args.value(0).toInt() == 1)
+                firstLines << AnsiToText(c.args.value(1).toByteArray());
+        }
+        QCOMPARE(firstLines, QStringList({u" 1 DATA Sinav Okundu"_s.leftJustified(42),
+                                          u" 2 DATA Sinav Okundu"_s.leftJustified(42)}));
+        QCOMPARE(h.SheetCalls().mid(0, 7),
+                 QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
+                              u"OMR_SetPrintString"_s, u"OMR_SetPrintString"_s,
+                              u"OMR_SetPrintString"_s, u"OMR_SetPrintOrder"_s}));
+        QCOMPARE(h.journal.entries().value(0).imprint[0].value_or(QByteArray()),
+                 TextToAnsi(firstLines.value(0)));
+    }
+
+    void refusesReadersItCannotReadWith_data() {
+        QTest::addColumn<QString>("brand");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<qint16>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another brand") << u"Scantron"_s << true << qint16(0)
+                                       << u"Okuma yalnızca USB'ye bağlı Sekonic okuyucu ile "
+                                          u"yapılabilir."_s;
+        QTest::newRow("serial port, English")
+            << u"Sekonic"_s << false << qint16(1)
+            << u"Reading needs a Sekonic reader connected by USB."_s;
+    }
+
+    void refusesReadersItCannotReadWith() {
+        QFETCH(QString, brand);
+        QFETCH(bool, usb);
+        QFETCH(qint16, language);
+        RunHarness h(kLayout);
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.settings.brand = brand;
+        h.settings.portIsUsb = usb;
+        h.settings.language = language;
+        const RunSummary s = h.Run();
+        QCOMPARE(s.end, RunEnd::Refused);
+        QVERIFY(s.runResult.isEmpty());
+        QVERIFY(h.calls.isEmpty());
+        QTEST(h.QuestionTexts().value(0), "message");
+        QVERIFY(!QFile::exists(h.dataPath()));
+    }
+};
+
+QTEST_GUILESS_MAIN(ReadingRunTest)
+#include "test_reading_run.moc"
