@@ -1,0 +1,176 @@
+#include "layout/codepage.h"
+#include "layout/sheet_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+
+namespace {
+
+// A program folder with a one-field layout, settings for a USB Sekonic reader and a stack.
+class Home {
+  public:
+    explicit Home(int sheets) {
+        QDir(dir.path()).mkdir(u"stack"_s);
+        Write(u"T.fmt"_s, TextToAnsi(u"10=48=9==*= =\r\n03=03=01=05=0=Y=ABCDE=Y=Soru=Soru=\r\n"_s));
+        for (int i = 1; i <= sheets; ++i) {
+            SheetImage sheet;
+            sheet.front.set(3, 1 + i % 5, 15);
+            Write(u"stack/%1.sheet"_s.arg(i, 5, 10, QChar(u'0')), FormatSheetFile(sheet, false));
+        }
+    }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList ReadArgs(const QStringList& more) const {
+        return QStringList{u"read"_s,        u"--home"_s,       dir.path(),          u"--layout"_s,
+                           u"T"_s,           u"--data"_s,       path(u"out/DATA"_s), u"--stack"_s,
+                           path(u"stack"_s), u"--transcript"_s, path(u"t.jsonl"_s)} +
+               more;
+    }
+
+    QTemporaryDir dir;
+};
+
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliResult RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(VARMOK_CLI), arguments);
+    process.waitForFinished(120000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QList<QJsonObject> Transcript(const QByteArray& text) {
+    QList<QJsonObject> events;
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.isEmpty()) events << QJsonDocument::fromJson(line).object();
+    }
+    return events;
+}
+
+}  // namespace
+
+class CliReadTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        home = std::make_unique<Home>(3);
+        QDir(home->dir.path()).mkdir(u"out"_s);
+        const CliResult r =
+            RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s,
+                    u"--set"_s, u"Brand=Sekonic"_s, u"--set"_s, u"DataExtension=dat"_s});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+    }
+
+    void readsTheStackAndWritesTheTranscript() {
+        home->Write(u"answers"_s, "no\n");
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        // The extension of the settings is added to the data file's name.
+        QCOMPARE(home->Read(u"out/DATA.dat"_s), QByteArray("B\r\nC\r\nD\r\n"));
+        QVERIFY(r.out.contains("sheets saved: 3"));
+
+        const QList<QJsonObject> events = Transcript(home->Read(u"t.jsonl"_s));
+        QStringList calls;
+        QJsonObject question;
+        for (const QJsonObject& e : events) {
+            if (e.contains(u"call"_s)) calls << e[u"call"_s].toString();
+            if (e.contains(u"dialog"_s)) question = e;
+        }
+        QCOMPARE(calls.count(u"OMR_FeedSheet"_s), 4);
+        QVERIFY(calls.contains(u"OMR_OpenDeviceUSB"_s));
+        QCOMPARE(question[u"dialog"_s].toString(), u"yesno"_s);
+        QCOMPARE(question[u"title"_s].toString(), u"Okuma Programı"_s);
+        QVERIFY(question[u"text"_s].toString().startsWith(u"Tepsi Boş"_s));
+        QCOMPARE(question[u"answer"_s].toString(), u"no"_s);
+        const QJsonObject feed = *std::find_if(events.begin(), events.end(), [](auto& e) {
+            return e[u"call"_s].toString() == u"OMR_GetStatus"_s;
+        });
+        QVERIFY(feed[u"args"_s].isArray());
+        QCOMPARE(feed[u"result"_s].toInteger(), 0);
+    }
+
+    void answersThatRunOutEndTheRunKeepingRecords() {
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, u"/dev/null"_s}));
+        QCOMPARE(r.exitCode, 3);
+        QVERIFY(r.err.contains("answers ran out"));
+        QCOMPARE(home->Read(u"out/DATA.dat"_s), QByteArray("B\r\nC\r\nD\r\n"));
+    }
+
+    void answerThatDoesNotFitEndsTheRun() {
+        home->Write(u"answers"_s, "text:hello\n");
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
+        QCOMPARE(r.exitCode, 3);
+        QVERIFY(r.err.contains("does not answer a Yes/No question"));
+    }
+
+    void badInputIsACleanError_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("error");
+        QTest::newRow("missing layout")
+            << QStringList{u"--layout"_s, u"NONE"_s} << QByteArray("Dosya bulunamadı");
+        QTest::newRow("missing stack")
+            << QStringList{u"--stack"_s, u"/nonexistent"_s} << QByteArray("/nonexistent");
+    }
+
+    void badInputIsACleanError() {
+        QFETCH(QStringList, arguments);
+        QStringList args = home->ReadArgs({});
+        for (int i = 0; i < arguments.size(); i += 2)
+            args[args.indexOf(arguments[i]) + 1] = arguments[i + 1];
+        const CliResult r = RunCli(args);
+        QCOMPARE(r.exitCode, 2);
+        QFETCH(QByteArray, error);
+        QVERIFY2(r.err.contains(error), r.err.constData());
+    }
+
+    void interruptStopsAfterTheSheetInHand() {
+        home = std::make_unique<Home>(3000);
+        QDir(home->dir.path()).mkdir(u"out"_s);
+        RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s});
+        QProcess process;
+        process.start(QStringLiteral(VARMOK_CLI), home->ReadArgs({u"--answers"_s, u"/dev/null"_s}));
+        QVERIFY(process.waitForStarted());
+        // Wait for the first records before pressing Ctrl+C.
+        QTRY_VERIFY_WITH_TIMEOUT(home->Read(u"out/DATA.dat"_s).size() > 30, 20000);
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains("run ended: stopped"));
+        const QByteArray data = home->Read(u"out/DATA.dat"_s);
+        QVERIFY(data.endsWith("\r\n"));
+        QVERIFY(data.count("\r\n") < 3000);
+        // The run ends as a stopped run: eject to stacker 1 and the hopper moved down.
+        const QList<QJsonObject> events = Transcript(home->Read(u"t.jsonl"_s));
+        QCOMPARE(events.last()[u"call"_s].toString(), u"OMR_MoveHopper"_s);
+    }
+
+  private:
+    std::unique_ptr<Home> home;
+};
+
+QTEST_GUILESS_MAIN(CliReadTest)
+#include "test_cli_read.moc"
