@@ -269,7 +269,8 @@ QString SaveSettings(const QString& path, SettingsModel& panel, AppSettings& set
     QString error;
     if (!file.open(QIODevice::WriteOnly)) {
         error = file.errorString();
-    } else if (file.write(bytes) != bytes.size()) {
+    } else if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // A short write of the buffer at commit time would go unnoticed; flush first.
         error = file.errorString();
         file.cancelWriting();
     } else if (!file.commit()) {
