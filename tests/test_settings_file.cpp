@@ -270,6 +270,8 @@ class SettingsFileTest : public QObject {
         QVERIFY(!panel.IsShown(u"Frame17"_s));
         QVERIFY(!panel.IsShown(u"Frame6"_s));
         QVERIFY(!QFile::exists(SettingsFilePath(dir.path())));
+        // A record nobody has loaded yet holds the same values.
+        QCOMPARE(SettingsToJson(AppSettings{}), SettingsToJson(s));
 
         QVERIFY(SaveSettings(SettingsFilePath(dir.path()), panel, s).isEmpty());
         const QStringList lines = LinesOf(ReadFile(SettingsFilePath(dir.path())));
