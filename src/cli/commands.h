@@ -10,5 +10,6 @@ enum ExitCode { kOk = 0, kFailed = 1, kBadInput = 2 };
 // Each command takes its own arguments (the command name first) and returns the exit code.
 int RunDecodeCommand(const QStringList& arguments);
 int RunSynthCommand(const QStringList& arguments);
+int RunSettingsCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

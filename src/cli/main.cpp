@@ -15,7 +15,8 @@ const char* const kUsage =
     "commands:\n"
     "  decode   --layout F.fmt --sheet F [--double-sided] [--back-unit] [--density-limit N]\n"
     "           [--barcode] [--fixed I=TEXT]... [--counter I=TEXT]...\n"
-    "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n";
+    "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n"
+    "  settings --home DIR [--set Field=Value...]\n";
 
 }  // namespace
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {u"decode"_s, varmok::cli::RunDecodeCommand},
         {u"synth"_s, varmok::cli::RunSynthCommand},
+        {u"settings"_s, varmok::cli::RunSettingsCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

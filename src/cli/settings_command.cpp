@@ -1,0 +1,110 @@
+#include "app/settings_fields.h"
+#include "app/settings_file.h"
+#include "cli_output.h"
+#include "commands.h"
+
+#include <QFileInfo>
+
+namespace varmok::cli {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct SettingsArguments {
+    QString home;
+    bool set = false;
+    QStringList assignments;  // "Field=Value", in the order given
+};
+
+// --home DIR, then --set followed by one or more Field=Value; "--opt=value" spellings too.
+bool ParseArguments(const QStringList& arguments, SettingsArguments& out, QString& error) {
+    bool afterSet = false;
+    bool homeGiven = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--home"_s || a.startsWith(u"--home="_s)) {
+            afterSet = false;
+            if (a == u"--home"_s) {
+                if (++i >= arguments.size()) {
+                    error = u"--home needs a folder"_s;
+                    return false;
+                }
+                out.home = arguments[i];
+            } else {
+                out.home = a.mid(7);
+            }
+            homeGiven = true;
+        } else if (a == u"--set"_s) {
+            out.set = afterSet = true;
+        } else if (a.startsWith(u"--set="_s)) {
+            out.set = afterSet = true;
+            out.assignments << a.mid(6);
+        } else if (afterSet && !a.startsWith(u"--"_s)) {
+            out.assignments << a;
+        } else {
+            error = u"unexpected argument: %1"_s.arg(a);
+            return false;
+        }
+    }
+    if (!homeGiven || out.home.isEmpty()) {
+        error = u"settings needs --home DIR"_s;
+        return false;
+    }
+    if (out.set && out.assignments.isEmpty()) {
+        error = u"--set needs Field=Value"_s;
+        return false;
+    }
+    for (const QString& assignment : out.assignments) {
+        if (!assignment.contains(u'=')) {
+            error = u"--set takes Field=Value: %1"_s.arg(assignment);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunSettingsCommand(const QStringList& arguments) {
+    SettingsArguments args;
+    QString error;
+    if (!ParseArguments(arguments, args, error)) {
+        PrintError(error);
+        return kBadInput;
+    }
+    if (!QFileInfo(args.home).isDir()) {
+        PrintError(u"no such folder: %1"_s.arg(args.home));
+        return kBadInput;
+    }
+
+    const QString path = SettingsFilePath(args.home);
+    SettingsModel panel;
+    AppSettings settings;
+    const SettingsLoad load = LoadSettings(path, panel, settings);
+    if (load.state == SettingsFileState::Unreadable) {
+        PrintError(u"cannot read %1: %2"_s.arg(path, load.error));
+        return kFailed;
+    }
+
+    if (args.set) {
+        panel.OpenPanel();
+        for (const QString& assignment : args.assignments) {
+            const qsizetype eq = assignment.indexOf(u'=');
+            const QString problem =
+                SetSettingsField(panel, assignment.left(eq), assignment.mid(eq + 1));
+            if (!problem.isEmpty()) {
+                PrintError(problem + u"; nothing saved"_s);
+                return kBadInput;
+            }
+        }
+        if (const QString saveError = SaveSettings(path, panel, settings); !saveError.isEmpty()) {
+            PrintError(saveError);
+            return kFailed;
+        }
+    }
+    PrintJson(SettingsToJson(settings));
+    return kOk;
+}
+
+}  // namespace varmok::cli
