@@ -80,7 +80,7 @@ class CliReadTest : public QObject {
         QDir(home->dir.path()).mkdir(u"out"_s);
         const CliResult r =
             RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s,
-                    u"--set"_s, u"Brand=Sekonic"_s, u"--set"_s, u"DataExtension=dat"_s});
+                    u"Brand=Sekonic"_s, u"DataExtension=dat"_s});
         QVERIFY2(r.exitCode == 0, r.err.constData());
     }
 

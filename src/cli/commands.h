@@ -11,5 +11,6 @@ enum ExitCode { kOk = 0, kFailed = 1, kBadInput = 2 };
 int RunDecodeCommand(const QStringList& arguments);
 int RunSynthCommand(const QStringList& arguments);
 int RunSettingsCommand(const QStringList& arguments);
+int RunReadCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

@@ -16,7 +16,9 @@ const char* const kUsage =
     "  decode   --layout F.fmt --sheet F [--double-sided] [--back-unit] [--density-limit N]\n"
     "           [--barcode] [--fixed I=TEXT]... [--counter I=TEXT]...\n"
     "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n"
-    "  settings --home DIR [--set Field=Value...]\n";
+    "  settings --home DIR [--set Field=Value...]\n"
+    "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
+    "           [--transcript FILE] [--journal FILE]\n";
 
 }  // namespace
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         {u"decode"_s, varmok::cli::RunDecodeCommand},
         {u"synth"_s, varmok::cli::RunSynthCommand},
         {u"settings"_s, varmok::cli::RunSettingsCommand},
+        {u"read"_s, varmok::cli::RunReadCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {
