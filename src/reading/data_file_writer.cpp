@@ -48,12 +48,20 @@ QString DataFileWriter::Open(const QString& path, Start start) {
     Close();
     const QByteArray name = QFile::encodeName(path);
     const bool existed = QFile::exists(path);
-    int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+    // Read as well, to see how the file ends.
+    int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
     if (start == Start::Truncate) flags |= O_TRUNC;
     int fd = -1;
     do {
         fd = ::open(name.constData(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EACCES) {
+        // Writing is what matters; without reading, the file's end is taken as it stands.
+        flags = (flags & ~O_RDWR) | O_WRONLY;
+        do {
+            fd = ::open(name.constData(), flags, 0666);
+        } while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0) return qt_error_string(errno);
 
     struct stat st {};

@@ -66,7 +66,8 @@ EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& lay
         lastLine = line;
         if (!anyUnique) return;
         WalkFields(layout, line, separator, [&](int i, QStringView value) {
-            if (layout.field(i).typeLetter() != u'G') return;
+            // A field the line is too short for holds no value, not an empty one.
+            if (value.isEmpty() || layout.field(i).typeLetter() != u'G') return;
             QString text = value.toString();
             if (seen.contains(text)) return;
             seen.insert(text);
