@@ -2,6 +2,7 @@
 
 #include "layout/field_values.h"
 #include "layout/form_layout.h"
+#include "reading/earlier_records.h"
 #include "reading/run_settings.h"
 
 #include <QString>
@@ -11,18 +12,8 @@
 
 namespace varmok {
 
-// What an existing data file holds, read the way a run starts from it.
-struct EarlierRecords {
-    bool readable = true;
-    QString error;
-    int count = 0;
-    FieldTexts lastValues = MakeFieldTexts();
-    QString lastRecordLines;                     // the last record, one field per line
-    QStringList uniqueValues;                    // values of "G" fields, each once
-    FieldTexts nextCounters = MakeFieldTexts();  // "R" fields: the last number plus 1, else empty
-};
-
-// The data file and the reject file of one run.
+// The data file, the reject file and the UTF-8 copy of one run. A sheet is saved only when its
+// record is on the disk; every failure is reported, never passed over.
 class RunFiles {
   public:
     enum class OpenMode { New, Append, Overwrite };
@@ -31,7 +22,9 @@ class RunFiles {
              QString programFolder);
     ~RunFiles();
 
-    static EarlierRecords ReadEarlier(const QString& dataPath, const FormLayout& layout);
+    // `separator`: the one records are written with, empty when they are written without.
+    static EarlierRecords ReadEarlier(const QString& dataPath, const FormLayout& layout,
+                                      const QString& separator = {});
 
     // Empty on success, else the system's description of the failure.
     QString Open(OpenMode mode);
@@ -41,10 +34,15 @@ class RunFiles {
         QString error;  // empty when the record is on disk
         QString view;
         QString underscored;
+        // The UTF-8 copy could not follow; the sheet is saved all the same.
+        QString copyError;
     };
     Saved SaveSheet(const FieldTexts& values);
-    // Empty on success, else what failed.
+    // Empty on success, else what failed. Without a reject file nothing is written.
     QString RejectSheet(const FieldTexts& values);
+
+    // Only for measuring what the sync costs; a run always syncs.
+    void SetSyncEachRecord(bool sync);
 
   private:
     struct Impl;

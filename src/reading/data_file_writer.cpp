@@ -1,0 +1,121 @@
+#include "reading/data_file_writer.h"
+
+#include "reading/disk_sync.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// What an existing file's end needs so that the next line starts on a line of its own.
+QByteArray LineEndOwed(int fd, qint64 size) {
+    if (size == 0) return {};
+    char tail[2] = {0, 0};
+    const qint64 want = size >= 2 ? 2 : 1;
+    if (::pread(fd, tail, static_cast<size_t>(want), size - want) != want) return {};
+    const char last = tail[want - 1];
+    if (last == '\n') return {};
+    if (last == '\r') return QByteArrayLiteral("\n");
+    return QByteArrayLiteral("\r\n");
+}
+
+QString WriteAll(int fd, const char* data, qsizetype length) {
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(length));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return qt_error_string(errno);
+        }
+        data += n;
+        length -= n;
+    }
+    return {};
+}
+
+}  // namespace
+
+DataFileWriter::~DataFileWriter() { Close(); }
+
+QString DataFileWriter::Open(const QString& path, Start start) {
+    Close();
+    const QByteArray name = QFile::encodeName(path);
+    const bool existed = QFile::exists(path);
+    // Read as well, to see how the file ends.
+    int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
+    if (start == Start::Truncate) flags |= O_TRUNC;
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == EACCES) {
+        // Writing is what matters; without reading, the file's end is taken as it stands.
+        flags = (flags & ~O_RDWR) | O_WRONLY;
+        do {
+            fd = ::open(name.constData(), flags, 0666);
+        } while (fd < 0 && errno == EINTR);
+    }
+    if (fd < 0) return qt_error_string(errno);
+
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const QString error = qt_error_string(errno);
+        ::close(fd);
+        return error;
+    }
+    fd_ = fd;
+    path_ = path;
+    size_ = S_ISREG(st.st_mode) ? static_cast<qint64>(st.st_size) : 0;
+    owedLineEnd_ = S_ISREG(st.st_mode) ? LineEndOwed(fd, size_) : QByteArray();
+    // The new name must outlive a power cut as well as the lines written under it.
+    if (!existed && syncEachLine_) SyncFolderOf(path);
+    return {};
+}
+
+QString DataFileWriter::CheckStillThere() const {
+    struct stat own {};
+    if (::fstat(fd_, &own) != 0) return qt_error_string(errno);
+    struct stat named {};
+    const QByteArray name = QFile::encodeName(path_);
+    if (own.st_nlink == 0 || ::stat(name.constData(), &named) != 0 || named.st_dev != own.st_dev ||
+        named.st_ino != own.st_ino)
+        return u"The file %1 was removed or replaced while it was being written."_s.arg(path_);
+    return {};
+}
+
+QString DataFileWriter::AppendLine(QByteArrayView bytes) {
+    if (fd_ < 0) return u"The file is not open."_s;
+    // One write for the whole line, so that an interruption cannot leave half of it behind
+    // another program's view of the file.
+    buffer_.clear();
+    buffer_.reserve(owedLineEnd_.size() + bytes.size() + 2);
+    buffer_.append(owedLineEnd_).append(bytes).append("\r\n", 2);
+
+    QString error = WriteAll(fd_, buffer_.constData(), buffer_.size());
+    if (error.isEmpty() && syncEachLine_) error = SyncFileData(fd_);
+    if (error.isEmpty()) error = CheckStillThere();
+    if (!error.isEmpty()) {
+        // Take back whatever part of the line reached the file: a line that does not count
+        // as written must not stay half written either.
+        if (::ftruncate(fd_, size_) == 0 && syncEachLine_) SyncFileData(fd_);
+        return error;
+    }
+    size_ += buffer_.size();
+    owedLineEnd_.clear();
+    return {};
+}
+
+void DataFileWriter::Close() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace varmok

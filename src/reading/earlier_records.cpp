@@ -1,0 +1,93 @@
+#include "reading/earlier_records.h"
+
+#include "layout/numbers.h"
+#include "reading/data_file_lines.h"
+
+#include <QSet>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+bool Written(const FieldDef& f) { return f.typeLetter() != u'Q'; }
+
+// Calls `take(i, value)` for every written field of the line, in field order; returns where
+// the fields end.
+template <typename Take>
+qsizetype WalkFields(const FormLayout& layout, QStringView line, const QString& separator,
+                     Take&& take) {
+    qsizetype pos = 0;
+    for (int i = 1; i <= layout.fieldCount; ++i) {
+        const FieldDef& f = layout.field(i);
+        if (!Written(f)) continue;
+        QStringView value;
+        if (pos <= line.size()) {
+            if (separator.isEmpty()) {
+                value = line.mid(pos, std::max(f.recordWidth, 0));
+                pos += value.size();
+            } else {
+                qsizetype end = line.indexOf(separator, pos);
+                if (end < 0) end = line.size();
+                value = line.mid(pos, end - pos);
+                pos = end + separator.size();
+            }
+        }
+        take(i, value);
+    }
+    return pos;
+}
+
+}  // namespace
+
+FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QString& separator,
+                           QString* shownLines) {
+    FieldTexts values = MakeFieldTexts();
+    const qsizetype used = WalkFields(layout, line, separator, [&](int i, QStringView value) {
+        values[static_cast<std::size_t>(i)] = value.toString();
+        if (shownLines) *shownLines += value + u"\r"_s;
+    });
+    // Whatever the fields leave over is shown after them, as it stands in the line.
+    if (shownLines && separator.isEmpty() && used < line.size()) *shownLines += line.mid(used);
+    return values;
+}
+
+EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
+                                  const QString& separator) {
+    EarlierRecords out;
+    QString lastLine;
+    QSet<QString> seen;
+    bool anyUnique = false;
+    for (int i = 1; i <= layout.fieldCount; ++i) anyUnique |= layout.field(i).typeLetter() == u'G';
+
+    const QString error = ForEachDataLine(dataPath, layout.isUtf8, [&](const QString& line) {
+        ++out.count;
+        lastLine = line;
+        if (!anyUnique) return;
+        WalkFields(layout, line, separator, [&](int i, QStringView value) {
+            // A field the line is too short for holds no value, not an empty one.
+            if (value.isEmpty() || layout.field(i).typeLetter() != u'G') return;
+            QString text = value.toString();
+            if (seen.contains(text)) return;
+            seen.insert(text);
+            out.uniqueValues.append(std::move(text));
+        });
+    });
+    if (!error.isEmpty()) {
+        out.readable = false;
+        out.error = error;
+        return out;
+    }
+    if (out.count == 0) return out;
+
+    out.lastValues = SplitRecordLine(layout, lastLine, separator, &out.lastRecordLines);
+    for (int i = 1; i <= layout.fieldCount; ++i) {
+        if (layout.field(i).typeLetter() != u'R') continue;
+        const auto index = static_cast<std::size_t>(i);
+        out.nextCounters[index] = ShortestDecimal(NumberOrZero(out.lastValues[index]) + 1);
+    }
+    return out;
+}
+
+}  // namespace varmok

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "layout/field_values.h"
+#include "layout/form_layout.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace varmok {
+
+// What an existing data file holds, read the way a run starts from it.
+struct EarlierRecords {
+    bool readable = true;
+    QString error;
+    int count = 0;
+    FieldTexts lastValues = MakeFieldTexts();
+    QString lastRecordLines;                     // the last record, one field per line
+    QStringList uniqueValues;                    // values of "G" fields, each once
+    FieldTexts nextCounters = MakeFieldTexts();  // "R" fields: the last number plus 1, else empty
+};
+
+// The values of one record line. With a separator the values are the parts between
+// separators; without one each field takes its record width, a short line giving short or
+// empty values. "Q" fields are never in a record and stay empty.
+FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QString& separator,
+                           QString* shownLines = nullptr);
+
+// Counts the records of a data file and carries over what a new run starts from.
+EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
+                                  const QString& separator = {});
+
+}  // namespace varmok

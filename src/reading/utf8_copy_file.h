@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace varmok {
+
+inline constexpr char16_t kUtf8CopyFileName[] = u"geciciUTF8.txt";
+
+// Appends `Contents` and CR LF, in UTF-8, at the end of `FileName` (created when missing).
+// An empty `Contents` still gives its line end. Empty on success, else an error text.
+QString WriteUTF8FileEx(const QString& FileName, const QString& Contents);
+
+// The UTF-8 copy of a data file's records: the same lines in the same order, each whole with
+// its CR LF, and nothing else.
+class Utf8CopyFile {
+  public:
+    explicit Utf8CopyFile(QString path) : path_(std::move(path)) {}
+
+    // Starts the copy over: empty, or holding the records the data file already has. The old
+    // copy is replaced in one step, so it is never seen half rebuilt.
+    QString Restart(const QString& dataPath, bool dataIsUtf8, bool keepEarlier);
+    QString Append(const QString& record);
+
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+};
+
+}  // namespace varmok
