@@ -109,7 +109,8 @@ class BenchHome {
             WriteFile(h + u"/stack/%1.sheet"_s.arg(n, 6, 10, QChar(u'0')),
                       FormatSheetFile(sheet, true));
         }
-        RunProcess({u"settings"_s, u"--home"_s, h, u"--set"_s, u"Port=2"_s, u"Brand=Sekonic"_s, u"DoubleSidedMachine=1"_s, u"DoubleSidedSheet=1"_s});
+        RunProcess({u"settings"_s, u"--home"_s, h, u"--set"_s, u"Port=2"_s, u"Brand=Sekonic"_s,
+                    u"DoubleSidedMachine=1"_s, u"DoubleSidedSheet=1"_s});
     }
 
     ProcessResult Read() {
