@@ -399,6 +399,18 @@ class RunFilesTest : public QObject {
         }
     }
 
+    void characterOutsideTheCodePage() {
+        const QString path = Path(u"data.txt"_s);
+        Run run(path, dir_.path(), false, false, true);
+        QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+        QVERIFY(!run.Save(u"AЖB"_s).isEmpty());
+        QVERIFY(!run.files->RejectSheet(Values({u"AЖB"_s})).isEmpty());
+        QCOMPARE(run.Save(u"AŞB"_s), QString());
+        QCOMPARE(ReadAll(path), QByteArray("A\xDE"
+                                           "B\r\n"));
+        QCOMPARE(ReadAll(path + u".hat"_s), QByteArray());
+    }
+
     void halfWrittenRecordIsTakenBack() {
         // A record cut short by a full disk must not stay in the file as half a line.
         std::signal(SIGXFSZ, SIG_IGN);
