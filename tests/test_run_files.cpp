@@ -240,6 +240,23 @@ class RunFilesTest : public QObject {
         if (utf8) QCOMPARE(ReadAll(copy), ReadAll(path));
     }
 
+    void beyondSixteenBitCounts() {
+        // More records than a 16-bit count holds: counting and the copy must not wrap.
+        constexpr int kRecords = 40000;
+        const QString path = Path(u"data.txt"_s);
+        QByteArray bytes;
+        for (int i = 0; i < kRecords; ++i) bytes += "\xDE" + QByteArray::number(i) + "\r\n";
+        QVERIFY(WriteAll(path, bytes));
+        Run run(path, dir_.path(), false, true);
+        QCOMPARE(RunFiles::ReadEarlier(path, run.layout).count, kRecords);
+        QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
+        QCOMPARE(run.files->SaveSheet(Values({u"ŞSON"_s})).copyError, QString());
+        const QByteArray copy = ReadAll(Path(u"geciciUTF8.txt"_s));
+        QCOMPARE(copy.count("\r\n"), kRecords + 1);
+        QCOMPARE(copy, MirrorOf(ReadAll(path), false));
+        QVERIFY(copy.endsWith("\xC5\x9ESON\r\n"));
+    }
+
     void copyFileOnlyWhenAsked() {
         const QString path = Path(u"data.txt"_s);
         Run run(path, dir_.path(), false, false);
@@ -380,6 +397,18 @@ class RunFilesTest : public QObject {
             QVERIFY(!openError.isEmpty() || !run.Save(u"A"_s).isEmpty());
             QCOMPARE(ReadAll(path), QByteArray("OLD\r\n"));
         }
+    }
+
+    void characterOutsideTheCodePage() {
+        const QString path = Path(u"data.txt"_s);
+        Run run(path, dir_.path(), false, false, true);
+        QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+        QVERIFY(!run.Save(u"AЖB"_s).isEmpty());
+        QVERIFY(!run.files->RejectSheet(Values({u"AЖB"_s})).isEmpty());
+        QCOMPARE(run.Save(u"AŞB"_s), QString());
+        QCOMPARE(ReadAll(path), QByteArray("A\xDE"
+                                           "B\r\n"));
+        QCOMPARE(ReadAll(path + u".hat"_s), QByteArray());
     }
 
     void halfWrittenRecordIsTakenBack() {

@@ -19,6 +19,13 @@ QByteArray TextToAnsi(QStringView text) {
     return encoder.encode(text);
 }
 
+QByteArray TextToAnsi(QStringView text, bool* exact) {
+    QStringEncoder encoder(kAnsiCodePage);
+    QByteArray bytes = encoder.encode(text);
+    if (exact) *exact = !encoder.hasError();
+    return bytes;
+}
+
 QString Utf8BytesToText(QByteArrayView bytes) {
     return bytes.isEmpty() ? QString() : QString::fromUtf8(bytes);
 }

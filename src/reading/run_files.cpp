@@ -13,6 +13,19 @@ namespace varmok {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A character the code page lacks would reach the file as a substitute byte: refuse instead.
+QByteArray AnsiRecord(const QString& record, QString& error) {
+    bool exact = true;
+    QByteArray bytes = TextToAnsi(record, &exact);
+    if (!exact)
+        error = u"The record holds characters that code page 1254 cannot carry: %1"_s.arg(record);
+    return bytes;
+}
+
+}  // namespace
+
 struct RunFiles::Impl {
     FormLayout layout;
     RunSettings settings;
@@ -99,7 +112,8 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
             if (!saved.error.isEmpty()) return saved;
         }
     } else {
-        bytes = TextToAnsi(built.record);
+        bytes = AnsiRecord(built.record, saved.error);
+        if (!saved.error.isEmpty()) return saved;
     }
     saved.error = d.data.AppendLine(bytes);
     if (!saved.error.isEmpty()) return saved;
@@ -117,7 +131,9 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
 QString RunFiles::RejectSheet(const FieldTexts& values) {
     Impl& d = *impl_;
     if (!d.hasRejectFile()) return {};
-    return d.reject.AppendLine(TextToAnsi(BuildRejectLine(d.layout, values)));
+    QString error;
+    const QByteArray bytes = AnsiRecord(BuildRejectLine(d.layout, values), error);
+    return error.isEmpty() ? d.reject.AppendLine(bytes) : error;
 }
 
 void RunFiles::SetSyncEachRecord(bool sync) {

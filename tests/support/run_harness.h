@@ -24,7 +24,7 @@ class RunHarness {
   public:
     explicit RunHarness(const QStringList& layoutLines) {
         QDir(dir.path()).mkdir(u"stack"_s);
-        WriteFile(u"TEST.fmt"_s, TextToAnsi(layoutLines.join(u"\r\n"_s) + u"\r\n"_s));
+        WriteFile(u"TEST.fmt"_s, TextToAnsi(QString(layoutLines.join(u"\r\n"_s) + u"\r\n"_s)));
     }
 
     // A sheet whose front marks are at (line, channel) with full density.
