@@ -10,6 +10,18 @@ constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
 // "Hatalı Duruş (Ayrıntı bilinmiyor)" / "Unknown Error": the reader has to be opened again.
 constexpr std::uint32_t kUnknownError = 0x1;
 
+// Holds a flag up for the length of a scope, also when an operator gives up by throwing.
+class FlagScope {
+  public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& flag_;
+};
+
 enum class Decision { Ask, EjectQuietly, DoesNotMatter };
 
 Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettings& settings) {
@@ -27,15 +39,24 @@ Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettin
 }  // namespace
 
 StatusOutcome OmrDevice::HandleDeviceStatus(std::uint32_t code) {
+    bool asked = false;
+    return HandleStatus(code, false, asked);
+}
+
+StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& asked) {
+    asked = false;
     if (code == 0) return StatusOutcome::Proceed;
 
     StatusOutcome outcome = StatusOutcome::EjectAndContinue;
-    switch (Decide(code, FindStatusEntry(code), settings_)) {
+    const Decision decision =
+        mustAsk ? Decision::Ask : Decide(code, FindStatusEntry(code), settings_);
+    switch (decision) {
         case Decision::DoesNotMatter:
             return StatusOutcome::Proceed;
         case Decision::EjectQuietly:
             break;
         case Decision::Ask:
+            asked = true;
             // Only an explicit No stops: a box that could not be shown goes on.
             if (operator_.AskYesNo(StatusQuestionText(code, settings_.english()), kProgramTitle,
                                    MessageIcon::None) == Answer::No)
@@ -43,13 +64,22 @@ StatusOutcome OmrDevice::HandleDeviceStatus(std::uint32_t code) {
             break;
     }
 
-    if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError &&
-        ConnectAndConfigure() == ConnectResult::EndProgram) {
-        // The operator declined the check list while reopening: the program ends, so the
-        // run has to stop with its files closed.
-        outcome = StatusOutcome::Stop;
+    // A reopening that meets the same fault again does not reopen once more: each would nest
+    // one level deeper for every Yes. Its own configuration loop retries instead.
+    if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError && !reconnecting_) {
+        const FlagScope scope(reconnecting_);
+        const int stopsBefore = stops_;
+        const ConnectResult reconnected = ConnectAndConfigure();
+        // The operator declined the check list while reopening (the program ends), or said No
+        // to a status met while reopening (the run's files are closed by now): going on would
+        // read sheets into closed files.
+        if (reconnected == ConnectResult::EndProgram || stops_ != stopsBefore)
+            outcome = StatusOutcome::Stop;
     }
-    if (outcome == StatusOutcome::Stop && closeRunFiles_) closeRunFiles_();
+    if (outcome == StatusOutcome::Stop) {
+        ++stops_;
+        if (closeRunFiles_) closeRunFiles_();
+    }
     return outcome;
 }
 
