@@ -10,18 +10,6 @@ constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
 // "Hatalı Duruş (Ayrıntı bilinmiyor)" / "Unknown Error": the reader has to be opened again.
 constexpr std::uint32_t kUnknownError = 0x1;
 
-// Holds a flag up for the length of a scope, also when an operator gives up by throwing.
-class FlagScope {
-  public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-  private:
-    bool& flag_;
-};
-
 enum class Decision { Ask, EjectQuietly, DoesNotMatter };
 
 Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettings& settings) {
@@ -64,10 +52,7 @@ StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& as
             break;
     }
 
-    // A reopening that meets the same fault again does not reopen once more: each would nest
-    // one level deeper for every Yes. Its own configuration loop retries instead.
-    if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError && !reconnecting_) {
-        const FlagScope scope(reconnecting_);
+    if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError) {
         const int stopsBefore = stops_;
         const ConnectResult reconnected = ConnectAndConfigure();
         // The operator declined the check list while reopening (the program ends), or said No

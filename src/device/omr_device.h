@@ -78,7 +78,6 @@ class OmrDevice {
     bool hasBackUnit_ = false;
     bool hasPrinter_ = false;
     int configuring_ = 0;
-    bool reconnecting_ = false;
     int stops_ = 0;  // Stop outcomes given so far
     bool programEndRequested_ = false;
 };

@@ -122,8 +122,7 @@ QByteArray SheetJournal::ToText() const {
 QString SheetJournal::Write(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return u"%1: %2"_s.arg(path, file.errorString());
-    const QByteArray text =
-        path.endsWith(u".json"_s, Qt::CaseInsensitive) ? ToJson() : ToText();
+    const QByteArray text = path.endsWith(u".json"_s, Qt::CaseInsensitive) ? ToJson() : ToText();
     if (file.write(text) != text.size()) {
         const QString error = u"%1: %2"_s.arg(path, file.errorString());
         file.cancelWriting();
