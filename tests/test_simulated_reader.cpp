@@ -298,8 +298,7 @@ class SimulatedReaderTest : public QObject {
         QTest::newRow("model too long")
             << QByteArray("model = ABCDEFGHIJKLMNOPQ\n") << u"reader.conf:1:"_s << u"16"_s;
         QTest::newRow("model outside the code page")
-            << QByteArray("model = SR-\xD0\xB6\n") << u"reader.conf:1:"_s
-            << u"model"_s;
+            << QByteArray("model = SR-\xD0\xB6\n") << u"reader.conf:1:"_s << u"model"_s;
         QTest::newRow("given twice")
             << QByteArray("open = 0\nopen = 2\n") << u"reader.conf:2:"_s << u"twice"_s;
     }
