@@ -429,6 +429,21 @@ class OmrDeviceTest : public QObject {
         QVERIFY(timer.IsEnabled());
     }
 
+    void tickWaitsForARunningRun() {
+        RecordingOmrApi api;
+        ReadyReader(api);
+        ScriptedOperator op;
+        OmrDevice device(api, op);
+        ReconnectTimer timer(device);
+        bool running = true;
+        timer.isRunActive = [&] { return running; };
+        QCOMPARE(timer.Tick(), ReconnectTimer::TickResult::Busy);
+        QVERIFY(api.calls().isEmpty());
+        QVERIFY(timer.IsEnabled());
+        running = false;
+        QCOMPARE(timer.Tick(), ReconnectTimer::TickResult::Connected);
+    }
+
     void tickReportsTheEndOfTheProgram() {
         RecordingOmrApi api;
         ReadyReader(api);
