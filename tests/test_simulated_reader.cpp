@@ -166,6 +166,21 @@ class SimulatedReaderTest : public QObject {
         QCOMPARE(lines[2], QByteArray());
     }
 
+    void journalFileGivenLateHasTheEarlierSheets() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"journal.txt"_s);
+        SimulatedReader reader;
+        QVERIFY(reader.Load(kStack));
+        reader.OMR_FeedSheet();
+        reader.OMR_EjectSheet(1);
+        reader.OMR_FeedSheet();
+        QCOMPARE(reader.SetJournalFile(path), QString());
+        QCOMPARE(ReadAll(path), QByteArray("01-good.sheet status 0 stacker 1\n"));
+        reader.OMR_EjectSheet(2);
+        QCOMPARE(ReadAll(path).split('\n').value(1),
+                 QByteArray("02-double.sheet status 40110001 stacker 2"));
+    }
+
     void journalFileThatCannotBeOpened() {
         QTemporaryDir dir;
         SimulatedReader reader;

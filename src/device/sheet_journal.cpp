@@ -64,11 +64,16 @@ void SheetJournal::Clear() {
 QString SheetJournal::StreamTo(const QString& path) {
     stream_ = std::make_unique<QFile>(path);
     streamError_.clear();
-    streamed_ = entries_.size();
+    streamed_ = 0;
     if (!stream_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         streamError_ = u"%1: %2"_s.arg(path, stream_->errorString());
         stream_.reset();
+        return streamError_;
     }
+    // Sheets that left the reader before the file was given go to it first.
+    qsizetype left = 0;
+    while (left < entries_.size() && entries_[left].stacker != 0) ++left;
+    if (left > 0) Finish(left - 1);
     return streamError_;
 }
 
