@@ -63,7 +63,6 @@ ConnectResult OmrDevice::Configure() {
                                                    unaskedRetries >= kMaxUnaskedRetries, asked);
         if (outcome == StatusOutcome::Proceed) break;
         api_.OMR_EjectSheet(settings_.rejectStacker());
-        if (programEndRequested_) return ConnectResult::EndProgram;
         if (outcome == StatusOutcome::Stop) return ConnectResult::NotReady;
         unaskedRetries = asked ? 0 : unaskedRetries + 1;
     }
