@@ -27,15 +27,24 @@ Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettin
 }  // namespace
 
 StatusOutcome OmrDevice::HandleDeviceStatus(std::uint32_t code) {
+    bool asked = false;
+    return HandleStatus(code, false, asked);
+}
+
+StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& asked) {
+    asked = false;
     if (code == 0) return StatusOutcome::Proceed;
 
     StatusOutcome outcome = StatusOutcome::EjectAndContinue;
-    switch (Decide(code, FindStatusEntry(code), settings_)) {
+    const Decision decision =
+        mustAsk ? Decision::Ask : Decide(code, FindStatusEntry(code), settings_);
+    switch (decision) {
         case Decision::DoesNotMatter:
             return StatusOutcome::Proceed;
         case Decision::EjectQuietly:
             break;
         case Decision::Ask:
+            asked = true;
             // Only an explicit No stops: a box that could not be shown goes on.
             if (operator_.AskYesNo(StatusQuestionText(code, settings_.english()), kProgramTitle,
                                    MessageIcon::None) == Answer::No)
@@ -43,13 +52,19 @@ StatusOutcome OmrDevice::HandleDeviceStatus(std::uint32_t code) {
             break;
     }
 
-    if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError &&
-        ConnectAndConfigure() == ConnectResult::EndProgram) {
-        // The operator declined the check list while reopening: the program ends, so the
-        // run has to stop with its files closed.
-        outcome = StatusOutcome::Stop;
+    if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError) {
+        const int stopsBefore = stops_;
+        const ConnectResult reconnected = ConnectAndConfigure();
+        // The operator declined the check list while reopening (the program ends), or said No
+        // to a status met while reopening (the run's files are closed by now): going on would
+        // read sheets into closed files.
+        if (reconnected == ConnectResult::EndProgram || stops_ != stopsBefore)
+            outcome = StatusOutcome::Stop;
     }
-    if (outcome == StatusOutcome::Stop && closeRunFiles_) closeRunFiles_();
+    if (outcome == StatusOutcome::Stop) {
+        ++stops_;
+        if (closeRunFiles_) closeRunFiles_();
+    }
     return outcome;
 }
 

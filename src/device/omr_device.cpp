@@ -51,22 +51,26 @@ ConnectResult OmrDevice::Configure() {
         api_.OMR_Reset();
     }
 
+    // A refusal that the flags eject without a question would otherwise retry for ever with
+    // nobody asked; after a few the operator decides.
+    int unaskedRetries = 0;
     for (;;) {
         api_.OMR_SetReadingMethod(kReadingMethod, 0);
         const std::int32_t columns = api_.OMR_SetNumberOfColumnsToRead(kColumns);
         if (columns == kColumnsAccepted) break;
-        const StatusOutcome outcome = HandleDeviceStatus(static_cast<std::uint32_t>(columns));
+        bool asked = false;
+        const StatusOutcome outcome = HandleStatus(static_cast<std::uint32_t>(columns),
+                                                   unaskedRetries >= kMaxUnaskedRetries, asked);
         if (outcome == StatusOutcome::Proceed) break;
         api_.OMR_EjectSheet(settings_.rejectStacker());
-        if (programEndRequested_) return ConnectResult::EndProgram;
         if (outcome == StatusOutcome::Stop) return ConnectResult::NotReady;
+        unaskedRetries = asked ? 0 : unaskedRetries + 1;
     }
 
-    std::array<std::uint8_t, OmrApi::kMachineNameSize> name{};
-    api_.OMR_GetMachineName(name.data());
+    api_.OMR_GetMachineName(nameBuffer_.data());
     qsizetype length = 0;
-    while (length < 16 && name[static_cast<std::size_t>(length)] != 0) ++length;
-    machineName_ = AnsiToText(QByteArrayView(name.data(), length));
+    while (length < 16 && nameBuffer_[static_cast<std::size_t>(length)] != 0) ++length;
+    machineName_ = AnsiToText(QByteArrayView(nameBuffer_.data(), length));
 
     const CapabilityWord capabilities(api_.OMR_GetDeviceInfo());
     if (capabilities.connectionFault()) {

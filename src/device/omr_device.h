@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -55,8 +56,15 @@ class OmrDevice {
     OmrApi& api() { return api_; }
     Operator& op() { return operator_; }
 
+    // Refusals of the column count that may be retried without a question before the operator
+    // is asked anyway.
+    static constexpr int kMaxUnaskedRetries = 3;
+
   private:
     ConnectResult Configure();
+    // `mustAsk` puts the question even where the flags would eject without one; `asked` tells
+    // whether the operator was asked.
+    StatusOutcome HandleStatus(std::uint32_t code, bool mustAsk, bool& asked);
     void SendBackReadingCommand(bool on);
     void SetUpPrinter();
 
@@ -64,10 +72,13 @@ class OmrDevice {
     Operator& operator_;
     DeviceSettings settings_;
     std::function<void()> closeRunFiles_;
+    // Kept between connections: a name the reader does not deliver leaves the last one.
+    std::array<std::uint8_t, OmrApi::kMachineNameSize> nameBuffer_{};
     QString machineName_;
     bool hasBackUnit_ = false;
     bool hasPrinter_ = false;
     int configuring_ = 0;
+    int stops_ = 0;  // Stop outcomes given so far
     bool programEndRequested_ = false;
 };
 

@@ -38,7 +38,9 @@ QByteArray WithoutComment(const QByteArray& line) {
 ReaderConfResult ParseReaderConf(const QByteArray& utf8, const QString& fileName) {
     ReaderConfResult result;
     ReaderConf& conf = result.conf;
-    const QList<QByteArray> lines = utf8.split('\n');
+    const QByteArray text = utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8;
+    const QList<QByteArray> lines = text.split('\n');
+    QList<QByteArray> seen;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         auto fail = [&](const QString& what) {
             result.error = u"%1:%2: %3"_s.arg(fileName).arg(n + 1).arg(what);
@@ -50,8 +52,14 @@ ReaderConfResult ParseReaderConf(const QByteArray& utf8, const QString& fileName
         if (eq < 0) return fail(u"a line is \"key = value\""_s);
         const QByteArray key = line.left(eq).trimmed();
         const QByteArray value = line.mid(eq + 1).trimmed();
+        if (seen.contains(key)) return fail(u"\"%1\" is given twice"_s.arg(QString::fromUtf8(key)));
+        seen.append(key);
         if (key == "model") {
-            const QByteArray name = TextToAnsi(QString::fromUtf8(value));
+            const QString wanted = QString::fromUtf8(value);
+            const QByteArray name = TextToAnsi(wanted);
+            if (AnsiToText(name) != wanted)
+                return fail(
+                    u"the model \"%1\" has characters the reader cannot report"_s.arg(wanted));
             if (name.isEmpty() || name.size() > kModelBytes || name.contains('\0'))
                 return fail(u"the model is a name of 1 to 16 characters"_s);
             conf.model = name;

@@ -16,6 +16,9 @@ ReconnectTimer::TickResult ReconnectTimer::Tick() {
     // A tick that falls while a message box of a configuration is open would talk to the
     // reader in the middle of that configuration.
     if (device_.IsConfiguring()) return TickResult::Busy;
+    // Nor may it close, reopen and reset the reader under a sheet of a running run; it waits
+    // for the run to end.
+    if (isRunActive && isRunActive()) return TickResult::Busy;
 
     OmrApi& api = device_.api();
     api.OMR_CloseDevice();

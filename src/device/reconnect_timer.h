@@ -16,7 +16,7 @@ class ReconnectTimer {
 
     enum class TickResult {
         Disabled,           // the timer is off: nothing done
-        Busy,               // a configuration is under way (its message box is open): skipped
+        Busy,               // a configuration or a reading run is under way: skipped
         StillDisconnected,  // the reader did not open; try again next tick
         Connected,          // the reader opened; read enabled, timer off, configured again
         EndProgram,         // the operator declined the check list while configuring
@@ -26,6 +26,8 @@ class ReconnectTimer {
 
     // Called with false when reading must wait for the reader, with true once it answers.
     std::function<void(bool)> setReadEnabled;
+    // True while a reading run is under way; its sheet loop lets ticks through between sheets.
+    std::function<bool()> isRunActive;
 
     bool IsEnabled() const { return enabled_; }
     void Start() { enabled_ = true; }

@@ -12,6 +12,81 @@ namespace varmok {
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// A word of a text line: as it is when it cannot be mistaken, else quoted so that blanks,
+// quotes and line breaks inside it cannot split or end the line.
+QString Word(const QString& text, bool alwaysQuote) {
+    bool plain = !alwaysQuote && !text.isEmpty();
+    for (QChar c : text) {
+        if (c == u' ' || c == u'"' || c == u'\\' || c.category() == QChar::Other_Control)
+            plain = false;
+    }
+    if (plain) return text;
+    QString quoted = u"\""_s;
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            quoted += u'\\';
+            quoted += c;
+        } else if (c == u'\n') {
+            quoted += u"\\n"_s;
+        } else if (c == u'\r') {
+            quoted += u"\\r"_s;
+        } else if (c == u'\t') {
+            quoted += u"\\t"_s;
+        } else if (c.category() == QChar::Other_Control) {
+            quoted += u"\\x%1"_s.arg(c.unicode(), 2, 16, QChar(u'0'));
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += u'"';
+    return quoted;
+}
+
+}  // namespace
+
+SheetJournal::SheetJournal() = default;
+
+SheetJournal::~SheetJournal() = default;
+
+JournalEntry& SheetJournal::Append(const QString& fileName) {
+    entries_.append(JournalEntry{});
+    entries_.last().fileName = fileName;
+    return entries_.last();
+}
+
+void SheetJournal::Clear() {
+    entries_.clear();
+    streamed_ = 0;
+}
+
+QString SheetJournal::StreamTo(const QString& path) {
+    stream_ = std::make_unique<QFile>(path);
+    streamError_.clear();
+    streamed_ = 0;
+    if (!stream_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        streamError_ = u"%1: %2"_s.arg(path, stream_->errorString());
+        stream_.reset();
+        return streamError_;
+    }
+    // Sheets that left the reader before the file was given go to it first.
+    qsizetype left = 0;
+    while (left < entries_.size() && entries_[left].stacker != 0) ++left;
+    if (left > 0) Finish(left - 1);
+    return streamError_;
+}
+
+void SheetJournal::Finish(qsizetype i) {
+    if (!stream_ || i < streamed_ || i >= entries_.size()) return;
+    // Sheets leave the reader in the order they came in, so the ones before are final too.
+    QByteArray lines;
+    for (; streamed_ <= i; ++streamed_) lines += LineOf(entries_[streamed_]);
+    // The lines reach the file at once: nothing waits in a buffer for a clean end.
+    if ((stream_->write(lines) != lines.size() || !stream_->flush()) && streamError_.isEmpty())
+        streamError_ = u"%1: %2"_s.arg(stream_->fileName(), stream_->errorString());
+}
+
 QByteArray SheetJournal::ToJson() const {
     QJsonArray sheets;
     for (const JournalEntry& e : entries_) {
@@ -31,25 +106,33 @@ QByteArray SheetJournal::ToJson() const {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QByteArray SheetJournal::ToText() const {
-    QString text;
-    for (const JournalEntry& e : entries_) {
-        text += e.fileName + u" status "_s + StatusCodeText(e.status) + u" stacker "_s +
-                QString::number(e.stacker);
-        for (std::size_t i = 0; i < e.imprint.size(); ++i) {
-            if (e.imprint[i])
-                text += u" imprint%1 \""_s.arg(i + 1) + AnsiToText(*e.imprint[i]) + u'"';
-        }
-        if (!e.error.isEmpty()) text += u" error \""_s + e.error + u'"';
-        text += u'\n';
+QByteArray SheetJournal::LineOf(const JournalEntry& e) {
+    QString text = Word(e.fileName, false) + u" status "_s + StatusCodeText(e.status) +
+                   u" stacker "_s + QString::number(e.stacker);
+    for (std::size_t i = 0; i < e.imprint.size(); ++i) {
+        if (e.imprint[i])
+            text += u" imprint%1 "_s.arg(i + 1) + Word(AnsiToText(*e.imprint[i]), true);
     }
+    if (!e.error.isEmpty()) text += u" error "_s + Word(e.error, true);
+    text += u'\n';
     return text.toUtf8();
+}
+
+QByteArray SheetJournal::ToText() const {
+    QByteArray text;
+    for (const JournalEntry& e : entries_) text += LineOf(e);
+    return text;
 }
 
 QString SheetJournal::Write(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return u"%1: %2"_s.arg(path, file.errorString());
-    file.write(path.endsWith(u".json"_s, Qt::CaseInsensitive) ? ToJson() : ToText());
+    const QByteArray text = path.endsWith(u".json"_s, Qt::CaseInsensitive) ? ToJson() : ToText();
+    if (file.write(text) != text.size()) {
+        const QString error = u"%1: %2"_s.arg(path, file.errorString());
+        file.cancelWriting();
+        return error;
+    }
     if (!file.commit()) return u"%1: %2"_s.arg(path, file.errorString());
     return {};
 }

@@ -68,6 +68,8 @@ SheetSynthesizer::Plan SheetSynthesizer::MakePlan(int i, bool back) {
     Plan plan;
     plan.back = back;
     const QChar letter = f.typeLetter();
+    // Decoded, but never written to the data file.
+    if (letter == u'Q') return plan;
     // The same value sources as decoding: fixed texts on both sides, running numbers and
     // barcodes on the front only.
     if (letter == u'D' || (!back && (letter == u'R' || letter == u'A'))) {
@@ -183,6 +185,12 @@ SheetSynthesizer::Plan SheetSynthesizer::MakePlan(int i, bool back) {
         plan.source = Source::SingleChoice;
         plan.width = static_cast<int>(plan.groups.size());
     }
+    if (f.hasOptionList()) {
+        if (f.optionWidth < 1 && layoutError_.isEmpty())
+            layoutError_ = u"field %1 has an option list without texts"_s.arg(i);
+        plan.optionWidth = std::max(f.optionWidth, 1);
+        plan.width *= plan.optionWidth;
+    }
     return plan;
 }
 
@@ -233,7 +241,10 @@ bool SheetSynthesizer::Build(const QString& line, SheetImage& sheet, QString& er
             }
             continue;
         }
-        if (!MarkField(i, value, sheet, expected[static_cast<std::size_t>(i)], error)) return false;
+        QString letters = value;
+        if (plan.optionWidth > 0 && !OptionLetters(i, value, letters, error)) return false;
+        if (!MarkField(i, letters, sheet, expected[static_cast<std::size_t>(i)], error))
+            return false;
     }
 
     // Marks of overlapping fields, or a value the decoder would read otherwise, show here.
@@ -247,6 +258,34 @@ bool SheetSynthesizer::Build(const QString& line, SheetImage& sheet, QString& er
                 full.mid(plan.offset, plan.width), decoded);
             return false;
         }
+    }
+    return true;
+}
+
+bool SheetSynthesizer::OptionLetters(int i, const QString& value, QString& letters,
+                                     QString& error) const {
+    const FieldDef& f = layout_.field(i);
+    const int width = plans_[static_cast<std::size_t>(i)].optionWidth;
+    const QString& multi = layout_.multiMarkText;
+    letters.clear();
+    for (qsizetype at = 0; at < value.size(); at += width) {
+        QString chunk = value.mid(at, width);
+        if (IsBlank(chunk)) {
+            letters += u' ';
+            continue;
+        }
+        if (!multi.isEmpty() && chunk == QString(width, multi[0])) {
+            letters += multi[0];
+            continue;
+        }
+        while (chunk.endsWith(u' ')) chunk.chop(1);
+        qsizetype p = 0;
+        while (p < f.options.size() && p < alphabets::kLong.size() && f.options[p] != chunk) ++p;
+        if (p == f.options.size() || p == alphabets::kLong.size()) {
+            error = u"field %1: \"%2\" is none of its options"_s.arg(i).arg(chunk);
+            return false;
+        }
+        letters += alphabets::kLong[p];
     }
     return true;
 }

@@ -17,7 +17,8 @@ namespace varmok {
 // on the bubble of every character, so that decoding the sheet gives the values back. Fields
 // whose value does not come from marks take their place in the line and are not marked; the
 // first barcode field's value becomes the sheet's barcode. Back-side fields are marked on the
-// back.
+// back. Fields that are not written to the data file take no place in the line, and a field
+// with an option list holds the option texts, each as wide as its longest option.
 class SheetSynthesizer {
   public:
     // `doubleSidedSheet` is the setting the sheets will be read with (it takes part in the
@@ -51,6 +52,7 @@ class SheetSynthesizer {
         int width = 0;
         bool reversed = false;   // the decoder reverses its result
         bool insideGrid = true;  // a field reaching outside decodes as empty
+        int optionWidth = 0;     // the line holds option texts this wide, one per letter
         QString blank;           // the text of a single-choice group without a mark
         std::vector<std::vector<Bubble>> groups;  // one per character (single choice)
         std::vector<Bubble> bubbles;              // in the decoder's visiting order
@@ -59,6 +61,8 @@ class SheetSynthesizer {
     Plan MakePlan(int i, bool back);
     void AddNoise(MarkMatrix& matrix, int lastRow);
     std::uint8_t MarkDensity();
+    // The letters a line of option texts stands for.
+    bool OptionLetters(int i, const QString& value, QString& letters, QString& error) const;
     bool MarkField(int i, const QString& value, SheetImage& sheet, QString& expected,
                    QString& error);
     QString DecodeField(int i, const MarkMatrix& matrix) const;

@@ -9,7 +9,12 @@ namespace varmok {
 
 using namespace Qt::Literals::StringLiterals;
 
+SimulatedReader::~SimulatedReader() {
+    if (inside_) journal_.Finish(*inside_);
+}
+
 bool SimulatedReader::Load(const QString& folder) {
+    if (inside_) journal_.Finish(*inside_);
     folder_ = folder;
     error_.clear();
     conf_ = ReaderConf();
@@ -45,6 +50,14 @@ JournalEntry* SimulatedReader::SheetInside() {
     return &journal_.at(*inside_);
 }
 
+void SimulatedReader::Leave(int stacker) {
+    if (!inside_) return;
+    journal_.at(*inside_).stacker = stacker;
+    journal_.Finish(*inside_);
+    inside_.reset();
+    readable_ = false;
+}
+
 std::int32_t SimulatedReader::OMR_GetMachineName(std::uint8_t* buffer) {
     std::memset(buffer, 0, kMachineNameSize);
     std::memcpy(buffer, conf_.model.constData(),
@@ -72,9 +85,7 @@ std::int32_t SimulatedReader::OMR_SetPrintString(std::int32_t line, const QByteA
 
 std::int32_t SimulatedReader::OMR_FeedSheet() {
     // A sheet nobody ejected leaves to the main stacker when the next one is drawn in.
-    if (JournalEntry* previous = SheetInside()) previous->stacker = 1;
-    inside_.reset();
-    readable_ = false;
+    Leave(1);
     if (next_ >= files_.size()) {
         status_ = kFeedTrayEmpty;
         return 1;
@@ -111,11 +122,9 @@ std::int32_t SimulatedReader::OMR_GetMarks(std::int16_t side, MarkReadInfo& info
 }
 
 std::int32_t SimulatedReader::OMR_EjectSheet(std::int32_t stacker) {
-    JournalEntry* sheet = SheetInside();
-    if (!sheet) return 1;
-    sheet->stacker = stacker == 2 ? 2 : 1;
-    inside_.reset();
-    readable_ = false;
+    if (!inside_) return 1;
+    // Kept as asked, so that a stacker the reader does not have shows in the journal.
+    Leave(stacker);
     return 0;
 }
 

@@ -25,8 +25,18 @@ class SimulatedReader : public OmrApi {
     static constexpr std::uint32_t kUnreadableSheet = 0x40120001;
     static constexpr const char* kConfName = "reader.conf";
 
+    SimulatedReader() = default;
+    // A sheet still inside goes to the journal file as it is (stacker 0).
+    ~SimulatedReader() override;
+    SimulatedReader(const SimulatedReader&) = delete;
+    SimulatedReader& operator=(const SimulatedReader&) = delete;
+
     // Lists the stack and reads reader.conf; false with errorString() when either fails.
     bool Load(const QString& folder);
+    // Writes the journal of each sheet to `path` as soon as it leaves the reader (the journal's
+    // text lines). Returns an error text, empty on success; later write failures show in
+    // journal().streamError().
+    QString SetJournalFile(const QString& path) { return journal_.StreamTo(path); }
     QString errorString() const { return error_; }
 
     const ReaderConf& conf() const { return conf_; }
@@ -68,6 +78,8 @@ class SimulatedReader : public OmrApi {
 
   private:
     JournalEntry* SheetInside();
+    // The sheet inside leaves to `stacker`.
+    void Leave(int stacker);
 
     QString folder_;
     QString error_;
