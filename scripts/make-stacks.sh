@@ -11,6 +11,14 @@ exam="$root/examples/exam"
 
 rm -f "$exam"/stack/*.sheet
 "$cli" synth --layout "$exam/SINAV.fmt" --values "$exam/values.txt" --out "$exam/stack"
+# What the operator meets in the example run (examples/exam/answers.txt answers it).
+sed -i '1i # Question 4 of the first test is marked twice: kept, the answer typed in.' "$exam/stack/00005.sheet"
+sed -i '1i # No booklet type marked: kept, the type typed in.' "$exam/stack/00009.sheet"
+sed -i '1i # The student number of sheet 2 again: not recorded twice.' "$exam/stack/00013.sheet"
+sed -i '1i # Question 7 of the first test is marked twice: sent to the reject tray.' "$exam/stack/00017.sheet"
+# Two sheets the reader itself finds fault with.
+sed -i '1i # The reader counted 58 timing lines instead of 60.\nlines 58' "$exam/stack/00021.sheet"
+sed -i '1i # Paper jam at the feed sensor.\nstatus 30080001' "$exam/stack/00025.sheet"
 cat >"$exam/stack/reader.conf" <<'CONF'
 # The reader this stack is read with: a back reading unit and a printer.
 model = SR-3500

@@ -75,14 +75,7 @@ class CliReadTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        home = std::make_unique<Home>(3);
-        QDir(home->dir.path()).mkdir(u"out"_s);
-        const CliResult r =
-            RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s,
-                    u"Brand=Sekonic"_s, u"DataExtension=dat"_s});
-        QVERIFY2(r.exitCode == 0, r.err.constData());
-    }
+    void init() { MakeHome(3); }
 
     void readsTheStackAndWritesTheTranscript() {
         home->Write(u"answers"_s, "no\n");
@@ -147,9 +140,7 @@ class CliReadTest : public QObject {
     }
 
     void interruptStopsAfterTheSheetInHand() {
-        home = std::make_unique<Home>(3000);
-        QDir(home->dir.path()).mkdir(u"out"_s);
-        RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s});
+        MakeHome(3000);
         QProcess process;
         process.start(QStringLiteral(VARMOK_CLI), home->ReadArgs({u"--answers"_s, u"/dev/null"_s}));
         QVERIFY(process.waitForStarted());
@@ -169,6 +160,15 @@ class CliReadTest : public QObject {
     }
 
   private:
+    void MakeHome(int sheets) {
+        home = std::make_unique<Home>(sheets);
+        QDir(home->dir.path()).mkdir(u"out"_s);
+        const CliResult r =
+            RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s,
+                    u"Brand=Sekonic"_s, u"DataExtension=dat"_s});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+    }
+
     std::unique_ptr<Home> home;
 };
 

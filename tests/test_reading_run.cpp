@@ -352,7 +352,7 @@ class ReadingRunTest : public QObject {
                  QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
                               u"OMR_SetPrintString"_s, u"OMR_SetPrintString"_s,
                               u"OMR_SetPrintString"_s, u"OMR_SetPrintOrder"_s}));
-        QCOMPARE(h.journal.entries().value(0).imprint[0].value_or(QByteArray()),
+        QCOMPARE(h.journal.value(0).imprint[0].value_or(QByteArray()),
                  TextToAnsi(firstLines.value(0)));
     }
 

@@ -259,7 +259,9 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
             case StatusOutcome::Stop:
                 EjectToStacker(settings_.rejectStacker());
                 CloseFiles();
-                summary_.end = RunEnd::DeviceStopped;
+                // A declined check list while reopening ends the whole program.
+                summary_.end =
+                    device.ProgramEndRequested() ? RunEnd::EndProgram : RunEnd::DeviceStopped;
                 return Pass::End;
             case StatusOutcome::Proceed:
                 break;

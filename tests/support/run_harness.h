@@ -66,7 +66,7 @@ class RunHarness {
         const RunSummary summary = run.Reader(path(u"TEST.fmt"_s), dataPath());
         current = nullptr;
         calls = api.calls();
-        journal = reader.journal();
+        journal = reader.journal().entries();
         return summary;
     }
 
@@ -100,7 +100,7 @@ class RunHarness {
     std::function<void(const OmrCall&)> onCall;
     ReadingRun* current = nullptr;
     QList<OmrCall> calls;
-    SheetJournal journal;
+    QList<JournalEntry> journal;
 
   private:
     int sheets_ = 0;
