@@ -110,7 +110,7 @@ class BenchHome {
                       FormatSheetFile(sheet, true));
         }
         RunProcess({u"settings"_s, u"--home"_s, h, u"--set"_s, u"Port=2"_s, u"Brand=Sekonic"_s,
-                    u"DoubleSidedMachine=1"_s, u"DoubleSidedSheet=1"_s});
+                    u"DataExtension=dat"_s, u"DoubleSidedMachine=1"_s, u"DoubleSidedSheet=1"_s});
     }
 
     ProcessResult Read() {

@@ -163,9 +163,8 @@ class CliReadTest : public QObject {
     void MakeHome(int sheets) {
         home = std::make_unique<Home>(sheets);
         QDir(home->dir.path()).mkdir(u"out"_s);
-        const CliResult r =
-            RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s, u"Port=2"_s,
-                    u"Brand=Sekonic"_s, u"DataExtension=dat"_s});
+        const CliResult r = RunCli({u"settings"_s, u"--home"_s, home->dir.path(), u"--set"_s,
+                                    u"Port=2"_s, u"Brand=Sekonic"_s, u"DataExtension=dat"_s});
         QVERIFY2(r.exitCode == 0, r.err.constData());
     }
 

@@ -166,6 +166,24 @@ class SimulatedReaderTest : public QObject {
         QCOMPARE(lines[2], QByteArray());
     }
 
+    void journalNotKeptStillReachesTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"journal.txt"_s);
+        SimulatedReader reader;
+        QVERIFY(reader.Load(kStack));
+        reader.SetKeepJournal(false);
+        QCOMPARE(reader.SetJournalFile(path), QString());
+        int fed = 0;
+        while (reader.OMR_FeedSheet() == 0) {
+            ++fed;
+            reader.OMR_EjectSheet(1);
+            // Only the sheet in hand, if any, is held.
+            QVERIFY(reader.journal().entries().size() <= 1);
+        }
+        QVERIFY(fed >= 2);
+        QCOMPARE(ReadAll(path).count('\n'), fed);
+    }
+
     void journalFileGivenLateHasTheEarlierSheets() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"journal.txt"_s);

@@ -134,6 +134,14 @@ int RunReadCommand(const QStringList& arguments) {
         PrintError(reader.errorString());
         return kBadInput;
     }
+    reader.SetKeepJournal(false);
+    if (parser.isSet(u"journal"_s)) {
+        error = reader.SetJournalFile(parser.value(u"journal"_s));
+        if (!error.isEmpty()) {
+            PrintError(u"cannot write the journal: "_s + error);
+            return kBadInput;
+        }
+    }
     Transcript transcript;
     if (parser.isSet(u"transcript"_s)) {
         error = transcript.Open(parser.value(u"transcript"_s));
@@ -166,10 +174,8 @@ int RunReadCommand(const QStringList& arguments) {
     const RunSummary summary = run.Reader(layoutPath, dataPath);
     std::signal(SIGINT, previous);
 
-    if (parser.isSet(u"journal"_s)) {
-        error = reader.journal().Write(parser.value(u"journal"_s));
-        if (!error.isEmpty()) PrintError(u"cannot write the journal: "_s + error);
-    }
+    if (!reader.journal().streamError().isEmpty())
+        PrintError(u"cannot write the journal: "_s + reader.journal().streamError());
     PrintLine(u"run ended: %1; sheets saved: %2, rejected: %3, dropped: %4; data file: %5"_s.arg(
         EndText(summary.end), QString::number(summary.saved), QString::number(summary.rejected),
         QString::number(summary.dropped), dataPath));

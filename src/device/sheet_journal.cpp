@@ -87,6 +87,13 @@ void SheetJournal::Finish(qsizetype i) {
         streamError_ = u"%1: %2"_s.arg(stream_->fileName(), stream_->errorString());
 }
 
+void SheetJournal::DropFinished() {
+    qsizetype n = 0;
+    while (n < entries_.size() && entries_[n].stacker != 0 && (!stream_ || n < streamed_)) ++n;
+    entries_.remove(0, n);
+    if (stream_) streamed_ -= n;
+}
+
 QByteArray SheetJournal::ToJson() const {
     QJsonArray sheets;
     for (const JournalEntry& e : entries_) {

@@ -42,6 +42,8 @@ class SheetJournal {
     // Entry `i` is final (its sheet left the reader, or the reader closes with it inside):
     // it goes to the stream, once.
     void Finish(qsizetype i);
+    // Lets go of the finished entries at the front that need no more writing.
+    void DropFinished();
     // The first failure of the stream; empty while every line was written.
     const QString& streamError() const { return streamError_; }
 

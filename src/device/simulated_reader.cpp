@@ -1,6 +1,7 @@
 #include "simulated_reader.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 #include <algorithm>
 #include <cstring>
@@ -36,8 +37,11 @@ bool SimulatedReader::Load(const QString& folder) {
     }
     conf_ = conf.conf;
     // Names only: a stack of thousands of sheets is read one file at a time.
-    files_ = dir.entryList({u"*.sheet"_s}, QDir::Files | QDir::Readable | QDir::Hidden);
+    // QDirIterator keeps no file information per entry, unlike QDir::entryList.
+    QDirIterator it(folder, {u"*.sheet"_s}, QDir::Files | QDir::Readable | QDir::Hidden);
+    while (it.hasNext()) files_.append(it.nextFileInfo().fileName());
     std::sort(files_.begin(), files_.end());
+    files_.squeeze();
     return true;
 }
 
@@ -56,6 +60,7 @@ void SimulatedReader::Leave(int stacker) {
     journal_.Finish(*inside_);
     inside_.reset();
     readable_ = false;
+    if (!keepJournal_) journal_.DropFinished();
 }
 
 std::int32_t SimulatedReader::OMR_GetMachineName(std::uint8_t* buffer) {

@@ -37,6 +37,9 @@ class SimulatedReader : public OmrApi {
     // text lines). Returns an error text, empty on success; later write failures show in
     // journal().streamError().
     QString SetJournalFile(const QString& path) { return journal_.StreamTo(path); }
+    // Off: a sheet's entry is let go once it left the reader (and reached the journal file),
+    // so that long stacks are read in constant memory.
+    void SetKeepJournal(bool keep) { keepJournal_ = keep; }
     QString errorString() const { return error_; }
 
     const ReaderConf& conf() const { return conf_; }
@@ -91,6 +94,7 @@ class SimulatedReader : public OmrApi {
     bool readable_ = false;
     SheetImage sheet_;
     std::uint32_t status_ = 0;
+    bool keepJournal_ = true;
 };
 
 }  // namespace varmok
