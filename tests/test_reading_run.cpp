@@ -3,6 +3,10 @@
 
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 using varmok::test::RunHarness;
@@ -212,6 +216,35 @@ class ReadingRunTest : public QObject {
         } else {
             QVERIFY(h.SheetCalls().isEmpty());
         }
+    }
+
+    void failedWriteIsToldAndTheSheetNotCounted() {
+        RunHarness h(kLayout);
+        for (int i = 0; i < 3; ++i) h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = {Answer::No};  // do not go on without the record
+
+        // Files of this process may hold 10 bytes: the second record does not fit.
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 10;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const RunSummary s = h.Run();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(s.end, RunEnd::WriteFailed);
+        QCOMPARE(s.saved, 1);
+        QCOMPARE(h.view.sheetCount, 1);
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("1001A\r\n"));
+        QVERIFY(
+            h.QuestionTexts().last().startsWith(u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r"_s));
+        QVERIFY(!s.message.isEmpty());
+        const QStringList calls = h.SheetCalls();
+        QCOMPARE(calls.mid(calls.size() - 2),
+                 QStringList({u"OMR_EjectSheet(1)"_s, u"OMR_MoveHopper(0)"_s}));
     }
 
     void countersPass32767() {
