@@ -247,6 +247,17 @@ class ReadingRunTest : public QObject {
                  QStringList({u"OMR_EjectSheet(1)"_s, u"OMR_MoveHopper(0)"_s}));
     }
 
+    void dataFileThatCannotBeCreatedEndsTheProgram() {
+        RunHarness h(kLayout);
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.dataName = u"missing/DATA.dat"_s;
+        const RunSummary s = h.Run();
+        QCOMPARE(s.end, RunEnd::EndProgram);
+        QVERIFY(h.QuestionTexts().value(0).startsWith(u"Dosya yazma hatası 1 "_s));
+        QCOMPARE(h.op.asked.value(0).kind, u"ok"_s);
+        QVERIFY(h.SheetCalls().isEmpty());
+    }
+
     void countersPass32767() {
         RunHarness h(kLayout);
         h.WriteFile(u"DATA.dat"_s, QByteArray("1001A\r\n").repeated(32767));

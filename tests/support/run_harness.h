@@ -42,7 +42,7 @@ class RunHarness {
     void SetReaderConf(const QByteArray& text) { WriteFile(u"stack/reader.conf"_s, text); }
 
     QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString dataPath() const { return path(u"DATA.dat"_s); }
+    QString dataPath() const { return path(dataName); }
 
     void WriteFile(const QString& name, const QByteArray& bytes) const {
         QFile f(path(name));
@@ -93,6 +93,7 @@ class RunHarness {
     }
 
     QTemporaryDir dir;
+    QString dataName = u"DATA.dat"_s;
     RunSettings settings;
     ScriptedOperator op;
     RecordingRunView view;
