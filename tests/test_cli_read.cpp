@@ -1,5 +1,6 @@
 #include "layout/codepage.h"
 #include "layout/sheet_file.h"
+#include "support/cli_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::CliResult;
+using varmok::test::RunCli;
 using namespace varmok;
 
 namespace {
@@ -47,19 +50,6 @@ class Home {
 
     QTemporaryDir dir;
 };
-
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VARMOK_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QList<QJsonObject> Transcript(const QByteArray& text) {
     QList<QJsonObject> events;

@@ -1,4 +1,5 @@
 #include "layout/codepage.h"
+#include "support/cli_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,22 +10,10 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::CliResult;
+using varmok::test::RunCli;
 
 namespace {
-
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out).object(); }
-};
-
-CliResult RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VARMOK_CLI), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 CliResult Settings(const QString& home, const QStringList& sets = {}) {
     QStringList arguments = {u"settings"_s, u"--home"_s, home};

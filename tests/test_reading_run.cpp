@@ -1,11 +1,9 @@
 #include "device/device_messages.h"
 #include "support/run_harness.h"
 
+#include "support/file_size_limit.h"
+
 #include <QTest>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
@@ -225,15 +223,10 @@ class ReadingRunTest : public QObject {
         h.op.answers = {Answer::No};  // do not go on without the record
 
         // Files of this process may hold 10 bytes: the second record does not fit.
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 10;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const RunSummary s = h.Run();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const RunSummary s = [&h] {
+            varmok::test::FileSizeLimit limit(10);
+            return h.Run();
+        }();
 
         QCOMPARE(s.end, RunEnd::WriteFailed);
         QCOMPARE(s.saved, 1);

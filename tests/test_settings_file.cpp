@@ -2,16 +2,13 @@
 #include "app/settings_fields.h"
 #include "app/settings_file.h"
 #include "layout/codepage.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
@@ -499,15 +496,10 @@ class SettingsFileTest : public QObject {
         l.panel.language = kLanguageTurkish;
         l.panel.stopAfter = u"7"_s;
 
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const QString error = SaveSettings(path, l.panel, l.settings);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const QString error = [&] {
+            varmok::test::FileSizeLimit limit(16);
+            return SaveSettings(path, l.panel, l.settings);
+        }();
 
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(u"kaydedilemedi"_s), qPrintable(error));

@@ -6,23 +6,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include "support/cli_runner.h"
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::CliResult;
+using varmok::test::RunCli;
 
 namespace {
-
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(VARMOK_CLI), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 const QString kLayout = QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt");
 const QString kValues = QStringLiteral(VARMOK_EXAMPLES "/exam/values.txt");
