@@ -1,5 +1,6 @@
 #include "layout/codepage.h"
 #include "support/cli_runner.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 using varmok::test::CliResult;
+using varmok::test::ReadFile;
 using varmok::test::RunCli;
+using varmok::test::WriteFile;
 
 namespace {
 
@@ -19,17 +22,6 @@ CliResult Settings(const QString& home, const QStringList& sets = {}) {
     QStringList arguments = {u"settings"_s, u"--home"_s, home};
     if (!sets.isEmpty()) arguments << u"--set"_s << sets;
     return RunCli(arguments);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // A settings file written by hand: LF line ends, Turkish letters in the code page.

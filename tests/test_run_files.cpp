@@ -1,6 +1,7 @@
 #include "layout/codepage.h"
 #include "reading/run_files.h"
 #include "support/record_layouts.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,13 @@
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::ReadFile;
+using varmok::test::WriteFile;
 using namespace varmok;
 using varmok::test::RecordLayout;
 using varmok::test::Values;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -100,7 +97,7 @@ class RunFilesTest : public QObject {
             QVERIFY(saved.view.endsWith(u"\r\n"_s));
         }
         files.Close();
-        QCOMPARE(ReadAll(path), bytes + bytes);
+        QCOMPARE(ReadFile(path), bytes + bytes);
     }
 
     void rejectFile_data() {
@@ -131,14 +128,14 @@ class RunFilesTest : public QObject {
             QCOMPARE(files.SaveSheet(values).error, QString());
         }
         QCOMPARE(QFile::exists(rejectPath), hasRejectFile);
-        if (hasRejectFile) QCOMPARE(ReadAll(rejectPath), QByteArray("AB\xDE\r\nAB\xDE\r\n"));
-        QCOMPARE(ReadAll(path), utf8 ? QByteArray("AB--\xC5\x9E\r\nAB--\xC5\x9E\r\n")
-                                     : QByteArray("AB--\xDE\r\nAB--\xDE\r\n"));
+        if (hasRejectFile) QCOMPARE(ReadFile(rejectPath), QByteArray("AB\xDE\r\nAB\xDE\r\n"));
+        QCOMPARE(ReadFile(path), utf8 ? QByteArray("AB--\xC5\x9E\r\nAB--\xC5\x9E\r\n")
+                                      : QByteArray("AB--\xDE\r\nAB--\xDE\r\n"));
 
         // Overwriting starts the reject file over as well.
         RunFiles files(layout, settings, path, dir_.path());
         QCOMPARE(files.Open(RunFiles::OpenMode::Overwrite), QString());
-        if (hasRejectFile) QCOMPARE(ReadAll(rejectPath), QByteArray());
+        if (hasRejectFile) QCOMPARE(ReadFile(rejectPath), QByteArray());
     }
 
     void appendAndOverwrite_data() {
@@ -181,7 +178,7 @@ class RunFilesTest : public QObject {
         QCOMPARE(run.Save(u"NEW"_s), QString());
         QCOMPARE(run.Save(u"NEW"_s), QString());
         run.files->Close();
-        QCOMPARE(ReadAll(path), after);
+        QCOMPARE(ReadFile(path), after);
     }
 
     void copyFileMirrorsDataFile_data() {
@@ -206,14 +203,14 @@ class RunFilesTest : public QObject {
         // Turkish letters take two bytes in UTF-8: each line must still be whole and in order.
         runOnce(RunFiles::OpenMode::New,
                 {u"ÇĞŞİÖÜçğşıöü 0001"_s, u"AAAA 0002"_s, QString(), u"ĞĞĞĞĞĞĞĞĞĞ 0004"_s});
-        QCOMPARE(ReadAll(copy), MirrorOf(ReadAll(path), utf8));
-        QCOMPARE(ReadAll(copy).count("\r\n"), 4);
+        QCOMPARE(ReadFile(copy), MirrorOf(ReadFile(path), utf8));
+        QCOMPARE(ReadFile(copy).count("\r\n"), 4);
 
         // Written again from the start after a longer file: nothing of the old one stays.
         runOnce(RunFiles::OpenMode::Overwrite, {u"Ş1"_s, u"Ş2"_s});
-        QCOMPARE(ReadAll(copy), QByteArray("\xC5\x9E"
-                                           "1\r\n\xC5\x9E"
-                                           "2\r\n"));
+        QCOMPARE(ReadFile(copy), QByteArray("\xC5\x9E"
+                                            "1\r\n\xC5\x9E"
+                                            "2\r\n"));
 
         // Appending keeps the earlier records, even those written without a copy.
         {
@@ -222,11 +219,11 @@ class RunFilesTest : public QObject {
             QCOMPARE(plain.Save(u"no copy"_s), QString());
         }
         runOnce(RunFiles::OpenMode::Append, {u"Ü3"_s});
-        QCOMPARE(ReadAll(copy), QByteArray("\xC5\x9E"
-                                           "1\r\n\xC5\x9E"
-                                           "2\r\nno copy\r\n\xC3\x9C"
-                                           "3\r\n"));
-        QCOMPARE(ReadAll(copy), MirrorOf(ReadAll(path), utf8));
+        QCOMPARE(ReadFile(copy), QByteArray("\xC5\x9E"
+                                            "1\r\n\xC5\x9E"
+                                            "2\r\nno copy\r\n\xC3\x9C"
+                                            "3\r\n"));
+        QCOMPARE(ReadFile(copy), MirrorOf(ReadFile(path), utf8));
 
         // A copy left by another data file is replaced by this one's records.
         const QString other = Path(u"other.txt"_s);
@@ -236,8 +233,8 @@ class RunFilesTest : public QObject {
             QCOMPARE(run.Save(u"SOMETHING ELSE ENTIRELY"_s), QString());
         }
         runOnce(RunFiles::OpenMode::Append, {u"İ4"_s});
-        QCOMPARE(ReadAll(copy), MirrorOf(ReadAll(path), utf8));
-        if (utf8) QCOMPARE(ReadAll(copy), ReadAll(path));
+        QCOMPARE(ReadFile(copy), MirrorOf(ReadFile(path), utf8));
+        if (utf8) QCOMPARE(ReadFile(copy), ReadFile(path));
     }
 
     void beyondSixteenBitCounts() {
@@ -251,9 +248,9 @@ class RunFilesTest : public QObject {
         QCOMPARE(RunFiles::ReadEarlier(path, run.layout).count, kRecords);
         QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
         QCOMPARE(run.files->SaveSheet(Values({u"ŞSON"_s})).copyError, QString());
-        const QByteArray copy = ReadAll(Path(u"geciciUTF8.txt"_s));
+        const QByteArray copy = ReadFile(Path(u"geciciUTF8.txt"_s));
         QCOMPARE(copy.count("\r\n"), kRecords + 1);
-        QCOMPARE(copy, MirrorOf(ReadAll(path), false));
+        QCOMPARE(copy, MirrorOf(ReadFile(path), false));
         QVERIFY(copy.endsWith("\xC5\x9ESON\r\n"));
     }
 
@@ -395,7 +392,7 @@ class RunFilesTest : public QObject {
             Run run(path, dir_.path(), utf8);
             const QString openError = run.files->Open(RunFiles::OpenMode::Append);
             QVERIFY(!openError.isEmpty() || !run.Save(u"A"_s).isEmpty());
-            QCOMPARE(ReadAll(path), QByteArray("OLD\r\n"));
+            QCOMPARE(ReadFile(path), QByteArray("OLD\r\n"));
         }
     }
 
@@ -406,9 +403,9 @@ class RunFilesTest : public QObject {
         QVERIFY(!run.Save(u"AЖB"_s).isEmpty());
         QVERIFY(!run.files->RejectSheet(Values({u"AЖB"_s})).isEmpty());
         QCOMPARE(run.Save(u"AŞB"_s), QString());
-        QCOMPARE(ReadAll(path), QByteArray("A\xDE"
-                                           "B\r\n"));
-        QCOMPARE(ReadAll(path + u".hat"_s), QByteArray());
+        QCOMPARE(ReadFile(path), QByteArray("A\xDE"
+                                            "B\r\n"));
+        QCOMPARE(ReadFile(path + u".hat"_s), QByteArray());
     }
 
     void halfWrittenRecordIsTakenBack() {
@@ -427,10 +424,10 @@ class RunFilesTest : public QObject {
         const QString error = run.Save(u"SECOND"_s);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
         QVERIFY(!error.isEmpty());
-        QCOMPARE(ReadAll(path), QByteArray("FIRST\r\n"));
+        QCOMPARE(ReadFile(path), QByteArray("FIRST\r\n"));
 
         QCOMPARE(run.Save(u"THIRD"_s), QString());
-        QCOMPARE(ReadAll(path), QByteArray("FIRST\r\nTHIRD\r\n"));
+        QCOMPARE(ReadFile(path), QByteArray("FIRST\r\nTHIRD\r\n"));
     }
 
     void copyFailureLeavesTheSheetSaved() {
@@ -440,7 +437,7 @@ class RunFilesTest : public QObject {
         const RunFiles::Saved saved = run.files->SaveSheet(Values({u"A"_s}));
         QCOMPARE(saved.error, QString());
         QVERIFY(!saved.copyError.isEmpty());
-        QCOMPARE(ReadAll(path), QByteArray("A\r\n"));
+        QCOMPARE(ReadFile(path), QByteArray("A\r\n"));
     }
 };
 

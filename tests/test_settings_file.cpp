@@ -3,6 +3,7 @@
 #include "app/settings_file.h"
 #include "layout/codepage.h"
 #include "support/file_size_limit.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::ReadFile;
+using varmok::test::WriteFile;
 using namespace varmok;
 
 namespace {
@@ -58,17 +61,6 @@ QString FieldText(const AppSettings& settings, const QString& field) {
 QStringList LinesOf(const QByteArray& bytes) { return SettingsFileLines(bytes); }
 
 using PanelSetup = void (*)(SettingsModel&);
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 }  // namespace
 

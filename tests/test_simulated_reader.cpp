@@ -2,6 +2,7 @@
 #include "device/reader_conf.h"
 #include "device/simulated_reader.h"
 #include "support/scripted_operator.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,22 +16,14 @@
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::ReadFile;
+using varmok::test::WriteFile;
 using namespace varmok;
 using varmok::test::ScriptedOperator;
 
 namespace {
 
 const QString kStack = QStringLiteral(VARMOK_TEST_DATA "/stack-small");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray MachineName(OmrApi& api) {
     std::array<std::uint8_t, OmrApi::kMachineNameSize> buffer;
@@ -152,15 +145,15 @@ class SimulatedReaderTest : public QObject {
         reader->OMR_FeedSheet();
         // An imprint line that would split or end a plain line is quoted.
         reader->OMR_SetPrintString(2, "a \"b\"\nc");
-        QCOMPARE(ReadAll(path), QByteArray());
+        QCOMPARE(ReadFile(path), QByteArray());
         reader->OMR_EjectSheet(2);
-        QCOMPARE(ReadAll(path),
+        QCOMPARE(ReadFile(path),
                  QByteArray("01-good.sheet status 0 stacker 2 imprint2 \"a \\\"b\\\"\\nc\"\n"));
 
         // The next sheet is still inside when the reader goes away: it is kept with stacker 0.
         reader->OMR_FeedSheet();
         reader.reset();
-        const QList<QByteArray> lines = ReadAll(path).split('\n');
+        const QList<QByteArray> lines = ReadFile(path).split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], QByteArray("02-double.sheet status 40110001 stacker 0"));
         QCOMPARE(lines[2], QByteArray());
@@ -181,7 +174,7 @@ class SimulatedReaderTest : public QObject {
             QVERIFY(reader.journal().entries().size() <= 1);
         }
         QVERIFY(fed >= 2);
-        QCOMPARE(ReadAll(path).count('\n'), fed);
+        QCOMPARE(ReadFile(path).count('\n'), fed);
     }
 
     void journalFileGivenLateHasTheEarlierSheets() {
@@ -193,9 +186,9 @@ class SimulatedReaderTest : public QObject {
         reader.OMR_EjectSheet(1);
         reader.OMR_FeedSheet();
         QCOMPARE(reader.SetJournalFile(path), QString());
-        QCOMPARE(ReadAll(path), QByteArray("01-good.sheet status 0 stacker 1\n"));
+        QCOMPARE(ReadFile(path), QByteArray("01-good.sheet status 0 stacker 1\n"));
         reader.OMR_EjectSheet(2);
-        QCOMPARE(ReadAll(path).split('\n').value(1),
+        QCOMPARE(ReadFile(path).split('\n').value(1),
                  QByteArray("02-double.sheet status 40110001 stacker 2"));
     }
 
@@ -218,7 +211,7 @@ class SimulatedReaderTest : public QObject {
         reader.OMR_FeedSheet();
         reader.OMR_EjectSheet(1);
         QCOMPARE(reader.journal().Write(dir.filePath(u"j.json"_s)), QString());
-        QCOMPARE(QJsonDocument::fromJson(ReadAll(dir.filePath(u"j.json"_s)))
+        QCOMPARE(QJsonDocument::fromJson(ReadFile(dir.filePath(u"j.json"_s)))
                      .object()[u"sheets"_s]
                      .toArray()
                      .size(),

@@ -7,20 +7,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "support/cli_runner.h"
+#include "support/test_files.h"
 
 using namespace Qt::Literals::StringLiterals;
 using varmok::test::CliResult;
+using varmok::test::ReadFile;
 using varmok::test::RunCli;
+using varmok::test::WriteFile;
 
 namespace {
 
 const QString kLayout = QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt");
 const QString kValues = QStringLiteral(VARMOK_EXAMPLES "/exam/values.txt");
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList ValueLines(const QString& path) {
     QFile file(path);
