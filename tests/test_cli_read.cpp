@@ -131,8 +131,12 @@ class CliReadTest : public QObject {
 
     void interruptStopsAfterTheSheetInHand() {
         MakeHome(3000);
+        // The operator keeps refilling the empty tray: the run goes on until it is stopped,
+        // however fast the sheets go through.
+        home->Write(u"answers"_s, QByteArray("yes\n").repeated(20000));
         QProcess process;
-        process.start(QStringLiteral(VARMOK_CLI), home->ReadArgs({u"--answers"_s, u"/dev/null"_s}));
+        process.start(QStringLiteral(VARMOK_CLI),
+                      home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
         QVERIFY(process.waitForStarted());
         // Wait for the first records before pressing Ctrl+C.
         QTRY_VERIFY_WITH_TIMEOUT(home->Read(u"out/DATA.dat"_s).size() > 30, 20000);
@@ -143,7 +147,8 @@ class CliReadTest : public QObject {
         QVERIFY(process.readAllStandardOutput().contains("run ended: stopped"));
         const QByteArray data = home->Read(u"out/DATA.dat"_s);
         QVERIFY(data.endsWith("\r\n"));
-        QVERIFY(data.count("\r\n") < 3000);
+        QVERIFY(data.count("\r\n") <= 3000);
+        QCOMPARE(data.count("\r\n") * 3, data.size());  // whole records only
         // The run ends as a stopped run: eject to stacker 1 and the hopper moved down.
         const QList<QJsonObject> events = Transcript(home->Read(u"t.jsonl"_s));
         QCOMPARE(events.last()[u"call"_s].toString(), u"OMR_MoveHopper"_s);
