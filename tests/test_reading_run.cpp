@@ -73,6 +73,28 @@ class ReadingRunTest : public QObject {
         QVERIFY(!h.program.stopRequested);
     }
 
+    void stopLeftOverEndsTheNextRunAtItsFirstPass() {
+        RunHarness h(kLayout);
+        SheetImage sheet = RunHarness::Sheet({Choice(3, 2)});
+        sheet.lines = 9;
+        h.AddSheet(sheet);
+        h.op.texts = {u"1"_s, u"1"_s, u"1"_s, u"1"_s};
+        h.op.answers = {Answer::No};  // the timing-line fault ends the first run
+        h.onCall = [&h](const OmrCall& call) {
+            if (call.name == u"OMR_GetMarks"_s) h.current->RequestStop();
+        };
+        QCOMPARE(h.Run().end, RunEnd::TimingRefused);
+        QVERIFY(h.program.stopRequested);
+
+        h.onCall = nullptr;
+        h.op.answers = {Answer::Yes};  // append to the data file of the first run
+        QCOMPARE(h.Run().end, RunEnd::Stopped);
+        QCOMPARE(h.SheetCalls(), QStringList());
+        QCOMPARE(h.calls.mid(h.calls.size() - 2).first().name, u"OMR_EjectSheet"_s);
+        QCOMPARE(h.calls.last().name, u"OMR_MoveHopper"_s);
+        QVERIFY(!h.program.stopRequested);
+    }
+
     void stopAfterLimitCountsSavedAndRejectedSheets() {
         RunHarness h(kLayout);
         h.AddSheet(RunHarness::Sheet({}, kFrontTiming));
