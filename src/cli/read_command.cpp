@@ -47,47 +47,34 @@ QJsonObject CallEvent(const OmrCall& call) {
     return {{u"call"_s, call.name}, {u"args"_s, args}, {u"result"_s, call.result}};
 }
 
-QString EndText(RunEnd end) {
-    switch (end) {
-        case RunEnd::Refused:
-            return u"refused"_s;
-        case RunEnd::DeviceNotReady:
-            return u"reader not ready"_s;
-        case RunEnd::Stopped:
-            return u"stopped"_s;
-        case RunEnd::LimitReached:
-            return u"stop-after limit reached"_s;
-        case RunEnd::DeviceStopped:
-            return u"stopped at a reader status"_s;
-        case RunEnd::TimingRefused:
-            return u"stopped at a timing-line fault"_s;
-        case RunEnd::WriteFailed:
-            return u"stopped after a failed write"_s;
-        case RunEnd::EndProgram:
-            return u"program ended"_s;
-        case RunEnd::OperatorGaveUp:
-            return u"operator gave up"_s;
-    }
-    return {};
-}
+// How each end of a run is told and which exit code it gives.
+struct EndReport {
+    QString text;
+    int exitCode;
+};
 
-int ExitCodeOf(RunEnd end) {
+EndReport ReportOf(RunEnd end) {
     switch (end) {
-        case RunEnd::Stopped:
-        case RunEnd::LimitReached:
-        case RunEnd::DeviceStopped:
-        case RunEnd::TimingRefused:
-            return kOk;
         case RunEnd::Refused:
-            return kBadInput;
-        case RunEnd::OperatorGaveUp:
-            return kOperatorGaveUp;
+            return {u"refused"_s, kBadInput};
         case RunEnd::DeviceNotReady:
+            return {u"reader not ready"_s, kFailed};
+        case RunEnd::Stopped:
+            return {u"stopped"_s, kOk};
+        case RunEnd::LimitReached:
+            return {u"stop-after limit reached"_s, kOk};
+        case RunEnd::DeviceStopped:
+            return {u"stopped at a reader status"_s, kOk};
+        case RunEnd::TimingRefused:
+            return {u"stopped at a timing-line fault"_s, kOk};
         case RunEnd::WriteFailed:
+            return {u"stopped after a failed write"_s, kFailed};
         case RunEnd::EndProgram:
-            return kFailed;
+            return {u"program ended"_s, kFailed};
+        case RunEnd::OperatorGaveUp:
+            return {u"operator gave up"_s, kOperatorGaveUp};
     }
-    return kFailed;
+    return {u"ended"_s, kFailed};
 }
 
 }  // namespace
@@ -176,8 +163,9 @@ int RunReadCommand(const QStringList& arguments) {
 
     if (!reader.journal().streamError().isEmpty())
         PrintError(u"cannot write the journal: "_s + reader.journal().streamError());
+    const EndReport report = ReportOf(summary.end);
     PrintLine(u"run ended: %1; sheets saved: %2, rejected: %3, dropped: %4; data file: %5"_s.arg(
-        EndText(summary.end), QString::number(summary.saved), QString::number(summary.rejected),
+        report.text, QString::number(summary.saved), QString::number(summary.rejected),
         QString::number(summary.dropped), dataPath));
     if (!summary.message.isEmpty()) {
         if (summary.end == RunEnd::OperatorGaveUp)
@@ -185,7 +173,7 @@ int RunReadCommand(const QStringList& arguments) {
         else
             PrintLine(summary.message);
     }
-    return ExitCodeOf(summary.end);
+    return report.exitCode;
 }
 
 }  // namespace varmok::cli
