@@ -30,16 +30,6 @@ RunSettings ToRunSettings(const AppSettings& s) {
     return run;
 }
 
-DeviceSettings ToDeviceSettings(const AppSettings& s) {
-    DeviceSettings device;
-    device.language = s.Language;
-    device.twoOutputTrays = s.TwoOutputTrays == kAnswerYes;
-    device.doubleSidedSheet = s.DoubleSidedSheet == kAnswerYes;
-    device.stopOnError = s.StopOnError != 0;
-    device.printerEnabled = s.PrinterEnabled != 0;
-    device.printPositionMm = s.PrintPositionMm;
-    device.barcodePresent = s.BarcodePresent != 0;
-    return device;
-}
+DeviceSettings ToDeviceSettings(const AppSettings& s) { return ToRunSettings(s).device(); }
 
 }  // namespace varmok

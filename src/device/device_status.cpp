@@ -6,7 +6,6 @@ namespace varmok {
 
 namespace {
 
-constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
 // "Hatalı Duruş (Ayrıntı bilinmiyor)" / "Unknown Error": the reader has to be opened again.
 constexpr std::uint32_t kUnknownError = 0x1;
 
@@ -16,7 +15,7 @@ Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettin
     // Codes without a row are asked with the default flags.
     const bool askWithRejectStacker = entry ? entry->askWithRejectStacker : true;
     const bool backSideOnly = entry ? entry->backSideOnly : false;
-    if (code == kFeedTrayEmpty) return Decision::Ask;
+    if (code == kStatusFeedTrayEmpty) return Decision::Ask;
     if (settings.twoOutputTrays)
         return askWithRejectStacker || settings.stopOnError ? Decision::Ask
                                                             : Decision::EjectQuietly;

@@ -3,6 +3,7 @@
 #include "device/omr_api.h"
 #include "device/reader_conf.h"
 #include "device/sheet_journal.h"
+#include "device/status_table.h"
 #include "layout/sheet_file.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ namespace varmok {
 class SimulatedReader : public OmrApi {
   public:
     // Reported once the stack is used up.
-    static constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
+    static constexpr std::uint32_t kFeedTrayEmpty = kStatusFeedTrayEmpty;
     // Reported for a sheet file that cannot be read ("Kağıt alınamadı" / "Extract error"); the
     // reason is kept in the journal and in sheetError().
     static constexpr std::uint32_t kUnreadableSheet = 0x40120001;

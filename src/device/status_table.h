@@ -8,6 +8,9 @@
 
 namespace varmok {
 
+// The status of an empty feed tray, which every part that feeds sheets looks for.
+inline constexpr std::uint32_t kStatusFeedTrayEmpty = 0x40110000;
+
 // One reader status code with its texts and the two flags that decide whether it is asked.
 struct StatusEntry {
     std::uint32_t code;

@@ -1,5 +1,6 @@
 #include "reading/reading_run.h"
 
+#include "device/status_table.h"
 #include "layout/layout_loader.h"
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr std::uint32_t kFeedTrayEmpty = 0x40110000;
 constexpr std::uint32_t kFrontTimingFault = 0x41120003;
 constexpr int kBackSideLines = 154;
 
@@ -91,15 +91,7 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
         services_.op.ShowMessage(summary_.message, kProgramTitle, MessageIcon::Exclamation);
         return false;
     }
-    DeviceSettings deviceSettings;
-    deviceSettings.language = settings_.language;
-    deviceSettings.twoOutputTrays = settings_.twoOutputTrays;
-    deviceSettings.doubleSidedSheet = settings_.doubleSidedSheet;
-    deviceSettings.stopOnError = settings_.stopOnError;
-    deviceSettings.printerEnabled = settings_.printerEnabled;
-    deviceSettings.printPositionMm = settings_.printPositionMm;
-    deviceSettings.barcodePresent = settings_.barcodePresent;
-    services_.device.SetSettings(deviceSettings);
+    services_.device.SetSettings(settings_.device());
     services_.device.SetRunFilesCloser([this] { CloseFiles(); });
     switch (services_.device.ConnectAndConfigure()) {
         case ConnectResult::Ready:
@@ -236,7 +228,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     info.word = 0;
     api.OMR_FeedSheet();
     const std::uint32_t status = api.OMR_GetStatus();
-    if (status == kFeedTrayEmpty) EjectToStacker(settings_.rejectStacker());
+    if (status == kStatusFeedTrayEmpty) EjectToStacker(settings_.rejectStacker());
 
     bool marksRead = false;
     bool sheetOk = true;

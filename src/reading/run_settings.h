@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/device_settings.h"
 #include "reading/imprint.h"
 
 #include <QString>
@@ -30,6 +31,19 @@ struct RunSettings {
 
     bool english() const { return language == 1; }
     int rejectStacker() const { return twoOutputTrays ? 2 : 1; }
+
+    // What the reader layer reads of these settings.
+    DeviceSettings device() const {
+        DeviceSettings d;
+        d.language = language;
+        d.twoOutputTrays = twoOutputTrays;
+        d.doubleSidedSheet = doubleSidedSheet;
+        d.stopOnError = stopOnError;
+        d.printerEnabled = printerEnabled;
+        d.printPositionMm = printPositionMm;
+        d.barcodePresent = barcodePresent;
+        return d;
+    }
 };
 
 }  // namespace varmok
