@@ -1,6 +1,6 @@
-#include "app/captions.h"
-#include "app/settings_file.h"
 #include "layout/codepage.h"
+#include "settings/captions.h"
+#include "settings/settings_file.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "app/run_settings_from.h"
-#include "app/settings_fields.h"
-#include "app/settings_file.h"
 #include "layout/codepage.h"
+#include "reading/run_settings_from.h"
+#include "settings/settings_fields.h"
+#include "settings/settings_file.h"
 #include "support/file_size_limit.h"
 #include "support/test_files.h"
 

@@ -1,7 +1,7 @@
 #include "run_settings_file.h"
 
-#include "app/run_settings_from.h"
-#include "app/settings_file.h"
+#include "reading/run_settings_from.h"
+#include "settings/settings_file.h"
 
 namespace varmok::cli {
 

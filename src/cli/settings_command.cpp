@@ -1,7 +1,7 @@
-#include "app/settings_fields.h"
-#include "app/settings_file.h"
 #include "cli_output.h"
 #include "commands.h"
+#include "settings/settings_fields.h"
+#include "settings/settings_file.h"
 
 #include <QFileInfo>
 

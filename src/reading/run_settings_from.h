@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/app_settings.h"
 #include "device/device_settings.h"
 #include "reading/run_settings.h"
+#include "settings/app_settings.h"
 
 namespace varmok {
 

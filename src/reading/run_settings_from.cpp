@@ -1,6 +1,6 @@
 #include "run_settings_from.h"
 
-#include "app/settings_model.h"
+#include "settings/settings_model.h"
 
 namespace varmok {
 
