@@ -1,17 +1,12 @@
 #pragma once
 
+#include "layout/rgb.h"
+
 #include <QString>
 
 namespace varmok {
 
 struct FieldDef;
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 namespace colours {
 inline constexpr Rgb kPromptedField{16, 4, 230};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layout/rgb.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,13 +24,6 @@ inline constexpr int kNanhaoSpeedFast = 0;    // "Hızlı"
 inline constexpr int kNanhaoSpeedNormal = 1;  // "Normal"
 inline constexpr int kLanguageTurkish = 0;
 inline constexpr int kLanguageEnglish = 1;
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 inline constexpr Rgb kPanelColour{0, 192, 192};
 inline constexpr Rgb kSekonicColour{0, 0, 192};
