@@ -25,13 +25,9 @@ struct Panel {
 
 class MarkViewPainter {
   public:
-    MarkViewPainter(const FormLayout& layout, const SheetInputs& inputs, const MarkViewStyle& style,
-                    int lineCount, int top)
-        : layout_(layout),
-          inputs_(inputs),
-          cell_(std::max(style.cellPixels, 3)),
-          lines_(lineCount),
-          top_(top) {}
+    MarkViewPainter(const FormLayout& layout, const SheetInputs& inputs, int cell, int lineCount,
+                    int top)
+        : layout_(layout), inputs_(inputs), cell_(cell), lines_(lineCount), top_(top) {}
 
     QRect CellRect(const Panel& panel, int x, int y) const {
         const bool turned = layout_.reversedOrientation;
@@ -130,6 +126,29 @@ int LinesShown(const FormLayout& layout) {
     return lines;
 }
 
+// Where the panels lie in the picture.
+struct Frame {
+    int cell;
+    int margin;
+    int lines;
+    int frontLeft;
+    int backLeft;  // -1 without a back panel
+    QSize size;
+};
+
+Frame FrameOf(const FormLayout& layout, const SheetInputs& inputs, const MarkViewStyle& style) {
+    Frame f;
+    f.cell = std::max(style.cellPixels, 3);
+    f.margin = 2 * f.cell;
+    f.lines = LinesShown(layout);
+    const int panelWidth = kChannels * f.cell;
+    f.frontLeft = f.margin;
+    f.backLeft = ReadsBackSide(layout, inputs) ? f.frontLeft + panelWidth + 2 * f.margin : -1;
+    const int right = (f.backLeft >= 0 ? f.backLeft : f.frontLeft) + panelWidth + f.margin;
+    f.size = QSize(right, f.margin + f.lines * f.cell + f.margin);
+    return f;
+}
+
 }  // namespace
 
 int DensityGrey(int density, int threshold) {
@@ -140,25 +159,27 @@ int DensityGrey(int density, int threshold) {
 QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const MarkMatrix& back,
                       const SheetInputs& inputs, const QList<FieldOutline>& outlines,
                       const MarkViewStyle& style) {
-    const int cell = std::max(style.cellPixels, 3);
-    const int margin = 2 * cell;
-    const int panelWidth = kChannels * cell;
-    const int lines = LinesShown(layout);
-
-    std::vector<Panel> panels;
-    panels.push_back({&front, 1, LastFrontField(layout, inputs), margin});
-    if (ReadsBackSide(layout, inputs))
-        panels.push_back(
-            {&back, layout.firstBackField, layout.fieldCount, margin + panelWidth + 2 * margin});
-
-    const int width = panels.back().left + panelWidth + margin;
-    const int height = margin + lines * cell + margin;
-    QImage image(width, height, QImage::Format_RGB32);
+    const Frame frame = FrameOf(layout, inputs, style);
+    QImage image(frame.size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const MarkViewPainter drawer(layout, inputs, style, lines, margin);
-    for (const Panel& panel : panels) drawer.DrawPanel(painter, panel, outlines);
+    const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
+    drawer.DrawPanel(painter, {&front, 1, LastFrontField(layout, inputs), frame.frontLeft},
+                     outlines);
+    if (frame.backLeft >= 0)
+        drawer.DrawPanel(painter, {&back, layout.firstBackField, layout.fieldCount, frame.backLeft},
+                         outlines);
     return image;
+}
+
+QPoint MarkViewCentre(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int line,
+                      int channel, const MarkViewStyle& style) {
+    const Frame frame = FrameOf(layout, inputs, style);
+    const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
+    const int left =
+        side == SheetSide::Back && frame.backLeft >= 0 ? frame.backLeft : frame.frontLeft;
+    const QRect cell = drawer.CellRect(Panel{nullptr, 0, 0, left}, line, channel);
+    return {cell.left() + frame.cell / 2, cell.top() + frame.cell / 2};
 }
 
 }  // namespace varmok

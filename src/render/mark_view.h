@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 
 namespace varmok {
 
@@ -28,6 +29,12 @@ struct MarkViewStyle {
 QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const MarkMatrix& back,
                       const SheetInputs& inputs, const QList<FieldOutline>& outlines,
                       const MarkViewStyle& style = {});
+
+// The centre pixel of the bubble at timing line `line` and channel `channel` of `side` in the
+// picture RenderMarkView draws for the same layout, inputs and style; for finding a bubble
+// under the mouse or in a test.
+QPoint MarkViewCentre(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int line,
+                      int channel, const MarkViewStyle& style = {});
 
 namespace colours {
 inline constexpr Rgb kMarkRing{220, 0, 0};
