@@ -55,8 +55,9 @@ class MarkViewPainter {
         p.setRenderHint(QPainter::Antialiasing, true);
         for (int x = 1; x <= lines_; ++x) {
             for (int y = 1; y <= kChannels; ++y) {
-                const QRectF c = CellRect(panel, x, y);
-                const QPointF centre = c.center();
+                // The middle of the cell's middle pixel, so rings are even on all sides.
+                const QRect c = CellRect(panel, x, y);
+                const QPointF centre(c.left() + cell_ / 2 + 0.5, c.top() + cell_ / 2 + 0.5);
                 if (!bubble[MarkMatrix::Offset(x, y)]) {
                     p.setPen(Qt::NoPen);
                     p.setBrush(QColor(215, 215, 215));
