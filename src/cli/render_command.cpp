@@ -99,9 +99,9 @@ int RunRenderCommand(const QStringList& arguments) {
         PrintError(parser.errorText());
         return kBadInput;
     }
-    if (!parser.positionalArguments().mid(1).isEmpty()) {
+    if (!parser.positionalArguments().isEmpty()) {
         PrintError(u"render takes no file names without an option: %1"_s.arg(
-            parser.positionalArguments().mid(1).join(u' ')));
+            parser.positionalArguments().join(u' ')));
         return kBadInput;
     }
     const bool preview = parser.isSet(u"preview"_s);
