@@ -35,8 +35,8 @@ class RenderCliTest : public QObject {
         const QImage image(out);
         QVERIFY(!image.isNull());
         // Both sides of 48 cells of 14 pixels with their margins, 10 lines.
-        QCOMPARE(image.size(), QSize(28 + 672 + 56 + 672 + 28, 28 + 140 + 28));
-        QCOMPARE(image.pixel(28 + 7, 28 + 7), qRgb(0, 0, 0));  // line 1, channel 1
+        QCOMPARE(image.size(), QSize(42 + 672 + 84 + 672 + 42, 42 + 140 + 42));
+        QCOMPARE(image.pixel(42 + 7, 42 + 7), qRgb(0, 0, 0));  // line 1, channel 1
     }
 
     void exampleSheets_data() {

@@ -110,9 +110,9 @@ class RenderMarkViewTest : public QObject {
         const MarkViewStyle style{cell};
         const QImage image =
             varmok::RenderMarkView(f.layout, f.sheet.front, f.sheet.back, BothSides(), {}, style);
-        // Two cells of margin, 48 channels across, 10 lines down (the expected count), a gap of
-        // four cells between the sides.
-        const int margin = 2 * cell;
+        // Three cells of margin, 48 channels across, 10 lines down (the expected count), a gap of
+        // six cells between the sides.
+        const int margin = 3 * cell;
         QCOMPARE(image.size(), QSize(margin + 48 * cell + 2 * margin + 48 * cell + margin,
                                      margin + 10 * cell + margin));
         const int col = turned ? 47 : 0;
@@ -150,7 +150,7 @@ class RenderMarkViewTest : public QObject {
         const MarkViewStyle style;
         const QImage image =
             varmok::RenderMarkView(f.layout, f.sheet.front, f.sheet.back, inputs, {}, style);
-        const int margin = 2 * style.cellPixels;
+        const int margin = 3 * style.cellPixels;
         QCOMPARE(image.width() > 2 * margin + 48 * style.cellPixels + margin, backPanel);
         // Channel 2 of line 1 belongs to field 3 only; its front density is 0, so a bubble
         // drawn there is white inside.
@@ -221,7 +221,7 @@ class RenderMarkViewTest : public QObject {
         layout.fields[2].y2 = 90;
         const QImage image =
             varmok::RenderMarkView(layout, {}, {}, BothSides(), {{1, {0, 0, 255}}});
-        QCOMPARE(image.height(), 4 * 14 + 155 * 14);
+        QCOMPARE(image.height(), 6 * 14 + 155 * 14);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "mark_view.h"
 
+#include "digit_glyphs.h"
 #include "layout/decoding_rules.h"
 #include "preview_geometry.h"
 
@@ -96,19 +97,34 @@ class MarkViewPainter {
     }
 
   private:
-    // A tick every fifth line and channel along the panel's edges, to count positions by.
+    // Line and channel numbers (1 and every fifth) with ticks along the panel's edges, to
+    // count positions by.
     void DrawTicks(QPainter& p, const Panel& panel, const QRect& area) const {
-        p.setPen(QPen(QColor(120, 120, 120), 1));
+        const QColor ink(110, 110, 110);
+        p.setPen(QPen(ink, 1));
         const int len = std::max(2, cell_ / 3);
-        for (int x = 5; x <= lines_; x += 5) {
-            const int yc = CellRect(panel, x, 1).center().y();
-            p.drawLine(area.left() - cell_ / 2 - len, yc, area.left() - cell_ / 2, yc);
+        const int scale = cell_ / 7;  // no numbers on cells too small to hold them
+        const int outerLeft = area.left() - cell_ / 2;
+        const int outerTop = area.top() - cell_ / 2;
+        for (int x = 1; x <= lines_; x = x == 1 ? 5 : x + 5) {
+            const int yc = CellRect(panel, x, 1).top() + cell_ / 2;
+            p.drawLine(outerLeft - len, yc, outerLeft, yc);
             p.drawLine(area.right() + cell_ / 2, yc, area.right() + cell_ / 2 + len, yc);
+            if (scale > 0) {
+                const QSize size = NumberSize(x, scale);
+                DrawNumber(p, x, {outerLeft - len - 2 - size.width(), yc - size.height() / 2},
+                           scale, ink);
+            }
         }
-        for (int y = 5; y <= kChannels; y += 5) {
-            const int xc = CellRect(panel, 1, y).center().x();
-            p.drawLine(xc, area.top() - cell_ / 2 - len, xc, area.top() - cell_ / 2);
+        for (int y = 1; y <= kChannels; y = y == 1 ? 5 : y + 5) {
+            const int xc = CellRect(panel, 1, y).left() + cell_ / 2;
+            p.drawLine(xc, outerTop - len, xc, outerTop);
             p.drawLine(xc, area.bottom() + cell_ / 2, xc, area.bottom() + cell_ / 2 + len);
+            if (scale > 0) {
+                const QSize size = NumberSize(y, scale);
+                DrawNumber(p, y, {xc - size.width() / 2, outerTop - len - 2 - size.height()}, scale,
+                           ink);
+            }
         }
     }
 
@@ -140,7 +156,7 @@ struct Frame {
 Frame FrameOf(const FormLayout& layout, const SheetInputs& inputs, const MarkViewStyle& style) {
     Frame f;
     f.cell = std::max(style.cellPixels, 3);
-    f.margin = 2 * f.cell;
+    f.margin = 3 * f.cell;  // room for the numbers
     f.lines = LinesShown(layout);
     const int panelWidth = kChannels * f.cell;
     f.frontLeft = f.margin;
