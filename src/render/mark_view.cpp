@@ -1,5 +1,6 @@
 #include "mark_view.h"
 
+#include "bubble_sprites.h"
 #include "digit_glyphs.h"
 #include "layout/decoding_rules.h"
 #include "preview_geometry.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kLines = MarkMatrix::kLines;
 constexpr int kChannels = MarkMatrix::kChannels;
+const QColor kPanelGround(250, 250, 250);
 
 // One side of the sheet and the fields read from it.
 struct Panel {
@@ -37,13 +39,18 @@ class MarkViewPainter {
         return {panel.left + col * cell_, top_ + row * cell_, cell_, cell_};
     }
 
-    void DrawPanel(QPainter& p, const Panel& panel, const QList<FieldOutline>& outlines) const {
+    // The panel's ground, edges and numbers.
+    void DrawFrame(QPainter& p, const Panel& panel) const {
         const QRect area(panel.left, top_, kChannels * cell_, lines_ * cell_);
         p.setPen(QPen(QColor(200, 200, 200), 1));
-        p.setBrush(QColor(250, 250, 250));
+        p.setBrush(kPanelGround);
         p.drawRect(area.adjusted(-cell_ / 2, -cell_ / 2, cell_ / 2, cell_ / 2));
         DrawTicks(p, panel, area);
+    }
 
+    // Every position of the panel: a bubble by its density where a field lies, a faint dot
+    // elsewhere.
+    void DrawBubbles(QImage& image, const Panel& panel, BubbleSprites& sprites) const {
         std::vector<bool> bubble(MarkMatrix::kSize, false);
         for (int i = panel.firstField; i <= panel.lastField; ++i) {
             const FieldDef& f = layout_.field(i);
@@ -51,37 +58,26 @@ class MarkViewPainter {
                 for (int y = std::max<int>(f.y1, 1); y <= std::min<int>(f.y2, kChannels); ++y)
                     bubble[MarkMatrix::Offset(x, y)] = true;
         }
-
         const int t = layout_.densityThreshold;
-        p.setRenderHint(QPainter::Antialiasing, true);
         for (int x = 1; x <= lines_; ++x) {
             for (int y = 1; y <= kChannels; ++y) {
-                // The middle of the cell's middle pixel, so rings are even on all sides.
-                const QRect c = CellRect(panel, x, y);
-                const QPointF centre(c.left() + cell_ / 2 + 0.5, c.top() + cell_ / 2 + 0.5);
+                const QPoint corner = CellRect(panel, x, y).topLeft();
                 if (!bubble[MarkMatrix::Offset(x, y)]) {
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(QColor(215, 215, 215));
-                    p.drawEllipse(centre, cell_ * 0.08, cell_ * 0.08);
+                    CopySprite(image, sprites.Dot(), corner);
                     continue;
                 }
                 const int density = panel.matrix->at(x, y);
-                const int g = DensityGrey(density, t);
-                p.setPen(QPen(ToQColor(colours::kBubbleRim), 1));
-                p.setBrush(QColor(g, g, g));
-                p.drawEllipse(centre, cell_ * 0.36, cell_ * 0.36);
+                // Clamped as the decoders clamp, so a ring means what they count as a mark.
                 const int seen = inputs_.densityCheck && density >= inputs_.densityUpperLimit
                                      ? inputs_.densityUpperLimit
                                      : density;
-                if (IsMarked(seen, t)) {
-                    p.setPen(QPen(ToQColor(colours::kMarkRing), std::max(2.0, cell_ / 7.0)));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawEllipse(centre, cell_ * 0.44, cell_ * 0.44);
-                }
+                CopySprite(image, sprites.Bubble(DensityGrey(density, t), IsMarked(seen, t)),
+                           corner);
             }
         }
-        p.setRenderHint(QPainter::Antialiasing, false);
+    }
 
+    void DrawOutlines(QPainter& p, const Panel& panel, const QList<FieldOutline>& outlines) const {
         for (const FieldOutline& o : outlines) {
             if (o.index < panel.firstField || o.index > panel.lastField) continue;
             const FieldDef& f = layout_.field(o.index);
@@ -179,13 +175,18 @@ QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const M
     const Frame frame = FrameOf(layout, inputs, style);
     QImage image(frame.size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
     const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
-    drawer.DrawPanel(painter, {&front, 1, LastFrontField(layout, inputs), frame.frontLeft},
-                     outlines);
+    QList<Panel> panels{{&front, 1, LastFrontField(layout, inputs), frame.frontLeft}};
     if (frame.backLeft >= 0)
-        drawer.DrawPanel(painter, {&back, layout.firstBackField, layout.fieldCount, frame.backLeft},
-                         outlines);
+        panels.append({&back, layout.firstBackField, layout.fieldCount, frame.backLeft});
+    {
+        QPainter painter(&image);
+        for (const Panel& panel : panels) drawer.DrawFrame(painter, panel);
+    }
+    BubbleSprites sprites(frame.cell, kPanelGround);
+    for (const Panel& panel : panels) drawer.DrawBubbles(image, panel, sprites);
+    QPainter painter(&image);
+    for (const Panel& panel : panels) drawer.DrawOutlines(painter, panel, outlines);
     return image;
 }
 
