@@ -28,7 +28,8 @@ struct Fixture {
     varmok::SheetImage sheet = varmok::LoadSheetFile(kData + u"/small.sheet"_s).sheet;
 };
 
-bool IsRingColour(QRgb c) { return c == qRgb(220, 0, 0); }
+// The ring's red, allowing for the smoothing of its edges.
+bool IsRingColour(QRgb c) { return qRed(c) > 180 && qGreen(c) < 60 && qBlue(c) < 60; }
 
 // Whether any pixel of `colour` lies on row `y` between x1 and x2.
 bool RowHolds(const QImage& image, int y, int x1, int x2, QRgb colour) {

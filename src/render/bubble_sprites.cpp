@@ -39,9 +39,12 @@ const QImage& BubbleSprites::Bubble(int grey, bool ringed) {
     p.setBrush(QColor(grey, grey, grey));
     p.drawEllipse(QPointF(mid, mid), cell_ * 0.36, cell_ * 0.36);
     if (ringed) {
-        p.setPen(QPen(ToQColor(colours::kMarkRing), std::max(2.0, cell_ / 7.0)));
+        // As large as the cell allows: the ring sets marks apart at any size.
+        const double pen = std::max(1.0, cell_ / 7.0);
+        const double radius = cell_ - mid - pen / 2;
+        p.setPen(QPen(ToQColor(colours::kMarkRing), pen));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(mid, mid), cell_ * 0.44, cell_ * 0.44);
+        p.drawEllipse(QPointF(mid, mid), radius, radius);
     }
     return sprite;
 }
