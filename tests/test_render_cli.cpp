@@ -42,9 +42,13 @@ class RenderCliTest : public QObject {
     void exampleSheets_data() {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("outlined");
-        QTest::newRow("clean") << u"001-ayse-yilmaz"_s << u"none"_s;
-        QTest::newRow("double mark") << u"002-double-mark"_s << u"6"_s;
-        QTest::newRow("no booklet") << u"003-no-booklet"_s << u"3"_s;
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("clean") << u"001-ayse-yilmaz"_s << u"none"_s << QString();
+        QTest::newRow("double mark") << u"002-double-mark"_s << u"6"_s << QString();
+        QTest::newRow("no booklet") << u"003-no-booklet"_s << u"3"_s << QString();
+        QTest::newRow("timing fault")
+            << u"004-timing-fault"_s << u"none"_s
+            << u"warning: the sheet reports 58 timing lines, the layout expects 60"_s;
     }
     void exampleSheets() {
         QFETCH(QString, sheet);
@@ -58,6 +62,11 @@ class RenderCliTest : public QObject {
         QVERIFY2(r.out.trimmed().endsWith(u"fields outlined: %1"_s.arg(outlined).toUtf8()),
                  r.out.constData());
         QVERIFY(!QImage(out).isNull());
+        QFETCH(QString, warning);
+        if (warning.isEmpty())
+            QVERIFY(r.err.isEmpty());
+        else
+            QVERIFY2(QString::fromUtf8(r.err).contains(warning), r.err.constData());
     }
 
     void preview_data() {
