@@ -519,6 +519,77 @@ class ReadingRunTest : public QObject {
         QCOMPARE(h.op.unexpected, 0);
     }
 
+    // Front field S1 on line 3; S2 on line 4, on the back side when the layout says so. The
+    // front holds A and C, the back B (or a double mark A and B).
+    void backSide_data() {
+        QTest::addColumn<QByteArray>("readerConf");
+        QTest::addColumn<bool>("doubleSided");
+        QTest::addColumn<bool>("layoutHasBack");
+        QTest::addColumn<bool>("backDoubleMark");
+        QTest::addColumn<QByteArray>("earlier");  // the data file before the run, if any
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("marksCalls");
+        QTest::addColumn<QStringList>("questions");  // after the append question, if any
+
+        const QByteArray backUnit = "capabilities = 10000\n";
+        const QStringList bothSides = {u"OMR_GetMarks(0)"_s, u"OMR_GetMarks(1)"_s};
+        const QStringList frontOnly = {u"OMR_GetMarks(0)"_s};
+        QTest::newRow("back unit, double-sided: both sides read")
+            << backUnit << true << true << false << QByteArray() << QList<Answer>{} << QStringList{}
+            << QByteArray("AB\r\n") << bothSides << QStringList{};
+        QTest::newRow("no back field: the back is not read, all from the front")
+            << backUnit << true << false << false << QByteArray() << QList<Answer>{}
+            << QStringList{} << QByteArray("AC\r\n") << frontOnly << QStringList{};
+        QTest::newRow("single-sided: the back field keeps the last record's value")
+            << backUnit << false << true << false << QByteArray("AE\r\n")
+            << QList<Answer>{Answer::Yes} << QStringList{} << QByteArray("AE\r\nAE\r\n")
+            << frontOnly << QStringList{};
+        QTest::newRow("no back unit: the back field from the front marks")
+            << QByteArray() << true << true << false << QByteArray() << QList<Answer>{}
+            << QStringList{} << QByteArray("AC\r\n") << frontOnly << QStringList{};
+        QTest::newRow("a faulty back field is named as such")
+            << backUnit << true << true << true << QByteArray() << QList<Answer>{Answer::Yes}
+            << QStringList{u"D"_s} << QByteArray("AD\r\n") << bothSides
+            << QStringList{u"Hatalı kodlanan alan var (S2 Arka Yüz)! Kaydedilsin mi?"_s,
+                           u"Lütfen yazınızS2 Arka Yüz"_s};
+    }
+
+    void backSide() {
+        QFETCH(QByteArray, readerConf);
+        QFETCH(bool, doubleSided);
+        QFETCH(bool, layoutHasBack);
+        QFETCH(bool, backDoubleMark);
+        QFETCH(QByteArray, earlier);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, texts);
+        RunHarness h({kHeader, u"03=03=01=05=0=Y=ABCDE=Y=S1=S1="_s,
+                      (layoutHasBack ? u"/"_s : QString()) + u"04=04=01=05=0=Y=ABCDE=Y=S2=S2="_s});
+        if (!readerConf.isEmpty()) h.SetReaderConf(readerConf);
+        if (!earlier.isEmpty()) h.WriteFile(u"DATA.dat"_s, earlier);
+        SheetImage sheet = RunHarness::Sheet({Choice(3, 1), Choice(4, 3)});
+        sheet.back.set(4, 2, 15);
+        if (backDoubleMark) sheet.back.set(4, 1, 15);
+        h.AddSheet(sheet);
+        h.settings.doubleSidedSheet = doubleSided;
+        h.op.answers = answers + QList<Answer>{Answer::No};
+        h.op.texts = texts;
+        h.Run();
+
+        QTEST(h.ReadFile(u"DATA.dat"_s), "data");
+        QStringList marksCalls;
+        for (const QString& call : h.SheetCalls()) {
+            if (call.startsWith(u"OMR_GetMarks"_s)) marksCalls << call;
+        }
+        QTEST(marksCalls, "marksCalls");
+        QStringList questions = h.QuestionTexts();
+        if (!earlier.isEmpty()) questions.removeFirst();
+        QCOMPARE(questions.takeLast(), kTrayQuestion);
+        QTEST(questions, "questions");
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
     void stopValueEndsTheRunAfterItsSheet() {
         RunHarness h({kHeader, u"03=03=01=05=0=Y=ABCDE=Ş=Son=Son="_s});
         h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
