@@ -417,6 +417,49 @@ class ReadingRunTest : public QObject {
         QCOMPARE(h.view.sheetCount, 32768);
     }
 
+    // A field written wider than its marks, ahead of a running number: a second run that
+    // appends goes on from the last number.
+    void appendAfterWidenedFields_data() {
+        QTest::addColumn<QString>("wideField");
+        QTest::addColumn<bool>("separatorEnabled");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("value");  // of the wide field, as written
+
+        QTest::newRow("type E") << u"03=05=01=05=0=Y=ABCDE=E=Cevap=Cevap="_s << false << u"-"_s
+                                << u"A-B-C"_s;
+        QTest::newRow("third letter E")
+            << u"03=05=01=05=0=Y=ABCDE=Y0E=Cevap=Cevap="_s << false << u"--"_s << u"A--B--C"_s;
+        QTest::newRow("option texts") << u"03=05=01=05=0=Y=Bir~İki~Üç~Dört~Beş~=Y=Cevap=Cevap="_s
+                                      << false << u"-"_s << u"Bir İki Üç  "_s;
+        QTest::newRow("separated records, type E")
+            << u"03=05=01=05=0=Y=ABCDE=E=Cevap=Cevap="_s << true << u";"_s << u"A;B;C;"_s;
+    }
+
+    void appendAfterWidenedFields() {
+        QFETCH(QString, wideField);
+        QFETCH(bool, separatorEnabled);
+        QFETCH(QString, separator);
+        QFETCH(QString, value);
+        RunHarness h({kHeader, wideField, u"01=03=06=06=0=Y= =R=No=No="_s});
+        for (int i = 0; i < 2; ++i)
+            h.AddSheet(RunHarness::Sheet({Choice(3, 1), Choice(4, 2), Choice(5, 3)}));
+        h.settings.separatorEnabled = separatorEnabled;
+        h.settings.separator = separator;
+        h.op.texts = {u"1"_s};
+        h.op.answers = {Answer::No};
+        QCOMPARE(h.Run().saved, 2);
+
+        h.op.texts = {u"3"_s};
+        h.op.answers = {Answer::Yes, Answer::No};  // append; the empty tray
+        QCOMPARE(h.Run().saved, 2);
+        QCOMPARE(h.op.asked.value(h.op.asked.size() - 2).defaultText, u"3"_s);
+        QByteArray expected;
+        for (int n = 1; n <= 4; ++n)
+            expected += TextToAnsi(QString(value + u"00"_s + QString::number(n))) + "\r\n";
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), expected);
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
     void uniqueValuesCarriedOver() {
         RunHarness h({kHeader, u"03=03=01=05=0=Y=ABCDE=G=Grup=Grup="_s});
         h.WriteFile(u"DATA.dat"_s, "A\r\nC\r\n");
