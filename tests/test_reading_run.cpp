@@ -532,6 +532,12 @@ class ReadingRunTest : public QObject {
                                     {Choice(4, 1), Choice(3, 3)}}
             << QList<Answer>{Answer::No, Answer::Yes} << QStringList{} << QByteArray("AC\r\n")
             << QStringList{keep, reject};
+        QTest::newRow("a dropped sheet's unique value is not taken for recorded")
+            << QStringList{u"04=04=01=05=0=Y=ABCDE=G=G1=G1="_s,
+                           u"03=03=01=09=0=Y=123456789=B=1=5=Puan="_s}
+            << QList<QList<QPoint>>{{Choice(4, 1), Choice(3, 7)}, {Choice(4, 1), Choice(3, 2)}}
+            << QList<Answer>{Answer::No} << QStringList{} << QByteArray("A2\r\n")
+            << QStringList{u"Hatalı kodlanan alanlar var! Kaydedilsin mi?"_s};
         QTest::newRow("all or nothing: partly filled, corrected and confirmed")
             << QStringList{u"03=05=01=05=0=Y=ABCDE=P=S1=S1="_s}
             << QList<QList<QPoint>>{{Choice(3, 1), Choice(5, 3)}, {}}
