@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace varmok {
 
@@ -67,6 +68,9 @@ class ReadingRun {
         // Polled at the top of every pass: a stop that arrived outside served events (Ctrl+C).
         std::function<bool()> stopPending = [] { return false; };
         std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+        // The language (0 Turkish, 1 English) at the moment a text is shown, for a front end
+        // whose language can change mid-run; when empty, the run settings' language.
+        std::function<int()> language = {};
     };
 
     ReadingRun(Services services, RunSettings settings);
@@ -84,11 +88,15 @@ class ReadingRun {
     bool OpenDataFile(const QString& dataPath);
     bool AskFieldValues();
     Pass ReadOneSheet();
-    void SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows, Pass& pass);
+    // `saved`: how the record of a sheet that passed validation was written, when it was.
+    void SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows, Pass& pass,
+                      const std::optional<RunFiles::Saved>& saved = std::nullopt);
     void EndAsStopped(RunEnd end);
     void CloseFiles();
     void EjectToStacker(int stacker);
+    bool English() const;
     QString Text(const QString& turkish, const QString& english) const;
+    QString Reason(const QString& reason) const;
 
     Services services_;
     RunSettings settings_;
