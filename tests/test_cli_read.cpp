@@ -96,7 +96,8 @@ class CliReadTest : public QObject {
     }
 
     void answersThatRunOutEndTheRunKeepingRecords() {
-        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, u"/dev/null"_s}));
+        home->Write(u"answers"_s, "");
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
         QCOMPARE(r.exitCode, 3);
         QVERIFY(r.err.contains("answers ran out"));
         QCOMPARE(home->Read(u"out/DATA.dat"_s), QByteArray("B\r\nC\r\nD\r\n"));

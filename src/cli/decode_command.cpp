@@ -6,7 +6,6 @@
 #include "layout/side_decoder.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -75,13 +74,13 @@ int RunDecodeCommand(const QStringList& arguments) {
     }
 
     const QString layoutPath = parser.value(u"layout"_s);
-    QFile layoutFile(layoutPath);
-    if (!layoutFile.open(QIODevice::ReadOnly)) {
-        PrintError(u"cannot open the layout %1: %2"_s.arg(layoutPath, layoutFile.errorString()));
+    QStringList warnings;
+    LayoutFile layoutFile = LoadLayoutFile(layoutPath, true, &warnings);
+    if (!layoutFile.error.isEmpty()) {
+        PrintError(u"cannot read the layout: "_s + layoutFile.error);
         return kBadInput;
     }
-    QStringList warnings;
-    const FormLayout layout = ParseLayoutBytes(layoutFile.readAll(), &warnings);
+    const FormLayout layout = std::move(layoutFile.layout);
     if (layout.fieldCount == 0) {
         PrintError(u"the layout %1 defines no fields"_s.arg(layoutPath));
         return kBadInput;

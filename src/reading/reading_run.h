@@ -81,7 +81,9 @@ class ReadingRun {
     enum class Pass { Next, End };
 
     bool PrepareRun(const QString& fmtPath, const QString& dataPath);
+    bool LoadUsableLayout(const QString& fmtPath);
     bool OpenDataFile(const QString& dataPath);
+    void TellCopyNotice();
     bool AskFieldValues();
     Pass ReadOneSheet();
     void SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows, Pass& pass);
