@@ -48,8 +48,7 @@ struct RunFiles::Impl {
           dataPath(std::move(path)),
           rejectPath(dataPath + u".hat"_s),
           format{s.separatorEnabled, s.separator, s.showFieldLabels},
-          copy(QDir(programFolder).filePath(QString::fromUtf16(kUtf8CopyFileName)),
-               s.english()) {}
+          copy(QDir(programFolder).filePath(QString::fromUtf16(kUtf8CopyFileName)), s.english()) {}
 
     bool hasRejectFile() const { return settings.twoOutputTrays && !layout.isUtf8; }
 };
@@ -74,14 +73,12 @@ QString RunFiles::Open(OpenMode mode) {
     const auto start =
         mode == OpenMode::Append ? DataFileWriter::Start::Append : DataFileWriter::Start::Truncate;
     // A UTF-8 data file is opened by its first record; what cannot be one is refused now.
-    if (QString reason = NotPlainFileReason(d.dataPath, english); !reason.isEmpty())
-        return reason;
+    if (QString reason = NotPlainFileReason(d.dataPath, english); !reason.isEmpty()) return reason;
     if (mode != OpenMode::New && QFileInfo::exists(d.dataPath)) {
         if (QString error = MoveTornRecord(d.dataPath, english); !error.isEmpty()) return error;
     }
     if (!d.layout.isUtf8) {
-        if (QString error = d.data.Open(d.dataPath, start, english); !error.isEmpty())
-            return error;
+        if (QString error = d.data.Open(d.dataPath, start, english); !error.isEmpty()) return error;
         if (d.hasRejectFile()) {
             if (QString error = d.reject.Open(d.rejectPath, start, english); !error.isEmpty()) {
                 d.data.Close();
@@ -162,8 +159,8 @@ QString RunFiles::TakeCopyNotice() {
                  u"again in this run and may hold other records than the data file."_s.arg(
                      d.copy.path(), d.copyError)
                : u"UTF-8 kopyası %1 artık veri dosyasını izlemiyor: %2\rBu okumada bir daha "
-                 u"yazılmayacak; içindeki kayıtlar veri dosyasındakilerden farklı olabilir."_s
-                     .arg(d.copy.path(), d.copyError);
+                 u"yazılmayacak; içindeki kayıtlar veri dosyasındakilerden farklı olabilir."_s.arg(
+                     d.copy.path(), d.copyError);
 }
 
 void RunFiles::SetSyncEachRecord(bool sync) {
