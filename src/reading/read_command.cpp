@@ -17,10 +17,10 @@ QString LayoutMissingText(bool english) {
 }
 
 QString LayoutWithoutFieldsText(bool english, const QString& layoutPath) {
-    return english ? u"The layout file %1 defines no fields; nothing can be read with it."_s.arg(
-                         layoutPath)
-                   : u"%1 form dosyasında hiç alan yok; bu formla okuma yapılamaz."_s.arg(
-                         layoutPath);
+    return english
+               ? u"The layout file %1 defines no fields; nothing can be read with it."_s.arg(
+                     layoutPath)
+               : u"%1 form dosyasında hiç alan yok; bu formla okuma yapılamaz."_s.arg(layoutPath);
 }
 
 QString DataFilePathWithExtension(const QString& chosen, const QString& dataExtension) {
