@@ -199,9 +199,11 @@ QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english
         return (english ? u"%1 cannot be saved: %2"_s : u"%1 kaydedilemiyor: %2"_s)
             .arg(path, tempError);
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        // A short write of the buffer at commit time would go unnoticed; flush first.
-        const QString error = file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        // A short write of the buffer at commit time would go unnoticed; flush first, and
+        // count what reached the file.
+        const QString error =
+            file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EFBIG);
         file.cancelWriting();
         return (english ? u"%1 cannot be saved: %2"_s : u"%1 kaydedilemiyor: %2"_s)
             .arg(path, error);

@@ -6,6 +6,8 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace varmok {
 
 namespace {
@@ -48,6 +50,7 @@ QString Utf8CopyFile::Restart(const QString& dataPath, bool dataIsUtf8, bool kee
     if (keepEarlier && dataExists) {
         QString writeError;
         qint64 torn = 0;
+        qint64 written = 0;
         error = ForEachDataLine(
             dataPath, dataIsUtf8,
             [&](const QString& line) {
@@ -57,9 +60,15 @@ QString Utf8CopyFile::Restart(const QString& dataPath, bool dataIsUtf8, bool kee
                     writeError = EncodingError(line);
                 else if (file.write(bytes) != bytes.size())
                     writeError = FileError(file);
+                else
+                    written += bytes.size();
             },
             &torn);
         if (error.isEmpty()) error = writeError;
+        // A write cut short by a full disk can go unreported by the buffer: count the bytes.
+        if (error.isEmpty() && (!file.flush() || file.size() != written))
+            error = u"WriteUTF8FileEx: %1"_s.arg(
+                file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EFBIG));
     }
     if (!error.isEmpty()) {
         file.cancelWriting();
