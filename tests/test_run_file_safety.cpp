@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 using varmok::test::FileSizeLimit;
@@ -113,6 +115,9 @@ class RunFileSafetyTest : public QObject {
         QTest::addColumn<QByteArray>("copy");
         QTest::addColumn<int>("saved");
         // The copy's place is taken by a folder: told at the start, the sheets saved all the same.
+        // A link to a pipe would be replaced by a plain file; it stays a link.
+        QTest::newRow("a link to a FIFO in its place")
+            << u"link"_s << QByteArray("\xDE\r\n\xD0\r\n") << QByteArray() << 2;
         QTest::newRow("a folder in its place")
             << u"folder"_s << QByteArray("\xDE\r\n\xD0\r\n") << QByteArray() << 2;
         // Full after the first record: the second copy line is taken back, not left half.
@@ -134,6 +139,9 @@ class RunFileSafetyTest : public QObject {
         rlim_t limit = RLIM_INFINITY;
         if (how == u"folder"_s) {
             QVERIFY(QDir(h.dir.path()).mkdir(u"geciciUTF8.txt"_s));
+        } else if (how == u"link"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(h.path(u"pipe"_s)).constData(), 0666), 0);
+            QVERIFY(QFile::link(h.path(u"pipe"_s), copyPath));
         } else if (how == u"full"_s) {
             limit = 3 + 4;  // the first copy line, and the second's data line, but not its copy
         } else {
@@ -149,8 +157,16 @@ class RunFileSafetyTest : public QObject {
         }
         QCOMPARE(s.saved, saved);
         QTEST(h.ReadFile(u"DATA.dat"_s), "data");
-        QTEST(h.ReadFile(u"geciciUTF8.txt"_s), "copy");
+        // Read only what is a plain file: reading a pipe would wait for ever.
+        QTEST(QFileInfo(copyPath).isFile() ? h.ReadFile(u"geciciUTF8.txt"_s) : QByteArray(),
+              "copy");
         QCOMPARE(QFileInfo(copyPath).isDir(), how == u"folder"_s);
+        QCOMPARE(QFileInfo(copyPath).isSymLink(), how == u"link"_s);
+        if (how == u"link"_s) {
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(h.path(u"pipe"_s)).constData(), &st), 0);
+            QVERIFY(S_ISFIFO(st.st_mode));
+        }
         const QStringList told = Messages(h);
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().startsWith(u"UTF-8 kopyası "_s + copyPath +

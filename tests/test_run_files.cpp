@@ -165,6 +165,10 @@ class RunFilesTest : public QObject {
                 << QByteArray();
             row("last line ends in LF alone") << utf8 << true << QByteArray("OLD\n")
                                               << QByteArray("OLD\nNEW\r\nNEW\r\n") << QByteArray();
+            if (utf8)
+                row("nothing but a byte-order mark")
+                    << utf8 << true << QByteArray("\xEF\xBB\xBF")
+                    << QByteArray("\xEF\xBB\xBFNEW\r\nNEW\r\n") << QByteArray();
             row("empty file") << utf8 << true << QByteArray() << QByteArray("NEW\r\nNEW\r\n")
                               << QByteArray();
             row("overwrite a longer file")

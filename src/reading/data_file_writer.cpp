@@ -20,6 +20,10 @@ using namespace Qt::Literals::StringLiterals;
 // What an existing file's end needs so that the next line starts on a line of its own.
 QByteArray LineEndOwed(int fd, qint64 size) {
     if (size == 0) return {};
+    // A byte-order mark alone starts the first line; it does not end one.
+    char mark[3] = {};
+    if (size == 3 && ::pread(fd, mark, 3, 0) == 3 && QByteArrayView(mark, 3) == "\xEF\xBB\xBF")
+        return {};
     char tail[2] = {0, 0};
     const qint64 want = size >= 2 ? 2 : 1;
     if (::pread(fd, tail, static_cast<size_t>(want), size - want) != want) return {};

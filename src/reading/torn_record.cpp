@@ -32,6 +32,10 @@ qint64 EndOfWholeLines(int fd, qint64 size) {
         }
         end = start;
     }
+    // A byte-order mark before the first line belongs to the file, not to a record.
+    char mark[3] = {};
+    if (size >= 3 && ::pread(fd, mark, 3, 0) == 3 && QByteArrayView(mark, 3) == "\xEF\xBB\xBF")
+        return 3;
     return 0;
 }
 
@@ -55,6 +59,9 @@ qint64 TornRecordBytes(const QString& dataPath) {
 }
 
 QString MoveTornRecord(const QString& dataPath, bool english) {
+    // Only a file with a fragment is opened for writing here; the others are left to the
+    // writer, which can append to a file it may not read.
+    if (TornRecordBytes(dataPath) == 0) return {};
     QString error;
     const int fd = OpenPlainFile(dataPath, O_RDWR, english, error);
     if (fd < 0) return error;
