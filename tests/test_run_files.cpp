@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 
@@ -379,15 +381,68 @@ class RunFilesTest : public QObject {
         QTest::addColumn<QString>("path");
         QTest::newRow("a folder") << QString();
         QTest::newRow("a device that never ends") << u"/dev/zero"_s;
+        QTest::newRow("a pipe nobody writes to") << u"fifo"_s;
     }
     void readEarlierUnreadable() {
         QFETCH(QString, path);
         if (path.isEmpty()) path = dir_.path();
+        if (path == u"fifo"_s) {
+            path = Path(u"fifo"_s);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        }
         const EarlierRecords earlier =
             RunFiles::ReadEarlier(path, RecordLayout({u" "_s}, {3}), QString());
         QVERIFY(!earlier.readable);
         QVERIFY(!earlier.error.isEmpty());
         QCOMPARE(earlier.count, 0);
+    }
+
+    void openRefusesWhatIsNotAPlainFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<int>("mode");
+        for (const char* kind : {"folder", "fifo", "link to fifo", "dangling link", "link loop"}) {
+            for (const bool utf8 : {false, true}) {
+                for (const int mode : {0, 1, 2})
+                    QTest::addRow("%s, %s, %s", kind, utf8 ? "UTF-8" : "code page",
+                                  mode == 0   ? "new"
+                                  : mode == 1 ? "append"
+                                              : "overwrite")
+                        << QString::fromLatin1(kind) << utf8 << mode;
+            }
+        }
+    }
+    void openRefusesWhatIsNotAPlainFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, utf8);
+        QFETCH(int, mode);
+        const QString path = Path(u"data.txt"_s);
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray fifo = QFile::encodeName(Path(u"fifo"_s));
+        QDir(path).removeRecursively();
+        ::unlink(fifo.constData());
+        if (kind == u"folder"_s) QVERIFY(QDir().mkpath(path));
+        if (kind == u"fifo"_s) QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        if (kind == u"link to fifo"_s) {
+            QCOMPARE(::mkfifo(fifo.constData(), 0666), 0);
+            QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
+        }
+        if (kind == u"dangling link"_s) QCOMPARE(::symlink("gone.txt", name.constData()), 0);
+        if (kind == u"link loop"_s) QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        struct stat was {};
+        QCOMPARE(::lstat(name.constData(), &was), 0);
+
+        Run run(path, dir_.path(), utf8, false, true);
+        const QString error = run.files->Open(static_cast<RunFiles::OpenMode>(mode));
+        QVERIFY2(error.startsWith(path + u" "_s), qPrintable(error));
+        QVERIFY(!run.Save(u"A"_s).isEmpty());
+        struct stat is {};
+        QCOMPARE(::lstat(name.constData(), &is), 0);
+        QCOMPARE(is.st_ino, was.st_ino);
+        QVERIFY(!QFileInfo::exists(Path(u"gone.txt"_s)));
+        QVERIFY(!QFileInfo::exists(path + u".hat"_s));
+        ::unlink(name.constData());
+        ::unlink(fifo.constData());
     }
 
     void failedWriteIsReported_data() {
