@@ -584,7 +584,8 @@ class SettingsFileTest : public QObject {
         const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                               QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(QFile::setPermissions(folder, readOnly));
-        QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner));
+        // The link's target lies in a folder where no temporary file can be made either.
+        QVERIFY(QFile::setPermissions(dir.path(), readOnly));
 
         Loaded l = LoadLines(kRichLines);
         bool saved = false;
@@ -597,12 +598,14 @@ class SettingsFileTest : public QObject {
             }
             int status = 0;
             QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) != 2);
+            QVERIFY(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 2) QSKIP("cannot save as another user here");
             saved = WEXITSTATUS(status) == 0;
         } else {
             saved = SaveSettings(path, l.panel, l.settings).isEmpty();
         }
         QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
         QCOMPARE(saved, !link);
         QCOMPARE(ReadFile(link ? target : path),
                  link ? QByteArray("old\r\n") : FileBytes(kRichLines));
