@@ -52,12 +52,11 @@ struct Role {
     QString path;  // relative to the fixture's folder
     bool output;   // written by the program
     bool turkish;  // its messages follow the operator's language (Turkish in the fixture)
-    qint64 limit;  // largest size read whole
+    qint64 limit;  // largest size read whole; 0 when read line by line
     bool emptyIsBad;
 };
 
 const qint64 kSmall = qint64(1) << 20;
-const qint64 kLarge = qint64(64) << 20;
 
 const Role kRoles[] = {
     {"read: layout", u"read"_s, u"home/T.fmt"_s, false, true, kSmall, true},
@@ -73,7 +72,7 @@ const Role kRoles[] = {
     {"decode: layout", u"decode"_s, u"home/T.fmt"_s, false, false, kSmall, true},
     {"decode: sheet", u"decode"_s, u"home/stack/00001.sheet"_s, false, false, kSmall, false},
     {"synth: layout", u"synth"_s, u"home/T.fmt"_s, false, false, kSmall, true},
-    {"synth: values", u"synth"_s, u"values"_s, false, false, kLarge, false},
+    {"synth: values", u"synth"_s, u"values"_s, false, false, 0, false},
     {"settings: settings file", u"settings"_s, u"home/sekonic.ini"_s, false, true, kSmall, false},
 };
 
@@ -179,7 +178,9 @@ class SpecialFilesTest : public QObject {
                 const Kind kind = kKinds[k].kind;
                 const bool inputOnly =
                     kind == Kind::Oversized || kind == Kind::Unreadable || kind == Kind::Empty;
-                if (inputOnly && (role.output || role.limit == 0)) continue;
+                if (inputOnly && role.output) continue;
+                // Files read line by line have no size limit.
+                if (kind == Kind::Oversized && role.limit == 0) continue;
                 if (kind == Kind::Empty && !role.emptyIsBad) continue;
                 QTest::addRow("%s, %s", role.name, kKinds[k].name) << r << k;
             }

@@ -6,7 +6,6 @@
 #include "layout/mark_decoders.h"
 #include "layout/safe_file.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -445,14 +444,15 @@ SynthStackResult SynthesizeStack(const QString& layoutPath, const QString& value
         return result;
     }
 
-    const FileBytes valuesFile = ReadPlainFile(valuesPath, kLargeFileLimit, true);
-    if (!valuesFile.ok()) {
-        result.error = valuesFile.error;
+    // Read line by line: a values file of a whole stack can be large, but no line is.
+    const int fd = OpenPlainFile(valuesPath, O_RDONLY, true, result.error);
+    if (fd < 0) return result;
+    QFile values;
+    if (!values.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        result.error = u"%1: %2"_s.arg(valuesPath, values.errorString());
         return result;
     }
-    QBuffer values;
-    values.setData(valuesFile.bytes);
-    values.open(QIODevice::ReadOnly);
     QDir out(outDir);
     if (!out.mkpath(u"."_s)) {
         result.error = u"%1: the folder cannot be made"_s.arg(outDir);
@@ -468,7 +468,12 @@ SynthStackResult SynthesizeStack(const QString& layoutPath, const QString& value
     const bool withBack = layout->firstBackField > 0;
     SheetImage sheet;
     for (int lineNo = 1; !values.atEnd(); ++lineNo) {
-        QByteArray bytes = values.readLine();
+        QByteArray bytes = values.readLine(kSmallFileLimit);
+        if (bytes.size() >= kSmallFileLimit) {
+            result.error =
+                u"%1:%2: the line is longer than any record"_s.arg(valuesPath).arg(lineNo);
+            return result;
+        }
         while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
         if (lineNo == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
         if (bytes.isEmpty()) continue;
