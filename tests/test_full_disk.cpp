@@ -127,6 +127,10 @@ class FullDiskTest : public QObject {
         QTest::newRow("reject file, file-size limit")
             << u"limit"_s << qint64(10) << 8 << true << QByteArray("ok\nok\nok\nno\n") << 0
             << QByteArray("rejected: 8") << 0 << 5 << 0;
+        // The transcript stops; the run goes on and says so at its end.
+        QTest::newRow("transcript, file-size limit")
+            << u"limit"_s << qint64(1000) << 3 << false << QByteArray("no\n") << 0
+            << QByteArray("cannot write the transcript: ") << 3 << 0 << -1;
         // The copy stops after 95 lines and says so once; every sheet is saved.
         QTest::newRow("UTF-8 copy, full disk")
             << u"home"_s << qint64(3 * 4096) << 100 << false << QByteArray("ok\nno\n") << 0
@@ -165,7 +169,8 @@ class FullDiskTest : public QObject {
         QStringList arguments{u"read"_s,  u"--home"_s,    u"home"_s,   u"--layout"_s,
                               u"T"_s,     u"--data"_s,    u"out/D"_s,  u"--stack"_s,
                               u"stack"_s, u"--answers"_s, u"answers"_s};
-        if (how != u"limit"_s) arguments << u"--transcript"_s << dir.filePath(u"t.jsonl"_s);
+        if (how != u"limit"_s || QByteArray(QTest::currentDataTag()).startsWith("transcript"))
+            arguments << u"--transcript"_s << dir.filePath(u"t.jsonl"_s);
         const Outcome o = how == u"limit"_s
                               ? RunLimited(dir.path(), arguments, static_cast<rlim_t>(bytes))
                               : RunOnSmallFileSystem(dir.path(), how, bytes, arguments);
@@ -175,7 +180,8 @@ class FullDiskTest : public QObject {
         QFETCH(int, exitCode);
         QVERIFY2(o.exitCode == exitCode, QByteArray(o.out + o.err).constData());
         QFETCH(QByteArray, told);
-        QVERIFY2(o.out.contains(told) || ReadFile(dir.filePath(u"t.jsonl"_s)).contains(told),
+        QVERIFY2(o.out.contains(told) || o.err.contains(told) ||
+                     ReadFile(dir.filePath(u"t.jsonl"_s)).contains(told),
                  QByteArray(o.out + o.err).constData());
         if (how == u"home"_s) QCOMPARE(ReadFile(dir.filePath(u"t.jsonl"_s)).count("izlemiyor"), 1);
 

@@ -187,6 +187,8 @@ int RunReadCommand(const QStringList& arguments) {
     const RunSummary summary = run.Reader(layoutPath, dataPath);
     std::signal(SIGINT, previous);
 
+    if (!transcript.error().isEmpty())
+        PrintError(u"cannot write the transcript: "_s + transcript.error());
     if (!reader.journal().streamError().isEmpty())
         PrintError(u"cannot write the journal: "_s + reader.journal().streamError());
     const EndReport report = ReportOf(summary.end);

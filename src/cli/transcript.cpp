@@ -25,8 +25,9 @@ QString Transcript::Open(const QString& path) {
 
 void Transcript::Write(const QJsonObject& event) {
     if (!file_) return;
-    file_->write(QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n');
-    file_->flush();
+    const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';
+    if ((file_->write(line) != line.size() || !file_->flush()) && error_.isEmpty())
+        error_ = file_->errorString();
 }
 
 }  // namespace varmok::cli
