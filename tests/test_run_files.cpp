@@ -206,12 +206,17 @@ class RunFilesTest : public QObject {
         const QString path = Path(u"data.txt"_s);
         QVERIFY(WriteAll(path, "A\r\nFIRST"));
         QVERIFY(WriteAll(path + u".torn"_s, "EARLIER\r\n"));
-        Run run(path, dir_.path(), false, true);
+        QVERIFY(WriteAll(path + u".hat"_s, "R1\r\nR"));
+        Run run(path, dir_.path(), false, true, true);
         QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
         QCOMPARE(run.Save(u"B"_s), QString());
+        QCOMPARE(run.files->RejectSheet(Values({u"R2"_s})), QString());
         run.files->Close();
         QCOMPARE(ReadFile(path), QByteArray("A\r\nB\r\n"));
         QCOMPARE(ReadFile(path + u".torn"_s), QByteArray("EARLIER\r\nFIRST\r\n"));
+        // A reject line cut short goes aside the same way.
+        QCOMPARE(ReadFile(path + u".hat"_s), QByteArray("R1\r\nR2\r\n"));
+        QCOMPARE(ReadFile(path + u".hat.torn"_s), QByteArray("R\r\n"));
         // The copy mirrors the whole records only.
         QCOMPARE(ReadFile(Path(u"geciciUTF8.txt"_s)), QByteArray("A\r\nB\r\n"));
     }

@@ -132,7 +132,8 @@ int RunReadCommand(const QStringList& arguments) {
     }
     const QString dataPath =
         DataFilePathWithExtension(parser.value(u"data"_s), settings->dataExtension);
-    QStringList runPaths{dataPath, dataPath + u".hat"_s, TornRecordPath(dataPath)};
+    QStringList runPaths{dataPath, dataPath + u".hat"_s, TornRecordPath(dataPath),
+                         TornRecordPath(dataPath + u".hat"_s)};
     if (settings->run.utf8Output)
         runPaths << QDir(home).filePath(QString::fromUtf16(kUtf8CopyFileName));
     for (const QString& path : runPaths) {

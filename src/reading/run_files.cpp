@@ -80,7 +80,11 @@ QString RunFiles::Open(OpenMode mode) {
     if (!d.layout.isUtf8) {
         if (QString error = d.data.Open(d.dataPath, start, english); !error.isEmpty()) return error;
         if (d.hasRejectFile()) {
-            if (QString error = d.reject.Open(d.rejectPath, start, english); !error.isEmpty()) {
+            QString error;
+            if (mode != OpenMode::New && QFileInfo::exists(d.rejectPath))
+                error = MoveTornRecord(d.rejectPath, english);
+            if (error.isEmpty()) error = d.reject.Open(d.rejectPath, start, english);
+            if (!error.isEmpty()) {
                 d.data.Close();
                 return error;
             }
