@@ -74,7 +74,7 @@ class CliDecodeTest : public QObject {
         QTest::addColumn<QString>("sheetText");
         QTest::addColumn<QString>("message");
         const QString layout = u"40=48=9===\r\n01=01=01=05=0=Y=ABCDE=Y=a=b=\r\n"_s;
-        QTest::newRow("missing layout") << QString() << u"front\n"_s << u"cannot open the layout"_s;
+        QTest::newRow("missing layout") << QString() << u"front\n"_s << u"does not exist"_s;
         QTest::newRow("empty layout") << u""_s << u"front\n"_s << u"defines no fields"_s;
         QTest::newRow("bad sheet") << layout << u"front\nxyz\n"_s << u"s.sheet:2:"_s;
         QTest::newRow("missing sheet") << layout << QString() << u"s.sheet"_s;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -96,7 +97,8 @@ class CliReadTest : public QObject {
     }
 
     void answersThatRunOutEndTheRunKeepingRecords() {
-        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, u"/dev/null"_s}));
+        home->Write(u"answers"_s, "");
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
         QCOMPARE(r.exitCode, 3);
         QVERIFY(r.err.contains("answers ran out"));
         QCOMPARE(home->Read(u"out/DATA.dat"_s), QByteArray("B\r\nC\r\nD\r\n"));
@@ -116,6 +118,9 @@ class CliReadTest : public QObject {
             << QStringList{u"--layout"_s, u"NONE"_s} << QByteArray("Dosya bulunamadı");
         QTest::newRow("missing stack")
             << QStringList{u"--stack"_s, u"/nonexistent"_s} << QByteArray("/nonexistent");
+        // What a cancelled file dialog gives: not ".dat" in the current folder.
+        QTest::newRow("no data file name")
+            << QStringList{u"--data"_s, QString()} << QByteArray("no data file given");
     }
 
     void badInputIsACleanError() {
@@ -127,6 +132,26 @@ class CliReadTest : public QObject {
         QCOMPARE(r.exitCode, 2);
         QFETCH(QByteArray, error);
         QVERIFY2(r.err.contains(error), r.err.constData());
+        QVERIFY(QDir(home->path(u"out"_s)).isEmpty());
+        QVERIFY(!QFileInfo::exists(u".dat"_s));
+    }
+
+    void whatWasSaidOutlivesAKill() {
+        // Sheets the reader cannot take, each answered with "go on": nothing is counted for a
+        // long while, so only a flushed line is out when the run is killed.
+        MakeHome(0);
+        for (int i = 1; i <= 3000; ++i)
+            home->Write(u"stack/%1.sheet"_s.arg(i, 5, 10, QChar(u'0')), "not a sheet\n");
+        home->Write(u"out/DATA.dat"_s, "B\r\nC\r\n");
+        home->Write(u"answers"_s, QByteArray("yes\n").repeated(3100));
+        QProcess process;
+        process.start(QStringLiteral(VARMOK_CLI),
+                      home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(home->Read(u"t.jsonl"_s).count("Devam edilecek mi?") > 20, 20000);
+        process.kill();
+        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.readAllStandardOutput().contains("earlier records in the data file: 2\n"));
     }
 
     void interruptStopsAfterTheSheetInHand() {

@@ -1,19 +1,23 @@
 #include "layout/codepage.h"
 #include "reading/reason_text.h"
 #include "reading/run_files.h"
+#include "support/file_size_limit.h"
 #include "support/record_layouts.h"
 #include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::test::FileSizeLimit;
 using varmok::test::ReadFile;
 using varmok::test::WriteFile;
 using namespace varmok;
@@ -144,23 +148,35 @@ class RunFilesTest : public QObject {
         QTest::addColumn<bool>("append");
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QByteArray>("torn");  // what the torn-record file holds after
         for (const bool utf8 : {false, true}) {
             const char* enc = utf8 ? "UTF-8" : "code page";
             auto row = [&](const char* what) -> QTestData& {
                 return QTest::addRow("%s, %s", enc, what);
             };
-            row("whole last line")
-                << utf8 << true << QByteArray("OLD\r\n") << QByteArray("OLD\r\nNEW\r\nNEW\r\n");
+            row("whole last line") << utf8 << true << QByteArray("OLD\r\n")
+                                   << QByteArray("OLD\r\nNEW\r\nNEW\r\n") << QByteArray();
+            // A record cut short is no record: it moves aside, none of its bytes lost.
             row("last line without line end")
-                << utf8 << true << QByteArray("OLD") << QByteArray("OLD\r\nNEW\r\nNEW\r\n");
+                << utf8 << true << QByteArray("OLD\r\nTOR") << QByteArray("OLD\r\nNEW\r\nNEW\r\n")
+                << QByteArray("TOR\r\n");
+            row("nothing but a record cut short")
+                << utf8 << true << QByteArray("TOR") << QByteArray("NEW\r\nNEW\r\n")
+                << QByteArray("TOR\r\n");
             row("last line ends in CR alone")
-                << utf8 << true << QByteArray("OLD\r") << QByteArray("OLD\r\nNEW\r\nNEW\r\n");
-            row("last line ends in LF alone")
-                << utf8 << true << QByteArray("OLD\n") << QByteArray("OLD\nNEW\r\nNEW\r\n");
-            row("empty file") << utf8 << true << QByteArray() << QByteArray("NEW\r\nNEW\r\n");
+                << utf8 << true << QByteArray("OLD\r") << QByteArray("OLD\r\nNEW\r\nNEW\r\n")
+                << QByteArray();
+            row("last line ends in LF alone") << utf8 << true << QByteArray("OLD\n")
+                                              << QByteArray("OLD\nNEW\r\nNEW\r\n") << QByteArray();
+            if (utf8)
+                row("nothing but a byte-order mark")
+                    << utf8 << true << QByteArray("\xEF\xBB\xBF")
+                    << QByteArray("\xEF\xBB\xBFNEW\r\nNEW\r\n") << QByteArray();
+            row("empty file") << utf8 << true << QByteArray() << QByteArray("NEW\r\nNEW\r\n")
+                              << QByteArray();
             row("overwrite a longer file")
                 << utf8 << false << QByteArray("A LONGER EARLIER RECORD\r\nOLD")
-                << QByteArray("NEW\r\nNEW\r\n");
+                << QByteArray("NEW\r\nNEW\r\n") << QByteArray("OLD\r\n");
         }
     }
     void appendAndOverwrite() {
@@ -168,9 +184,12 @@ class RunFilesTest : public QObject {
         QFETCH(bool, append);
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
+        QFETCH(QByteArray, torn);
         const QString path = Path(u"data.txt"_s);
         QVERIFY(WriteAll(path, before));
         Run run(path, dir_.path(), utf8);
+        QCOMPARE(RunFiles::ReadEarlier(path, run.layout).tornBytes,
+                 torn.size() ? torn.size() - 2 : 0);
         QCOMPARE(
             run.files->Open(append ? RunFiles::OpenMode::Append : RunFiles::OpenMode::Overwrite),
             QString());
@@ -180,6 +199,27 @@ class RunFilesTest : public QObject {
         QCOMPARE(run.Save(u"NEW"_s), QString());
         run.files->Close();
         QCOMPARE(ReadFile(path), after);
+        QCOMPARE(ReadFile(path + u".torn"_s), torn);
+    }
+
+    void tornRecordsAccumulate() {
+        // Each crash's fragment is added to the earlier ones, never written over them.
+        const QString path = Path(u"data.txt"_s);
+        QVERIFY(WriteAll(path, "A\r\nFIRST"));
+        QVERIFY(WriteAll(path + u".torn"_s, "EARLIER\r\n"));
+        QVERIFY(WriteAll(path + u".hat"_s, "R1\r\nR"));
+        Run run(path, dir_.path(), false, true, true);
+        QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
+        QCOMPARE(run.Save(u"B"_s), QString());
+        QCOMPARE(run.files->RejectSheet(Values({u"R2"_s})), QString());
+        run.files->Close();
+        QCOMPARE(ReadFile(path), QByteArray("A\r\nB\r\n"));
+        QCOMPARE(ReadFile(path + u".torn"_s), QByteArray("EARLIER\r\nFIRST\r\n"));
+        // A reject line cut short goes aside the same way.
+        QCOMPARE(ReadFile(path + u".hat"_s), QByteArray("R1\r\nR2\r\n"));
+        QCOMPARE(ReadFile(path + u".hat.torn"_s), QByteArray("R\r\n"));
+        // The copy mirrors the whole records only.
+        QCOMPARE(ReadFile(Path(u"geciciUTF8.txt"_s)), QByteArray("A\r\nB\r\n"));
     }
 
     void copyFileMirrorsDataFile_data() {
@@ -279,9 +319,17 @@ class RunFilesTest : public QObject {
             << false << QString()
             << QByteArray(
                    "AA0010XYZ1\r\nBB0011\xC7\xD0\xDE"
-                   "2\r\nAA0012XY")
+                   "2\r\nAA0012XY\r\n")
             << 3 << QStringList{u"AA"_s, u"0012"_s, QString(), u"XY"_s, QString()} << u"13"_s
             << QStringList{u"AA"_s, u"1"_s, u"BB"_s, u"2"_s} << u"AA\r0012\rXY\r\r"_s;
+        // Counts, running numbers and unique values come from whole records only.
+        QTest::newRow("record cut short at the end")
+            << false << QString()
+            << QByteArray(
+                   "AA0010XYZ1\r\nBB0011\xC7\xD0\xDE"
+                   "2\r\nCC0012XY")
+            << 2 << QStringList{u"BB"_s, u"0011"_s, QString(), u"ÇĞŞ"_s, u"2"_s} << u"12"_s
+            << QStringList{u"AA"_s, u"1"_s, u"BB"_s, u"2"_s} << u"BB\r0011\rÇĞŞ\r2\r"_s;
         QTest::newRow("longer line keeps its tail")
             << false << QString()
             << QByteArray(
@@ -339,15 +387,68 @@ class RunFilesTest : public QObject {
         QTest::addColumn<QString>("path");
         QTest::newRow("a folder") << QString();
         QTest::newRow("a device that never ends") << u"/dev/zero"_s;
+        QTest::newRow("a pipe nobody writes to") << u"fifo"_s;
     }
     void readEarlierUnreadable() {
         QFETCH(QString, path);
         if (path.isEmpty()) path = dir_.path();
+        if (path == u"fifo"_s) {
+            path = Path(u"fifo"_s);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        }
         const EarlierRecords earlier =
             RunFiles::ReadEarlier(path, RecordLayout({u" "_s}, {3}), QString());
         QVERIFY(!earlier.readable);
         QVERIFY(!earlier.error.isEmpty());
         QCOMPARE(earlier.count, 0);
+    }
+
+    void openRefusesWhatIsNotAPlainFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<int>("mode");
+        for (const char* kind : {"folder", "fifo", "link to fifo", "dangling link", "link loop"}) {
+            for (const bool utf8 : {false, true}) {
+                for (const int mode : {0, 1, 2})
+                    QTest::addRow("%s, %s, %s", kind, utf8 ? "UTF-8" : "code page",
+                                  mode == 0   ? "new"
+                                  : mode == 1 ? "append"
+                                              : "overwrite")
+                        << QString::fromLatin1(kind) << utf8 << mode;
+            }
+        }
+    }
+    void openRefusesWhatIsNotAPlainFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, utf8);
+        QFETCH(int, mode);
+        const QString path = Path(u"data.txt"_s);
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray fifo = QFile::encodeName(Path(u"fifo"_s));
+        QDir(path).removeRecursively();
+        ::unlink(fifo.constData());
+        if (kind == u"folder"_s) QVERIFY(QDir().mkpath(path));
+        if (kind == u"fifo"_s) QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        if (kind == u"link to fifo"_s) {
+            QCOMPARE(::mkfifo(fifo.constData(), 0666), 0);
+            QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
+        }
+        if (kind == u"dangling link"_s) QCOMPARE(::symlink("gone.txt", name.constData()), 0);
+        if (kind == u"link loop"_s) QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        struct stat was {};
+        QCOMPARE(::lstat(name.constData(), &was), 0);
+
+        Run run(path, dir_.path(), utf8, false, true);
+        const QString error = run.files->Open(static_cast<RunFiles::OpenMode>(mode));
+        QVERIFY2(error.startsWith(path + u" "_s), qPrintable(error));
+        QVERIFY(!run.Save(u"A"_s).isEmpty());
+        struct stat is {};
+        QCOMPARE(::lstat(name.constData(), &is), 0);
+        QCOMPARE(is.st_ino, was.st_ino);
+        QVERIFY(!QFileInfo::exists(Path(u"gone.txt"_s)));
+        QVERIFY(!QFileInfo::exists(path + u".hat"_s));
+        ::unlink(name.constData());
+        ::unlink(fifo.constData());
     }
 
     void failedWriteIsReported_data() {
@@ -357,11 +458,23 @@ class RunFilesTest : public QObject {
     }
     void failedWriteIsReported() {
         QFETCH(bool, utf8);
-        // Disk full.
+        // A device, even one that takes writes, is no data file: refused before any write.
         {
             Run run(u"/dev/full"_s, dir_.path(), utf8);
-            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+            QVERIFY(run.files->Open(RunFiles::OpenMode::New).contains(u"/dev/full"_s));
             QVERIFY(!run.Save(u"A"_s).isEmpty());
+        }
+        // Disk full: the file may not grow beyond what it holds.
+        {
+            const QString path = Path(u"full.txt"_s);
+            QVERIFY(WriteAll(path, "OLD\r\n"));
+            Run run(path, dir_.path(), utf8);
+            QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
+            {
+                const FileSizeLimit full(5);
+                QVERIFY(!run.Save(u"A"_s).isEmpty());
+            }
+            QCOMPARE(ReadFile(path), QByteArray("OLD\r\n"));
         }
         // A folder that does not exist: a code page file fails to open, a UTF-8 one (opened
         // by its first record) fails to save.

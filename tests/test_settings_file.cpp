@@ -7,9 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using varmok::test::ReadFile;
@@ -499,6 +504,113 @@ class SettingsFileTest : public QObject {
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"sekonic.ini"_s});
         // The values take effect even so.
         QCOMPARE(l.settings.StopAfterSheets, 7);
+    }
+
+    void saveNeverReplacesWhatIsNotAPlainFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << u"fifo"_s;
+        QTest::newRow("a link to a FIFO") << u"link to fifo"_s;
+        QTest::newRow("a folder") << u"folder"_s;
+        QTest::newRow("a dangling link") << u"dangling"_s;
+        QTest::newRow("a link loop") << u"loop"_s;
+    }
+    void saveNeverReplacesWhatIsNotAPlainFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = SettingsFilePath(dir.path());
+        const QByteArray name = QFile::encodeName(path);
+        const QByteArray fifo = QFile::encodeName(dir.filePath(u"pipe"_s));
+        if (kind == u"fifo"_s) QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        if (kind == u"link to fifo"_s) {
+            QCOMPARE(::mkfifo(fifo.constData(), 0666), 0);
+            QCOMPARE(::symlink(fifo.constData(), name.constData()), 0);
+        }
+        if (kind == u"folder"_s) QVERIFY(QDir(dir.path()).mkdir(u"sekonic.ini"_s));
+        if (kind == u"dangling"_s) QCOMPARE(::symlink("nowhere.ini", name.constData()), 0);
+        if (kind == u"loop"_s) QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        struct stat was {};
+        ::lstat(name.constData(), &was);
+
+        Loaded l = LoadLines(kRichLines);
+        l.panel.language = kLanguageTurkish;
+        const QString error = SaveSettings(path, l.panel, l.settings);
+        QVERIFY2(error.startsWith(u"Ayarlar "_s + path + u" dosyasına kaydedilemedi: "_s),
+                 qPrintable(error));
+        struct stat is {};
+        QCOMPARE(::lstat(name.constData(), &is), 0);
+        QCOMPARE(is.st_mode & S_IFMT, was.st_mode & S_IFMT);
+        QCOMPARE(is.st_ino, was.st_ino);
+        if (kind == u"link to fifo"_s) {
+            QCOMPARE(::lstat(fifo.constData(), &is), 0);
+            QVERIFY(S_ISFIFO(is.st_mode));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 before);
+    }
+
+    void saveThroughALinkToAPlainFileKeepsTheLink() {
+        QTemporaryDir dir;
+        const QString path = SettingsFilePath(dir.path());
+        const QString target = dir.filePath(u"shared.ini"_s);
+        WriteFile(target, "old\r\n");
+        QVERIFY(QFile::link(target, path));
+        Loaded l = LoadLines(kRichLines);
+        QCOMPARE(SaveSettings(path, l.panel, l.settings), QString());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        QCOMPARE(ReadFile(target), FileBytes(kRichLines));
+    }
+
+    // A writable settings file in a folder where no temporary file can be made is written in
+    // place; a link there is not written through.
+    void saveWhereNoTemporaryFileCanBeMade_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a plain file") << false;
+        QTest::newRow("a link") << true;
+    }
+    void saveWhereNoTemporaryFileCanBeMade() {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"readonly"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"readonly"_s));
+        const QString path = SettingsFilePath(folder);
+        const QString target = dir.filePath(u"elsewhere.ini"_s);
+        WriteFile(link ? target : path, "old\r\n");
+        if (link) QVERIFY(QFile::link(target, path));
+        QVERIFY(QFile::setPermissions(link ? target : path,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther));
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+        // The link's target lies in a folder where no temporary file can be made either.
+        QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+
+        Loaded l = LoadLines(kRichLines);
+        bool saved = false;
+        if (::geteuid() == 0) {
+            // The superuser makes files anywhere: save as a user who cannot.
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+                ::_exit(SaveSettings(path, l.panel, l.settings).isEmpty() ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 2) QSKIP("cannot save as another user here");
+            saved = WEXITSTATUS(status) == 0;
+        } else {
+            saved = SaveSettings(path, l.panel, l.settings).isEmpty();
+        }
+        QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner);
+        QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+        QCOMPARE(saved, !link);
+        QCOMPARE(ReadFile(link ? target : path),
+                 link ? QByteArray("old\r\n") : FileBytes(kRichLines));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{u"sekonic.ini"_s});
     }
 
     void saveIntoAMissingFolderReportsInTheCurrentLanguage() {

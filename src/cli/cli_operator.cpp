@@ -1,6 +1,7 @@
 #include "cli_operator.h"
 
-#include <QFile>
+#include "layout/safe_file.h"
+
 #include <QJsonObject>
 
 namespace varmok::cli {
@@ -8,9 +9,9 @@ namespace varmok::cli {
 using namespace Qt::Literals::StringLiterals;
 
 QString CliOperator::LoadAnswers(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    const QString text = QString::fromUtf8(file.readAll());
+    const FileBytes file = ReadPlainFile(path, kSmallFileLimit, true);
+    if (!file.ok()) return file.error;
+    const QString text = QString::fromUtf8(file.bytes);
     answers_ = text.split(u'\n');
     for (QString& a : answers_) {
         if (a.endsWith(u'\r')) a.chop(1);

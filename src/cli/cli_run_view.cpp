@@ -6,6 +6,8 @@ namespace varmok::cli {
 
 void CliRunView::ShowEarlierRecords(int count, const QString&) {
     std::printf("earlier records in the data file: %d\n", count);
+    // A run killed later still leaves what it said so far.
+    std::fflush(stdout);
 }
 
 void CliRunView::ShowSheetCount(int count) {

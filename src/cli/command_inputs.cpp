@@ -3,19 +3,18 @@
 #include "cli_output.h"
 #include "layout/layout_loader.h"
 
-#include <QFile>
 
 namespace varmok::cli {
 
 using namespace Qt::Literals::StringLiterals;
 
 std::optional<FormLayout> LoadLayoutArgument(const QString& path, QStringList* warnings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        PrintError(u"cannot open the layout %1: %2"_s.arg(path, file.errorString()));
+    LayoutFile layoutFile = LoadLayoutFile(path, true, warnings);
+    if (!layoutFile.error.isEmpty()) {
+        PrintError(u"cannot read the layout: "_s + layoutFile.error);
         return std::nullopt;
     }
-    FormLayout layout = ParseLayoutBytes(file.readAll(), warnings);
+    FormLayout layout = std::move(layoutFile.layout);
     if (layout.fieldCount == 0) {
         PrintError(u"the layout %1 defines no fields"_s.arg(path));
         return std::nullopt;

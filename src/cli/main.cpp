@@ -1,5 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
+#include "layout/safe_file.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +26,8 @@ const char* const kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past the file-size limit a write fails and is told, instead of ending the program.
+    varmok::IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"varmok-cli"_s);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

@@ -7,11 +7,16 @@
 #include "device/recording_omr_api.h"
 #include "device/simulated_reader.h"
 #include "layout/codepage.h"
+#include "layout/layout_loader.h"
+#include "layout/safe_file.h"
 #include "reading/reading_run.h"
+#include "reading/torn_record.h"
+#include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
 #include "transcript.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -108,13 +113,35 @@ int RunReadCommand(const QStringList& arguments) {
         PrintError(error);
         return kBadInput;
     }
+    const bool english = settings->run.english();
     const QString layoutPath = LayoutFilePath(home, parser.value(u"layout"_s));
-    if (!QFileInfo::exists(layoutPath)) {
-        PrintError(LayoutMissingText(settings->run.english()) + u" ("_s + layoutPath + u")"_s);
+    const LayoutFile layout = LoadLayoutFile(layoutPath, english);
+    if (!layout.error.isEmpty()) {
+        // A layout that cannot be read is as good as none.
+        PrintError(LayoutMissingText(english) + u" ("_s + layout.error + u")"_s);
+        return kBadInput;
+    }
+    if (layout.layout.fieldCount == 0) {
+        PrintError(LayoutWithoutFieldsText(english, layoutPath));
+        return kBadInput;
+    }
+    // No name is what a cancelled file dialog gives: nothing to write to.
+    if (parser.value(u"data"_s).isEmpty()) {
+        PrintError(u"no data file given; nothing was read or written"_s);
         return kBadInput;
     }
     const QString dataPath =
         DataFilePathWithExtension(parser.value(u"data"_s), settings->dataExtension);
+    QStringList runPaths{dataPath, dataPath + u".hat"_s, TornRecordPath(dataPath),
+                         TornRecordPath(dataPath + u".hat"_s)};
+    if (settings->run.utf8Output)
+        runPaths << QDir(home).filePath(QString::fromUtf16(kUtf8CopyFileName));
+    for (const QString& path : runPaths) {
+        if (const QString reason = NotPlainFileReason(path, english); !reason.isEmpty()) {
+            PrintError(reason);
+            return kBadInput;
+        }
+    }
 
     SimulatedReader reader;
     if (!reader.Load(parser.value(u"stack"_s))) {
@@ -161,6 +188,8 @@ int RunReadCommand(const QStringList& arguments) {
     const RunSummary summary = run.Reader(layoutPath, dataPath);
     std::signal(SIGINT, previous);
 
+    if (!transcript.error().isEmpty())
+        PrintError(u"cannot write the transcript: "_s + transcript.error());
     if (!reader.journal().streamError().isEmpty())
         PrintError(u"cannot write the journal: "_s + reader.journal().streamError());
     const EndReport report = ReportOf(summary.end);

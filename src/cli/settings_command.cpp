@@ -84,7 +84,7 @@ int RunSettingsCommand(const QStringList& arguments) {
     const SettingsLoad load = LoadSettings(path, panel, settings);
     if (load.state == SettingsFileState::Unreadable) {
         PrintError(u"cannot read %1: %2"_s.arg(path, load.error));
-        return kFailed;
+        return kBadInput;
     }
 
     if (args.set) {

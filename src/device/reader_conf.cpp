@@ -1,8 +1,8 @@
 #include "reader_conf.h"
 
 #include "layout/codepage.h"
+#include "layout/safe_file.h"
 
-#include <QFile>
 #include <QList>
 
 #include <optional>
@@ -83,14 +83,14 @@ ReaderConfResult ParseReaderConf(const QByteArray& utf8, const QString& fileName
 }
 
 ReaderConfResult LoadReaderConf(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes bytes = ReadPlainFile(path, kSmallFileLimit, true);
+    if (bytes.missing) return {};
+    if (!bytes.ok()) {
         ReaderConfResult result;
-        result.error = u"%1: %2"_s.arg(path, file.errorString());
+        result.error = bytes.error;
         return result;
     }
-    return ParseReaderConf(file.readAll(), path);
+    return ParseReaderConf(bytes.bytes, path);
 }
 
 }  // namespace varmok

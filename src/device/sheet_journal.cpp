@@ -2,11 +2,14 @@
 
 #include "device/status_table.h"
 #include "layout/codepage.h"
+#include "layout/safe_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varmok {
 
@@ -65,8 +68,12 @@ QString SheetJournal::StreamTo(const QString& path) {
     stream_ = std::make_unique<QFile>(path);
     streamError_.clear();
     streamed_ = 0;
-    if (!stream_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        streamError_ = u"%1: %2"_s.arg(path, stream_->errorString());
+    const int fd = OpenPlainFile(path, O_WRONLY | O_CREAT | O_TRUNC, true, streamError_);
+    if (fd < 0 || !stream_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            streamError_ = u"%1: %2"_s.arg(path, stream_->errorString());
+            ::close(fd);
+        }
         stream_.reset();
         return streamError_;
     }
@@ -132,16 +139,8 @@ QByteArray SheetJournal::ToText() const {
 }
 
 QString SheetJournal::Write(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return u"%1: %2"_s.arg(path, file.errorString());
     const QByteArray text = path.endsWith(u".json"_s, Qt::CaseInsensitive) ? ToJson() : ToText();
-    if (file.write(text) != text.size()) {
-        const QString error = u"%1: %2"_s.arg(path, file.errorString());
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return u"%1: %2"_s.arg(path, file.errorString());
-    return {};
+    return SavePlainFile(path, text, true);
 }
 
 }  // namespace varmok

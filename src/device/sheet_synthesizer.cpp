@@ -4,10 +4,13 @@
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
 #include "layout/mark_decoders.h"
+#include "layout/safe_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -407,22 +410,46 @@ QString SheetSynthesizer::DecodeField(int i, const MarkMatrix& matrix) const {
     return {};
 }
 
+namespace {
+
+// A new sheet file; whatever else has the name (a pipe, a link) is not written through.
+QString WriteNewFile(const QString& path, const QByteArray& bytes) {
+    QString error;
+    const int fd = OpenPlainFile(path, O_WRONLY | O_CREAT | O_TRUNC, true, error, Links::Refuse);
+    if (fd < 0) return error;
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return u"%1: %2"_s.arg(path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return u"%1: %2"_s.arg(path, file.errorString());
+    return {};
+}
+
+}  // namespace
+
 SynthStackResult SynthesizeStack(const QString& layoutPath, const QString& valuesPath,
                                  const QString& outDir, std::uint32_t seed) {
     SynthStackResult result;
-    if (!QFileInfo(layoutPath).isFile()) {
-        result.error = u"%1: no such layout file"_s.arg(layoutPath);
+    LayoutFile layoutFile = LoadLayoutFile(layoutPath, true);
+    if (!layoutFile.error.isEmpty()) {
+        result.error = layoutFile.error;
         return result;
     }
-    const auto layout = std::make_unique<FormLayout>(LoadLayout(layoutPath));
+    const auto layout = std::make_unique<FormLayout>(std::move(layoutFile.layout));
     SheetSynthesizer synth(*layout, seed, layout->firstBackField > 0);
     if (!synth.layoutError().isEmpty()) {
         result.error = u"%1: %2"_s.arg(layoutPath, synth.layoutError());
         return result;
     }
 
-    QFile values(valuesPath);
-    if (!values.open(QIODevice::ReadOnly)) {
+    // Read line by line: a values file of a whole stack can be large, but no line is.
+    const int fd = OpenPlainFile(valuesPath, O_RDONLY, true, result.error);
+    if (fd < 0) return result;
+    QFile values;
+    if (!values.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         result.error = u"%1: %2"_s.arg(valuesPath, values.errorString());
         return result;
     }
@@ -441,7 +468,12 @@ SynthStackResult SynthesizeStack(const QString& layoutPath, const QString& value
     const bool withBack = layout->firstBackField > 0;
     SheetImage sheet;
     for (int lineNo = 1; !values.atEnd(); ++lineNo) {
-        QByteArray bytes = values.readLine();
+        QByteArray bytes = values.readLine(kSmallFileLimit);
+        if (bytes.size() >= kSmallFileLimit) {
+            result.error =
+                u"%1:%2: the line is longer than any record"_s.arg(valuesPath).arg(lineNo);
+            return result;
+        }
         while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
         if (lineNo == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
         if (bytes.isEmpty()) continue;
@@ -455,10 +487,10 @@ SynthStackResult SynthesizeStack(const QString& layoutPath, const QString& value
             return result;
         }
         const QString name = u"%1.sheet"_s.arg(result.sheets + 1, 5, 10, QChar(u'0'));
-        QFile file(out.filePath(name));
         const QByteArray text = FormatSheetFile(sheet, withBack);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
-            result.error = u"%1: %2"_s.arg(file.fileName(), file.errorString());
+        error = WriteNewFile(out.filePath(name), text);
+        if (!error.isEmpty()) {
+            result.error = error;
             result.writeFailed = true;
             return result;
         }

@@ -2,8 +2,7 @@
 
 #include "codepage.h"
 #include "numbers.h"
-
-#include <QFile>
+#include "safe_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,9 +237,7 @@ QString LayoutBytesToText(const QByteArray& bytes) {
 }
 
 QString ReadLayoutText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return LayoutBytesToText(file.readAll());
+    return LayoutBytesToText(ReadPlainFile(path, kSmallFileLimit).bytes);
 }
 
 FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings) {
@@ -251,13 +248,20 @@ FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings) {
 }
 
 FormLayout LoadLayout(const QString& path, QStringList* warnings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (warnings)
-            warnings->append(u"cannot open the layout %1: %2"_s.arg(path, file.errorString()));
-        return FormLayout{};
+    LayoutFile file = LoadLayoutFile(path, true, warnings);
+    if (!file.error.isEmpty() && warnings) warnings->append(file.error);
+    return std::move(file.layout);
+}
+
+LayoutFile LoadLayoutFile(const QString& path, bool english, QStringList* warnings) {
+    LayoutFile result;
+    const FileBytes bytes = ReadPlainFile(path, kSmallFileLimit, english);
+    if (!bytes.ok()) {
+        result.error = bytes.error;
+        return result;
     }
-    return ParseLayoutBytes(file.readAll(), warnings);
+    result.layout = ParseLayoutBytes(bytes.bytes, warnings);
+    return result;
 }
 
 }  // namespace varmok

@@ -12,6 +12,14 @@ namespace varmok {
 // looks wrong is described in `warnings` when given.
 FormLayout LoadLayout(const QString& path, QStringList* warnings = nullptr);
 
+struct LayoutFile {
+    FormLayout layout;
+    QString error;  // why the file could not be read, in the operator's language
+};
+// Reads a layout file that must be a plain file of a layout's size; a file that cannot be read
+// gives an empty layout and `error`.
+LayoutFile LoadLayoutFile(const QString& path, bool english, QStringList* warnings = nullptr);
+
 // The same parse over the bytes of a file already in memory.
 FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings = nullptr);
 

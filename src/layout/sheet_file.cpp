@@ -1,8 +1,8 @@
 #include "sheet_file.h"
 
 #include "codepage.h"
+#include "safe_file.h"
 
-#include <QFile>
 #include <QList>
 
 namespace varmok {
@@ -89,13 +89,13 @@ SheetFileResult ParseSheetText(const QByteArray& utf8, const QString& fileName) 
 }
 
 SheetFileResult LoadSheetFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileBytes bytes = ReadPlainFile(path, kSmallFileLimit, true);
+    if (!bytes.ok()) {
         SheetFileResult result;
-        result.error = u"%1: %2"_s.arg(path, file.errorString());
+        result.error = bytes.error;
         return result;
     }
-    return ParseSheetText(file.readAll(), path);
+    return ParseSheetText(bytes.bytes, path);
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "reading/data_file_lines.h"
 
 #include "layout/codepage.h"
+#include "layout/safe_file.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varmok {
 
@@ -35,11 +38,18 @@ void SplitLines(QStringView text, bool finalPart,
 }  // namespace
 
 QString ForEachDataLine(const QString& path, bool isUtf8,
-                        const std::function<void(const QString& line)>& onLine) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    // A device or a pipe never ends; only a plain file can be a data file.
-    if (!QFileInfo(path).isFile()) return u"%1 is not a plain file."_s.arg(path);
+                        const std::function<void(const QString& line)>& onLine,
+                        qint64* unterminatedTail, bool english) {
+    if (unterminatedTail) *unterminatedTail = 0;
+    // A device or a pipe never ends, and a pipe may never answer: only a plain file is read.
+    QString error;
+    const int fd = OpenPlainFile(path, O_RDONLY, english, error);
+    if (fd < 0) return error;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
 
     auto decode = [isUtf8](QByteArrayView bytes) {
         return isUtf8 ? Utf8BytesToText(bytes) : AnsiToText(bytes);
@@ -59,6 +69,10 @@ QString ForEachDataLine(const QString& path, bool isUtf8,
         SplitLines(decode(QByteArrayView(pending).first(cut + 1)), false, onLine);
         pending.remove(0, cut + 1);
     }
+    // What follows the last line end is a record cut short, not a record.
+    const qsizetype lastEnd = pending.lastIndexOf('\r');
+    if (unterminatedTail) *unterminatedTail = pending.size() - (lastEnd + 1);
+    pending.truncate(lastEnd + 1);
     if (!pending.isEmpty()) SplitLines(decode(pending), true, onLine);
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include "reading/disk_sync.h"
 
+#include "layout/safe_file.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -18,6 +20,10 @@ using namespace Qt::Literals::StringLiterals;
 // What an existing file's end needs so that the next line starts on a line of its own.
 QByteArray LineEndOwed(int fd, qint64 size) {
     if (size == 0) return {};
+    // A byte-order mark alone starts the first line; it does not end one.
+    char mark[3] = {};
+    if (size == 3 && ::pread(fd, mark, 3, 0) == 3 && QByteArrayView(mark, 3) == "\xEF\xBB\xBF")
+        return {};
     char tail[2] = {0, 0};
     const qint64 want = size >= 2 ? 2 : 1;
     if (::pread(fd, tail, static_cast<size_t>(want), size - want) != want) return {};
@@ -44,25 +50,25 @@ QString WriteAll(int fd, const char* data, qsizetype length) {
 
 DataFileWriter::~DataFileWriter() { Close(); }
 
-QString DataFileWriter::Open(const QString& path, Start start) {
+QString DataFileWriter::Open(const QString& path, Start start, bool english) {
     Close();
-    const QByteArray name = QFile::encodeName(path);
-    const bool existed = QFile::exists(path);
+    // Past the file-size limit a write is to fail and be taken back, not end the program.
+    IgnoreFileSizeSignal();
+    bool existed = false;
+    if (QString reason = NotPlainFileReason(path, english, Links::Follow, &existed);
+        !reason.isEmpty())
+        return reason;
     // Read as well, to see how the file ends.
-    int flags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
+    int flags = O_RDWR | O_CREAT | O_APPEND;
     if (start == Start::Truncate) flags |= O_TRUNC;
-    int fd = -1;
-    do {
-        fd = ::open(name.constData(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == EACCES) {
+    QString error;
+    int fd = OpenPlainFile(path, flags, english, error);
+    if (fd < 0 && existed) {
         // Writing is what matters; without reading, the file's end is taken as it stands.
         flags = (flags & ~O_RDWR) | O_WRONLY;
-        do {
-            fd = ::open(name.constData(), flags, 0666);
-        } while (fd < 0 && errno == EINTR);
+        fd = OpenPlainFile(path, flags, english, error);
     }
-    if (fd < 0) return qt_error_string(errno);
+    if (fd < 0) return error;
 
     struct stat st {};
     if (::fstat(fd, &st) != 0) {

@@ -19,8 +19,8 @@ class DataFileWriter {
     DataFileWriter& operator=(const DataFileWriter&) = delete;
 
     // Empty on success, else the system's description of the failure. The file is created
-    // when missing.
-    QString Open(const QString& path, Start start);
+    // when missing; anything but a plain file is refused.
+    QString Open(const QString& path, Start start, bool english = false);
     // Writes `bytes` followed by CR LF. Empty on success, else what failed.
     QString AppendLine(QByteArrayView bytes);
     void Close();

@@ -13,6 +13,7 @@ struct EarlierRecords {
     bool readable = true;
     QString error;
     int count = 0;
+    qint64 tornBytes = 0;  // a last record cut short (no line end): not counted, not read
     FieldTexts lastValues = MakeFieldTexts();
     QString lastRecordLines;                     // the last record, one field per line
     QStringList uniqueValues;                    // values of "G" fields, each once

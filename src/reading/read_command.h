@@ -12,6 +12,9 @@ QString LayoutFilePath(const QString& programFolder, const QString& layoutName);
 // Shown when the chosen layout has no file.
 QString LayoutMissingText(bool english);
 
+// Shown when the chosen layout file holds no field.
+QString LayoutWithoutFieldsText(bool english, const QString& layoutPath);
+
 // The data file path as the run uses it: "." and the extension are appended unless the name
 // already ends in them, in any letter case.
 QString DataFilePathWithExtension(const QString& chosen, const QString& dataExtension);

@@ -4,8 +4,10 @@
 #include "layout/layout_loader.h"
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
+#include "reading/read_command.h"
 #include "reading/reader_barcode.h"
 #include "reading/reason_text.h"
+#include "reading/torn_record.h"
 #include "reading/value_conversions.h"
 
 #include <QFileInfo>
@@ -98,6 +100,11 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
         services_.op.ShowMessage(summary_.message, kProgramTitle, MessageIcon::Exclamation);
         return false;
     }
+    // A layout that cannot be used is refused before the reader is touched.
+    if (!LoadUsableLayout(fmtPath) || dataPath.isEmpty()) {
+        summary_.end = RunEnd::Refused;
+        return false;
+    }
     services_.device.SetSettings(settings_.device());
     services_.device.SetRunFilesCloser([this] { CloseFiles(); });
     switch (services_.device.ConnectAndConfigure()) {
@@ -114,7 +121,6 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
     dataPath_ = dataPath;
     services_.view.ShowDataFilePath(ShortenedPath(dataPath));
 
-    layout_ = LoadLayout(fmtPath);
     if (!OpenDataFile(dataPath)) return false;
     services_.view.ShowSheetCount(sheetCount_);
     services_.view.ShowRejectCount(services_.program.rejectCount);
@@ -132,6 +138,25 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
     return true;
 }
 
+bool ReadingRun::LoadUsableLayout(const QString& fmtPath) {
+    LayoutFile file = LoadLayoutFile(fmtPath, settings_.english());
+    if (!file.error.isEmpty())
+        summary_.message = LayoutMissingText(settings_.english()) + u"\r"_s + file.error;
+    else if (file.layout.fieldCount == 0)
+        summary_.message = LayoutWithoutFieldsText(settings_.english(), fmtPath);
+    if (!summary_.message.isEmpty()) {
+        services_.op.ShowMessage(summary_.message, kProgramTitle, MessageIcon::Exclamation);
+        return false;
+    }
+    layout_ = std::move(file.layout);
+    return true;
+}
+
+void ReadingRun::TellCopyNotice() {
+    if (const QString notice = files_->TakeCopyNotice(); !notice.isEmpty())
+        services_.op.ShowMessage(notice, kProgramTitle, MessageIcon::Exclamation);
+}
+
 bool ReadingRun::OpenDataFile(const QString& dataPath) {
     files_ = std::make_unique<RunFiles>(layout_, settings_, dataPath, services_.programFolder);
     auto failed = [&](int which, const QString& error) {
@@ -146,6 +171,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
         const QString error = files_->Open(RunFiles::OpenMode::New);
         services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
         if (!error.isEmpty()) return failed(1, error);
+        TellCopyNotice();
         sheetCount_ = 0;
         return true;
     }
@@ -166,6 +192,16 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
                 earlier.lastValues[static_cast<std::size_t>(i)];
     }
     services_.view.ShowEarlierRecords(earlier.count, earlier.lastRecordLines);
+    if (earlier.tornBytes > 0) {
+        services_.op.ShowMessage(
+            Text(u"Veri dosyasının son kaydı yarım kalmış (%1 bayt, satır sonu yok). Kayıt "
+                 u"sayılmadı; dosyaya yazılmadan önce %2 dosyasına taşınacak."_s,
+                 u"The last record of the data file is cut short (%1 bytes, no line end). It "
+                 u"is not counted; before anything is written it is moved to %2."_s)
+                .arg(earlier.tornBytes)
+                .arg(TornRecordPath(dataPath)),
+            kProgramTitle, MessageIcon::Exclamation);
+    }
 
     const Answer answer = services_.op.AskYesNoCancel(
         u"Daha önceden okutulan kağıt sayısı : "_s + QString::number(earlier.count) +
@@ -180,6 +216,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
         files_->Open(append ? RunFiles::OpenMode::Append : RunFiles::OpenMode::Overwrite);
     services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
     if (!error.isEmpty()) return failed(append ? 2 : 3, error);
+    TellCopyNotice();
     sheetCount_ = append ? earlier.count : 0;
     return true;
 }
@@ -359,6 +396,7 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
         ++summary_.saved;
         services_.view.ShowSheetCount(sheetCount_);
         if (saved) services_.view.ShowLastSaved(saved->view, saved->underscored);
+        TellCopyNotice();
     } else {
         // A sheet whose marks were never read must not carry the previous sheet's values.
         const QString error =

@@ -85,7 +85,9 @@ class ReadingRun {
     enum class Pass { Next, End };
 
     bool PrepareRun(const QString& fmtPath, const QString& dataPath);
+    bool LoadUsableLayout(const QString& fmtPath);
     bool OpenDataFile(const QString& dataPath);
+    void TellCopyNotice();
     bool AskFieldValues();
     Pass ReadOneSheet();
     // `saved`: how the record of a sheet that passed validation was written, when it was.

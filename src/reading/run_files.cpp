@@ -1,13 +1,16 @@
 #include "reading/run_files.h"
 
 #include "layout/codepage.h"
+#include "layout/safe_file.h"
 #include "reading/data_file_writer.h"
 #include "reading/sheet_record.h"
+#include "reading/torn_record.h"
 #include "reading/utf8_bytes.h"
 #include "reading/utf8_copy_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace varmok {
 
@@ -37,6 +40,7 @@ struct RunFiles::Impl {
     Utf8CopyFile copy;
     bool copyFollows = false;
     QString copyError;
+    bool copyNoticeTold = false;
 
     Impl(const FormLayout& l, const RunSettings& s, QString path, const QString& programFolder)
         : layout(l),
@@ -44,7 +48,7 @@ struct RunFiles::Impl {
           dataPath(std::move(path)),
           rejectPath(dataPath + u".hat"_s),
           format{s.separatorEnabled, s.separator, s.showFieldLabels},
-          copy(QDir(programFolder).filePath(QString::fromUtf16(kUtf8CopyFileName))) {}
+          copy(QDir(programFolder).filePath(QString::fromUtf16(kUtf8CopyFileName)), s.english()) {}
 
     bool hasRejectFile() const { return settings.twoOutputTrays && !layout.isUtf8; }
 };
@@ -57,18 +61,30 @@ RunFiles::~RunFiles() = default;
 
 EarlierRecords RunFiles::ReadEarlier(const QString& dataPath, const FormLayout& layout,
                                      const QString& separator, const QString& characterSeparator) {
-    return ReadEarlierRecords(dataPath, layout, separator, characterSeparator);
+    EarlierRecords earlier = ReadEarlierRecords(dataPath, layout, separator, characterSeparator);
+    if (earlier.readable) earlier.tornBytes = TornRecordBytes(dataPath);
+    return earlier;
 }
 
 QString RunFiles::Open(OpenMode mode) {
     Impl& d = *impl_;
     Close();
+    const bool english = d.settings.english();
     const auto start =
         mode == OpenMode::Append ? DataFileWriter::Start::Append : DataFileWriter::Start::Truncate;
+    // A UTF-8 data file is opened by its first record; what cannot be one is refused now.
+    if (QString reason = NotPlainFileReason(d.dataPath, english); !reason.isEmpty()) return reason;
+    if (mode != OpenMode::New && QFileInfo::exists(d.dataPath)) {
+        if (QString error = MoveTornRecord(d.dataPath, english); !error.isEmpty()) return error;
+    }
     if (!d.layout.isUtf8) {
-        if (QString error = d.data.Open(d.dataPath, start); !error.isEmpty()) return error;
+        if (QString error = d.data.Open(d.dataPath, start, english); !error.isEmpty()) return error;
         if (d.hasRejectFile()) {
-            if (QString error = d.reject.Open(d.rejectPath, start); !error.isEmpty()) {
+            QString error;
+            if (mode != OpenMode::New && QFileInfo::exists(d.rejectPath))
+                error = MoveTornRecord(d.rejectPath, english);
+            if (error.isEmpty()) error = d.reject.Open(d.rejectPath, start, english);
+            if (!error.isEmpty()) {
                 d.data.Close();
                 return error;
             }
@@ -81,6 +97,7 @@ QString RunFiles::Open(OpenMode mode) {
 
     d.copyFollows = d.settings.utf8Output;
     d.copyError.clear();
+    d.copyNoticeTold = false;
     if (d.copyFollows) {
         d.copyError = d.copy.Restart(d.dataPath, d.layout.isUtf8, mode == OpenMode::Append);
         d.copyFollows = d.copyError.isEmpty();
@@ -108,7 +125,8 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
             return saved;
         }
         if (!d.data.isOpen()) {
-            saved.error = d.data.Open(d.dataPath, DataFileWriter::Start::Append);
+            saved.error =
+                d.data.Open(d.dataPath, DataFileWriter::Start::Append, d.settings.english());
             if (!saved.error.isEmpty()) return saved;
         }
     } else {
@@ -134,6 +152,19 @@ QString RunFiles::RejectSheet(const FieldTexts& values) {
     QString error;
     const QByteArray bytes = AnsiRecord(BuildRejectLine(d.layout, values), error);
     return error.isEmpty() ? d.reject.AppendLine(bytes) : error;
+}
+
+QString RunFiles::TakeCopyNotice() {
+    Impl& d = *impl_;
+    if (d.copyError.isEmpty() || d.copyNoticeTold) return {};
+    d.copyNoticeTold = true;
+    return d.settings.english()
+               ? u"The UTF-8 copy %1 no longer follows the data file: %2\rIt is not written "
+                 u"again in this run and may hold other records than the data file."_s.arg(
+                     d.copy.path(), d.copyError)
+               : u"UTF-8 kopyası %1 artık veri dosyasını izlemiyor: %2\rBu okumada bir daha "
+                 u"yazılmayacak; içindeki kayıtlar veri dosyasındakilerden farklı olabilir."_s.arg(
+                     d.copy.path(), d.copyError);
 }
 
 void RunFiles::SetSyncEachRecord(bool sync) {

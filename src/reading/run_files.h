@@ -28,7 +28,8 @@ class RunFiles {
                                       const QString& separator = {},
                                       const QString& characterSeparator = {});
 
-    // Empty on success, else the system's description of the failure.
+    // Empty on success, else the system's description of the failure. Appending to or
+    // overwriting an existing file first moves a record cut short at its end aside.
     QString Open(OpenMode mode);
     void Close();
 
@@ -42,6 +43,10 @@ class RunFiles {
     Saved SaveSheet(const FieldTexts& values);
     // Empty on success, else what failed. Without a reject file nothing is written.
     QString RejectSheet(const FieldTexts& values);
+
+    // Once after the UTF-8 copy stopped following the data file (at the open or at a record):
+    // what the operator is to be told. Empty otherwise.
+    QString TakeCopyNotice();
 
     // Only for measuring what the sync costs; a run always syncs.
     void SetSyncEachRecord(bool sync);

@@ -2,10 +2,9 @@
 
 #include "layout/codepage.h"
 #include "layout/numbers.h"
+#include "layout/safe_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -190,24 +189,16 @@ void ApplySettingsLines(const QStringList& fileLines, SettingsModel& panel, AppS
 
 SettingsLoad LoadSettings(const QString& path, SettingsModel& panel, AppSettings& settings) {
     SettingsLoad result;
-    QFile file(path);
-    QByteArray bytes;
-    if (!file.exists()) {
+    const FileBytes file = ReadPlainFile(path, kSmallFileLimit, settings.english());
+    if (file.missing) {
         result.state = SettingsFileState::Missing;
-    } else if (!file.open(QIODevice::ReadOnly)) {
+    } else if (!file.ok()) {
         result.state = SettingsFileState::Unreadable;
-        result.error = file.errorString();
+        result.error = file.error;
     } else {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            result.state = SettingsFileState::Unreadable;
-            result.error = file.errorString();
-            bytes.clear();
-        } else {
-            result.state = SettingsFileState::Read;
-        }
+        result.state = SettingsFileState::Read;
     }
-    ApplySettingsLines(SettingsFileLines(bytes), panel, settings);
+    ApplySettingsLines(SettingsFileLines(file.bytes), panel, settings);
     return result;
 }
 
@@ -265,17 +256,7 @@ QByteArray ComposeSettingsFile(SettingsModel& panel, AppSettings& settings) {
 
 QString SaveSettings(const QString& path, SettingsModel& panel, AppSettings& settings) {
     const QByteArray bytes = ComposeSettingsFile(panel, settings);
-    QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (file.write(bytes) != bytes.size() || !file.flush()) {
-        // A short write of the buffer at commit time would go unnoticed; flush first.
-        error = file.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    }
+    const QString error = SavePlainFile(path, bytes, settings.english());
     if (error.isEmpty()) return {};
     return settings.english() ? u"The settings could not be saved to %1: %2"_s.arg(path, error)
                               : u"Ayarlar %1 dosyasına kaydedilemedi: %2"_s.arg(path, error);
