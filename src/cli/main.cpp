@@ -1,10 +1,13 @@
 #include "cli_output.h"
 #include "commands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,12 +21,23 @@ const char* const kUsage =
     "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n"
     "  settings --home DIR [--set Field=Value...]\n"
     "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
-    "           [--transcript FILE] [--journal FILE]\n";
+    "           [--transcript FILE] [--journal FILE]\n"
+    "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
+    "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Commands that draw text need the fonts of a GUI application; the offscreen platform opens
+    // no window. The others keep the plain one.
+    const std::set<std::string_view> drawingCommands = {"print"};
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && drawingCommands.count(argv[1]) > 0) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(u"varmok-cli"_s);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
@@ -31,6 +45,7 @@ int main(int argc, char** argv) {
         {u"synth"_s, varmok::cli::RunSynthCommand},
         {u"settings"_s, varmok::cli::RunSettingsCommand},
         {u"read"_s, varmok::cli::RunReadCommand},
+        {u"print"_s, varmok::cli::RunPrintCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {
