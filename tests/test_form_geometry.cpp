@@ -41,6 +41,21 @@ class FormGeometryTest : public QObject {
         QVERIFY(read.geometry == geometry);
     }
 
+    void exampleFilesMatchTheBuiltInForms_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<FormGeometry>("geometry");
+        QTest::newRow("A4") << u"a4.geometry"_s << FormGeometry::A4();
+        QTest::newRow("Letter") << u"letter.geometry"_s << FormGeometry::Letter();
+    }
+    void exampleFilesMatchTheBuiltInForms() {
+        QFETCH(QString, file);
+        QFETCH(FormGeometry, geometry);
+        const FormGeometryResult r =
+            LoadFormGeometry(QStringLiteral(VARMOK_EXAMPLES "/forms/") + file);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY(r.geometry == geometry);
+    }
+
     void partialFileKeepsTheRest() {
         const FormGeometryResult r = ParseFormGeometry(
             "# a preprinted sheet\npage = Letter\n\ntrack_side = RIGHT  # feeds left edge first\n"

@@ -22,7 +22,9 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr int kPdfResolution = 1200;
-constexpr int kMaxSheets = 99999;  // five-digit names keep file-name order
+constexpr int kMaxSheets = 99999;
+// Light compression: pages of flat colour shrink well at once, and stacks are written fast.
+constexpr int kPngQuality = 80;  // five-digit names keep file-name order
 
 // Hands each page of a job to `page` (which returns an error, empty when the page was taken).
 using PageSink = std::function<QString(const FormPrinter&, const FormPage&, int sheet, int side)>;
@@ -165,7 +167,8 @@ PrintResult PrintFormsToPngs(const PrintJob& job, const QString& dir, double dpi
                                      : u"%1-%2.png"_s.arg(sheet, 5, 10, QChar(u'0')).arg(side);
             QSaveFile file(out.filePath(name));
             if (!file.open(QIODevice::WriteOnly) ||
-                !RenderFormPage(printer, page, dpi).save(&file, "PNG") || !file.commit())
+                !RenderFormPage(printer, page, dpi).save(&file, "PNG", kPngQuality) ||
+                !file.commit())
                 return u"%1: %2"_s.arg(file.fileName(), file.errorString());
             return {};
         },

@@ -43,12 +43,18 @@ QString Elided(const QString& text, double sizeMm, double widthMm) {
 
 void DrawText(QPainter& painter, const QRectF& rect, const QString& text, double sizeMm, int align,
               const QColor& colour) {
+    // Text is drawn at the device's own scale with a whole-pixel font, which keeps glyphs
+    // sharp and lets the glyph cache work; the painter may also be turned.
+    const QTransform& t = painter.worldTransform();
+    const double unitsPerMm = std::max(1.0, std::sqrt(t.m11() * t.m11() + t.m12() * t.m12()));
     painter.save();
     painter.translate(rect.topLeft());
-    painter.scale(1 / kTextUnits, 1 / kTextUnits);
-    painter.setFont(TextFont(sizeMm));
+    painter.scale(1 / unitsPerMm, 1 / unitsPerMm);
+    QFont font = TextFont(1);
+    font.setPixelSize(std::max(1, int(std::lround(sizeMm * unitsPerMm))));
+    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QRectF(0, 0, rect.width() * kTextUnits, rect.height() * kTextUnits),
+    painter.drawText(QRectF(0, 0, rect.width() * unitsPerMm, rect.height() * unitsPerMm),
                      align | Qt::TextDontClip, text);
     painter.restore();
 }
