@@ -342,6 +342,16 @@ class FormPrinterTest : public QObject {
             << 2 << QStringList() << u"leave out --page"_s;
         QTest::newRow("no output") << QStringList{u"--layout"_s, layout} << 2 << QStringList()
                                    << u"print needs --layout and --out or --png"_s;
+        QTest::newRow("wrong values line, no pages written")
+            << QStringList{u"--layout"_s, layout,   u"--values"_s, kData + u"FRONT.fmt"_s,
+                           u"--png"_s,    u"png"_s, u"--out"_s,    u"f.pdf"_s}
+            << 2 << QStringList() << u"FRONT.fmt:1: field 1: \"=\" is not a letter"_s;
+        QTest::newRow("pdf cannot be written")
+            << QStringList{u"--layout"_s, layout, u"--out"_s, u"no/such/dir/f.pdf"_s} << 1
+            << QStringList() << u"no/such/dir/f.pdf: "_s;
+        QTest::newRow("png folder holds pages")
+            << QStringList{u"--layout"_s, layout, u"--png"_s, u"."_s} << 2
+            << QStringList{u"old.png"_s} << u". already holds PNG files; give an empty folder"_s;
         QTest::newRow("bad geometry file")
             << QStringList{u"--layout"_s,          layout,     u"--geometry"_s,
                            kData + u"CODED.fmt"_s, u"--out"_s, u"f.pdf"_s}
@@ -353,6 +363,8 @@ class FormPrinterTest : public QObject {
         QFETCH(QStringList, files);
         QFETCH(QString, output);
         QTemporaryDir dir;
+        if (files == QStringList{u"old.png"_s})
+            QVERIFY(QFile(dir.filePath(files[0])).open(QIODevice::WriteOnly));
         QProcess cli;
         cli.setWorkingDirectory(dir.path());
         cli.start(QStringLiteral(VARMOK_CLI), QStringList{u"print"_s} + arguments);
@@ -365,7 +377,7 @@ class FormPrinterTest : public QObject {
             QVERIFY2(QFile::exists(dir.filePath(file)), qPrintable(file));
         if (exitCode != 0)
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                     QStringList());
+                     files);
     }
 };
 
