@@ -121,6 +121,7 @@ class FormPrinterTest : public QObject {
         const RenderedForms forms = RenderForms(*layout, geometry, ValuesLines(), pencil, dpi);
         QVERIFY2(forms.ok(), qPrintable(forms.error));
         QCOMPARE(forms.pages.size(), 4);
+        QCOMPARE(forms.drawn.size(), 4);
         const int lines = layout->expectedLineCount;
 
         // Every line of the values, on its bubble: numbers down the channels, answers across.
@@ -182,8 +183,16 @@ class FormPrinterTest : public QObject {
                                 QVERIFY2(grey < (pencil ? 130 : 40), qPrintable(where));
                             } else if (grey < 170) {
                                 // Only a rubbed-out mark or a stray stroke, never as dark as a
-                                // mark.
+                                // mark, and only where the pencil says it went.
                                 QVERIFY2(pencil && grey > 130, qPrintable(where));
+                                const auto& drawn = forms.drawn[sheet * 2 + side].marks;
+                                QVERIFY2(std::any_of(drawn.begin(), drawn.end(),
+                                                     [&](const PageMark& m) {
+                                                         return m.kind != PageMark::Kind::Filled &&
+                                                                m.line == line &&
+                                                                m.channel == channel;
+                                                     }),
+                                         qPrintable(where));
                                 ++erased;
                             }
                         }

@@ -202,8 +202,10 @@ RenderedForms RenderForms(const FormLayout& layout, const FormGeometry& geometry
     }
     result.warnings = printer.warnings();
     if (valuesLines.isEmpty()) {
-        for (const FormPage& page : printer.EmptyForm())
+        for (const FormPage& page : printer.EmptyForm()) {
             result.pages.append(RenderFormPage(printer, page, dpi));
+            result.drawn.append(page);
+        }
         return result;
     }
     std::unique_ptr<PencilHand> pencil;
@@ -214,9 +216,13 @@ RenderedForms RenderForms(const FormLayout& layout, const FormGeometry& geometry
         if (!printer.FilledForm(valuesLines[i], int(i) + 1, pencil.get(), pages, error)) {
             result.error = u"values line %1: %2"_s.arg(i + 1).arg(error);
             result.pages.clear();
+            result.drawn.clear();
             return result;
         }
-        for (const FormPage& page : pages) result.pages.append(RenderFormPage(printer, page, dpi));
+        for (const FormPage& page : pages) {
+            result.pages.append(RenderFormPage(printer, page, dpi));
+            result.drawn.append(page);
+        }
     }
     return result;
 }

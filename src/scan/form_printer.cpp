@@ -21,8 +21,8 @@ using namespace Qt::Literals::StringLiterals;
 using BubbleGroups = std::vector<std::vector<SheetSynthesizer::Bubble>>;
 
 // Light enough that a black-and-white scan drops it, dark enough to read on paper.
-const QColor kDropOut(220, 110, 110);
-constexpr double kOutline = 0.18;  // mm
+const QColor kDropOut(230, 125, 125);  // grey 156 of 255
+constexpr double kOutline = 0.18;      // mm
 // Texts are laid out at this many units per millimetre, so that font sizes stay whole numbers.
 constexpr double kTextUnits = 100;
 
