@@ -81,6 +81,7 @@ class FormPrinter {
     void PlaceNumbers(Side& side, const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups);
     QRectF CellRun(int line, int firstChannel, int lastChannel) const;
     bool RowUsable(int line) const;
+    void PaintBubbles(QPainter& painter, const Side& side) const;
     void PaintBarcode(QPainter& painter, const FormPage& page) const;
     void PaintMark(QPainter& painter, const PageMark& mark) const;
 
