@@ -203,6 +203,37 @@ class FormPrinterTest : public QObject {
         }
     }
 
+    void outlinesWhereTheGeometrySays_data() {
+        QTest::addColumn<FormGeometry>("geometry");
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("A4, 200 dpi") << FormGeometry::A4() << 200.0;
+        QTest::newRow("track on the right, 150 dpi") << RightTrack() << 150.0;
+        QTest::newRow("Letter, 300 dpi") << FormGeometry::Letter() << 300.0;
+    }
+    void outlinesWhereTheGeometrySays() {
+        QFETCH(FormGeometry, geometry);
+        QFETCH(double, dpi);
+        const auto layout = Layout(u"CODED.fmt"_s);
+        const RenderedForms forms = RenderForms(*layout, geometry, {}, std::nullopt, dpi);
+        QVERIFY2(forms.ok(), qPrintable(forms.error));
+        const int lines = layout->expectedLineCount;
+        const QImage& page = forms.pages[0];
+        for (int line = 12; line <= 16; ++line) {
+            for (int channel = 5; channel <= 9; ++channel) {
+                const QRectF bubble = geometry.Bubble(line, channel, lines);
+                const double y = bubble.center().y();
+                // The outline's ink on both sides, paper in the gaps between bubbles.
+                for (const double x : {bubble.left() + 0.1, bubble.right() - 0.1})
+                    QVERIFY2(MeanGrey(page, {x, y}, dpi, 3) < 235,
+                             qPrintable(u"line %1 channel %2"_s.arg(line).arg(channel)));
+                const double gap = (geometry.channelPitch - geometry.bubbleWidth) / 2;
+                for (const double x : {bubble.left() - gap, bubble.right() + gap})
+                    QVERIFY2(MeanGrey(page, {x, y}, dpi, 1) > 250,
+                             qPrintable(u"line %1 channel %2"_s.arg(line).arg(channel)));
+            }
+        }
+    }
+
     void barcodeReadsBack_data() {
         QTest::addColumn<double>("dpi");
         QTest::addColumn<int>("sheet");
