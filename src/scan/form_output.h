@@ -15,6 +15,8 @@
 
 namespace varmok {
 
+// Everything here draws text and so needs a QGuiApplication (the offscreen platform will do).
+
 // What to print: the empty form of a layout, or one filled form per non-empty line of a values
 // file (UTF-8, the format synth reads), solid or in pencil.
 struct PrintJob {

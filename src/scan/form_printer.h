@@ -29,6 +29,9 @@ namespace varmok {
 // a black-and-white scan drops; the track, the orientation mark, the barcode and the marks are
 // black or pencil grey.
 //
+// Texts need fonts: a QGuiApplication (the offscreen platform will do) must exist before a
+// printer is made.
+//
 // The bubbles and the marks of a values line come from SheetSynthesizer, so that a printed form
 // and a synthesized sheet file of the same line put the same marks on the same positions.
 class FormPrinter {
