@@ -188,6 +188,13 @@ class FormGeometryTest : public QObject {
                 if (c > 1) QVERIFY(!bubble.intersects(geometry.Bubble(k, c - 1, lines)));
             }
         }
+        // Positions read back to their line and channel.
+        for (const QPoint& at :
+             {QPoint(1, 1), QPoint(lines, FormGeometry::kChannels), QPoint((lines + 1) / 2, 17)}) {
+            const QPointF centre = geometry.BubbleCentre(at.x(), at.y(), lines);
+            QVERIFY(std::abs(geometry.LineAt(centre.y(), lines) - at.x()) < 1e-9);
+            QVERIFY(std::abs(geometry.ChannelAt(centre.x()) - at.y()) < 1e-9);
+        }
         // Channels count away from the track.
         const double towardsTrack = geometry.trackSide == FormGeometry::TrackSide::Left ? 1 : -1;
         QVERIFY(towardsTrack * (geometry.BubbleCentre(1, 2, lines).x() -

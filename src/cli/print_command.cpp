@@ -76,8 +76,12 @@ int RunPrintCommand(const QStringList& arguments) {
         };
     };
 
-    auto report = [](const PrintResult& result, const QString& where) -> int {
-        for (const QString& warning : result.warnings) PrintError(u"warning: "_s + warning);
+    bool warned = false;  // both outputs meet the same warnings
+    auto report = [&warned](const PrintResult& result, const QString& where) -> int {
+        if (!warned) {
+            for (const QString& warning : result.warnings) PrintError(u"warning: "_s + warning);
+        }
+        warned = warned || !result.warnings.isEmpty();
         if (!result.ok()) {
             PrintError(result.error);
             return result.writeFailed ? kFailed : kBadInput;
