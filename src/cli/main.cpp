@@ -2,10 +2,13 @@
 #include "commands.h"
 #include "layout/safe_file.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,14 +24,25 @@ const char* const kUsage =
     "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
     "           [--transcript FILE] [--journal FILE]\n"
     "  render   --layout F.fmt --out F.png (--sheet F [--double-sided] [--back-unit]\n"
-    "           [--density-limit N] [--cell N] | --preview [--scale N])\n";
+    "           [--density-limit N] [--cell N] | --preview [--scale N])\n"
+    "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
+    "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // Past the file-size limit a write fails and is told, instead of ending the program.
     varmok::IgnoreFileSizeSignal();
-    QCoreApplication app(argc, argv);
+    // Commands that draw text need the fonts of a GUI application; the offscreen platform opens
+    // no window. The others keep the plain one.
+    const std::set<std::string_view> drawingCommands = {"print", "render"};
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && drawingCommands.count(argv[1]) > 0) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(u"varmok-cli"_s);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
@@ -37,6 +51,7 @@ int main(int argc, char** argv) {
         {u"settings"_s, varmok::cli::RunSettingsCommand},
         {u"read"_s, varmok::cli::RunReadCommand},
         {u"render"_s, varmok::cli::RunRenderCommand},
+        {u"print"_s, varmok::cli::RunPrintCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {
