@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     varmok::IgnoreFileSizeSignal();
     // Commands that draw text need the fonts of a GUI application; the offscreen platform opens
     // no window. The others keep the plain one.
-    const std::set<std::string_view> drawingCommands = {"print", "render"};
+    const std::set<std::string_view> drawingCommands = {"print"};
     std::unique_ptr<QCoreApplication> app;
     if (argc > 1 && drawingCommands.count(argv[1]) > 0) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
