@@ -22,6 +22,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
+using namespace varmok::gui;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok {
+namespace varmok::gui {
 
 namespace {
 
@@ -60,4 +60,4 @@ Thank you for choosing us.)"_s;
 
 QString AboutText(int language) { return language == kLanguageEnglish ? kEnglish : kTurkish; }
 
-}  // namespace varmok
+}  // namespace varmok::gui

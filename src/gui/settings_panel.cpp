@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok {
+namespace varmok::gui {
 
 namespace {
 
@@ -181,4 +181,4 @@ void SettingsPanel::Close() {
 
 void SettingsPanel::ApplyCaptions() { ApplyCaptionsTo(this, settings_.Language); }
 
-}  // namespace varmok
+}  // namespace varmok::gui

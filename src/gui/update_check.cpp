@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok {
+namespace varmok::gui {
 
 namespace {
 
@@ -84,4 +84,4 @@ void UpdateCheck::AnswerArrived() {
     emit finished();
 }
 
-}  // namespace varmok
+}  // namespace varmok::gui

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace varmok {
+namespace varmok::gui {
 
 QString ObjectNameOf(QStringView control) {
     QString name = control.toString();
@@ -46,4 +46,4 @@ void ApplyCaptionsTo(QWidget* root, int language) {
     });
 }
 
-}  // namespace varmok
+}  // namespace varmok::gui

@@ -1,0 +1,10 @@
+#include "gui/main_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    varmok::gui::MainWindow window;
+    window.show();
+    return QApplication::exec();
+}
