@@ -161,11 +161,11 @@ class SettingsPanelTest : public QObject {
         QCOMPARE(w.panel->objectName(), u"Frame4"_s);
         for (const QString& group : PanelGroups())
             QVERIFY2(w.find<QGroupBox>(group), qPrintable(group));
-        const QStringList radios = {
-            u"Option1_0"_s, u"Option1_1"_s, u"Option1_2"_s, u"Option1_3"_s, u"Option2_0"_s,
-            u"Option2_1"_s, u"Option2_2"_s, u"Option2_3"_s, u"Option2_4"_s, u"Option2_5"_s,
-            u"Option2_6"_s, u"Option2_7"_s, u"Option2_8"_s, u"Option2_9"_s, u"Option3_0"_s,
-            u"Option3_1"_s, u"Option4_0"_s, u"Option4_1"_s};
+        const QStringList radios = {u"Option1_0"_s, u"Option1_1"_s, u"Option1_2"_s, u"Option1_3"_s,
+                                    u"Option2_0"_s, u"Option2_1"_s, u"Option2_2"_s, u"Option2_3"_s,
+                                    u"Option2_4"_s, u"Option2_5"_s, u"Option2_6"_s, u"Option2_7"_s,
+                                    u"Option2_8"_s, u"Option2_9"_s, u"Option3_0"_s, u"Option3_1"_s,
+                                    u"Option4_0"_s, u"Option4_1"_s};
         for (const QString& name : radios) QVERIFY2(w.find<QRadioButton>(name), qPrintable(name));
         const QStringList boxes = {u"Check1"_s,   u"Check2"_s,   u"Check3"_s,   u"Check4"_s,
                                    u"Check5_0"_s, u"Check5_1"_s, u"Check5_2"_s, u"Check5_3"_s,
@@ -175,7 +175,7 @@ class SettingsPanelTest : public QObject {
         const QStringList edits = {u"Text1"_s, u"Text2"_s,  u"Text3"_s,  u"Text5"_s,
                                    u"Text9"_s, u"Text10"_s, u"Text11"_s, u"Text12"_s};
         for (const QString& name : edits) QVERIFY2(w.find<QLineEdit>(name), qPrintable(name));
-        const QStringList labels = {u"Label3"_s, u"Label4"_s,    u"Label6"_s,   u"Label7"_s,
+        const QStringList labels = {u"Label3"_s,    u"Label4"_s,    u"Label6"_s, u"Label7"_s,
                                     u"Label15_0"_s, u"Label15_1"_s, u"Label16"_s};
         for (const QString& name : labels) QVERIFY2(w.find<QLabel>(name), qPrintable(name));
         QVERIFY(w.find<QComboBox>(u"Combo3"_s));
@@ -206,8 +206,8 @@ class SettingsPanelTest : public QObject {
         for (const BilingualCaption& row : CaptionTable()) {
             QWidget* widget = FindControl(w.panel, row.control);
             if (!widget) continue;
-            const QString expected = language < 0 ? *DesignCaption(row.control)
-                                                  : *CaptionOf(row.control, language);
+            const QString expected =
+                language < 0 ? *DesignCaption(row.control) : *CaptionOf(row.control, language);
             QCOMPARE(WidgetCaption(widget), expected);
             ++checked;
         }
@@ -228,31 +228,31 @@ class SettingsPanelTest : public QObject {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("first start") << QStringList() << QStringList()
-            << QStringList{u"Option2_9 checked"_s, u"Option1_3 checked"_s,
-                           u"Option2_0 checked"_s, u"Option2_3 checked"_s,
-                           u"Option2_5 checked"_s, u"Option2_7 checked"_s,
-                           u"Option3_1 checked"_s, u"Option4_0 checked"_s,
-                           u"Option4_1 unchecked"_s, u"Text1 = txt"_s, u"Combo3 = 02"_s,
-                           u"Text9 = 28"_s, u"Text11 = 1"_s, u"Check2 checked"_s,
-                           u"Option2_8 hidden"_s, u"Frame6 hidden"_s, u"Frame17 hidden"_s,
-                           u"Frame18 hidden"_s, u"Frame19 hidden"_s, u"Frame20 hidden"_s,
-                           u"Frame13 shown"_s, u"Label7 disabled"_s, u"Text3 disabled"_s,
-                           u"Check9 enabled"_s, u"Check9 unchecked"_s,
-                           u"Text10 enabled"_s};
-        QTest::newRow("density ticked") << QStringList() << QStringList{u"click Check1"_s}
+        QTest::newRow("first start")
+            << QStringList() << QStringList()
+            << QStringList{u"Option2_9 checked"_s, u"Option1_3 checked"_s, u"Option2_0 checked"_s,
+                           u"Option2_3 checked"_s, u"Option2_5 checked"_s, u"Option2_7 checked"_s,
+                           u"Option3_1 checked"_s, u"Option4_0 checked"_s, u"Option4_1 unchecked"_s,
+                           u"Text1 = txt"_s,       u"Combo3 = 02"_s,       u"Text9 = 28"_s,
+                           u"Text11 = 1"_s,        u"Check2 checked"_s,    u"Option2_8 hidden"_s,
+                           u"Frame6 hidden"_s,     u"Frame17 hidden"_s,    u"Frame18 hidden"_s,
+                           u"Frame19 hidden"_s,    u"Frame20 hidden"_s,    u"Frame13 shown"_s,
+                           u"Label7 disabled"_s,   u"Text3 disabled"_s,    u"Check9 enabled"_s,
+                           u"Check9 unchecked"_s,  u"Text10 enabled"_s};
+        QTest::newRow("density ticked")
+            << QStringList() << QStringList{u"click Check1"_s}
             << QStringList{u"Check1 checked"_s, u"Label7 enabled"_s, u"Text3 enabled"_s};
         QTest::newRow("density cleared")
             << QStringList{u"8= 1 "_s} << QStringList{u"click Check1"_s}
             << QStringList{u"Check1 unchecked"_s, u"Label7 disabled"_s, u"Text3 disabled"_s};
         QTest::newRow("separator ticked") << QStringList() << QStringList{u"click Check9"_s}
-            << QStringList{u"Check9 checked"_s, u"Text10 enabled"_s};
+                                          << QStringList{u"Check9 checked"_s, u"Text10 enabled"_s};
         QTest::newRow("separator cleared")
             << QStringList{u"24= 1 "_s, u"25=,"_s} << QStringList{u"click Check9"_s}
             << QStringList{u"Check9 unchecked"_s, u"Text10 disabled"_s, u"Text10 = ,"_s};
         QTest::newRow("csv typed") << QStringList() << QStringList{u"type Text1 CsV"_s}
-            << QStringList{u"Check9 checked"_s, u"Check9 disabled"_s, u"Text10 = ;"_s,
-                           u"Text10 disabled"_s};
+                                   << QStringList{u"Check9 checked"_s, u"Check9 disabled"_s,
+                                                  u"Text10 = ;"_s, u"Text10 disabled"_s};
         QTest::newRow("csv then dat")
             << QStringList() << QStringList{u"type Text1 csv"_s, u"type Text1 dat"_s}
             << QStringList{u"Check9 checked"_s, u"Check9 enabled"_s, u"Text10 = ;"_s,
@@ -273,25 +273,23 @@ class SettingsPanelTest : public QObject {
             << QStringList{u"Frame6 hidden"_s, u"Frame10 shown"_s};
         QTest::newRow("Nanhao from the file")
             << QStringList{u"18= 1 "_s, u"4= 1 "_s} << QStringList()
-            << QStringList{u"Option2_8 checked"_s, u"Option2_8 hidden"_s,
-                           u"Option2_9 unchecked"_s, u"Option1_2 checked"_s,
-                           u"Frame2 hidden"_s, u"Frame3 hidden"_s, u"Frame5 hidden"_s,
-                           u"Frame6 hidden"_s, u"Frame7 hidden"_s, u"Frame8 hidden"_s,
-                           u"Frame10 hidden"_s, u"Frame12 hidden"_s, u"Frame13 hidden"_s,
-                           u"Frame16 hidden"_s, u"Frame17 shown"_s, u"Frame18 shown"_s,
-                           u"Frame19 shown"_s, u"Frame20 shown"_s, u"Frame1 shown"_s,
-                           u"Frame15 shown"_s, u"Frame21 shown"_s, u"Frame22 shown"_s,
-                           u"Text1 shown"_s, u"Check11 shown"_s};
+            << QStringList{u"Option2_8 checked"_s, u"Option2_8 hidden"_s, u"Option2_9 unchecked"_s,
+                           u"Option1_2 checked"_s, u"Frame2 hidden"_s,    u"Frame3 hidden"_s,
+                           u"Frame5 hidden"_s,     u"Frame6 hidden"_s,    u"Frame7 hidden"_s,
+                           u"Frame8 hidden"_s,     u"Frame10 hidden"_s,   u"Frame12 hidden"_s,
+                           u"Frame13 hidden"_s,    u"Frame16 hidden"_s,   u"Frame17 shown"_s,
+                           u"Frame18 shown"_s,     u"Frame19 shown"_s,    u"Frame20 shown"_s,
+                           u"Frame1 shown"_s,      u"Frame15 shown"_s,    u"Frame21 shown"_s,
+                           u"Frame22 shown"_s,     u"Text1 shown"_s,      u"Check11 shown"_s};
         QTest::newRow("Nanhao to Sekonic")
             << QStringList{u"18= 1 "_s} << QStringList{u"click Option2_9"_s}
             << QStringList{u"Option2_9 checked"_s, u"Option2_8 hidden"_s, u"Frame2 shown"_s,
-                           u"Frame13 shown"_s, u"Frame16 shown"_s, u"Frame6 hidden"_s,
-                           u"Frame17 hidden"_s, u"Frame20 hidden"_s, u"Option1_2 checked"_s};
+                           u"Frame13 shown"_s,     u"Frame16 shown"_s,    u"Frame6 hidden"_s,
+                           u"Frame17 hidden"_s,    u"Frame20 hidden"_s,   u"Option1_2 checked"_s};
         QTest::newRow("Sekonic choosing Nanhao's port and speed stays Sekonic")
             << QStringList() << QStringList{u"click Option1_1"_s, u"click Option2_1"_s}
-            << QStringList{u"Option1_1 checked"_s, u"Option1_3 unchecked"_s,
-                           u"Option2_1 checked"_s, u"Option2_0 unchecked"_s,
-                           u"Frame17 hidden"_s};
+            << QStringList{u"Option1_1 checked"_s, u"Option1_3 unchecked"_s, u"Option2_1 checked"_s,
+                           u"Option2_0 unchecked"_s, u"Frame17 hidden"_s};
         QTest::newRow("unknown language")
             << QStringList{u"27= 2 "_s} << QStringList()
             << QStringList{u"Option4_0 unchecked"_s, u"Option4_1 unchecked"_s};
@@ -343,22 +341,20 @@ class SettingsPanelTest : public QObject {
         QTest::addColumn<QStringList>("lines");     // expected lines of the file, "n=text"
         QTest::addColumn<QStringList>("reloaded");  // states after a new start
 
-        QTest::newRow("first start") << QStringList() << QStringList()
+        QTest::newRow("first start")
+            << QStringList() << QStringList()
             << QStringList{u"1= 3 "_s, u"6=txt"_s, u"10= 1 "_s, u"11= 1000 "_s, u"20=02"_s,
-                           u"23=28"_s, u"26=1"_s, u"27= 0 "_s, u"31=0"_s}
+                           u"23=28"_s, u"26=1"_s,  u"27= 0 "_s, u"31=0"_s}
             << QStringList{u"Text1 = txt"_s, u"Check2 checked"_s, u"Option4_0 checked"_s};
         QTest::newRow("port and speed")
-            << QStringList() << QStringList{u"click Option1_0"_s, u"click Option2_1"_s,
-                                            u"click Option2_2"_s}
+            << QStringList()
+            << QStringList{u"click Option1_0"_s, u"click Option2_1"_s, u"click Option2_2"_s}
             << QStringList{u"1= 0 "_s, u"2= 1 "_s, u"3= 1 "_s}
-            << QStringList{u"Option1_0 checked"_s, u"Option2_1 checked"_s,
-                           u"Option2_2 checked"_s};
-        QTest::newRow("wait time padded")
-            << QStringList() << QStringList{u"type Text2 5"_s} << QStringList{u"7=05"_s}
-            << QStringList{u"Text2 = 05"_s};
-        QTest::newRow("wait time empty")
-            << QStringList{u"7=12"_s} << QStringList{u"type Text2 "_s} << QStringList{u"7=00"_s}
-            << QStringList{u"Text2 = 00"_s};
+            << QStringList{u"Option1_0 checked"_s, u"Option2_1 checked"_s, u"Option2_2 checked"_s};
+        QTest::newRow("wait time padded") << QStringList() << QStringList{u"type Text2 5"_s}
+                                          << QStringList{u"7=05"_s} << QStringList{u"Text2 = 05"_s};
+        QTest::newRow("wait time empty") << QStringList{u"7=12"_s} << QStringList{u"type Text2 "_s}
+                                         << QStringList{u"7=00"_s} << QStringList{u"Text2 = 00"_s};
         QTest::newRow("reading line padded")
             << QStringList() << QStringList{u"type Text9 7"_s} << QStringList{u"23=7 "_s}
             << QStringList{u"Text9 = 7 "_s};
@@ -375,41 +371,48 @@ class SettingsPanelTest : public QObject {
             << QStringList() << QStringList{u"click Check1"_s, u"type Text3 180"_s}
             << QStringList{u"8= 1 "_s, u"9=180"_s}
             << QStringList{u"Check1 checked"_s, u"Text3 = 180"_s, u"Text3 enabled"_s};
-        QTest::newRow("boxes")
-            << QStringList()
-            << QStringList{u"click Check2"_s, u"click Check3"_s, u"click Check4"_s,
-                           u"click Check7"_s, u"click Check11"_s}
-            << QStringList{u"10= 0 "_s, u"12= 1 "_s, u"13= 1 "_s, u"19= 1 "_s, u"33= 1 "_s}
-            << QStringList{u"Check2 unchecked"_s, u"Check3 checked"_s, u"Check4 checked"_s,
-                           u"Check7 checked"_s, u"Check11 checked"_s};
-        QTest::newRow("imprint")
-            << QStringList()
-            << QStringList{u"type Text5 12"_s, u"type Text12 OKUNDU 1"_s, u"click Check5_0"_s,
-                           u"click Check5_1"_s, u"click Check5_2"_s, u"click Check5_3"_s,
-                           u"click Check5_4"_s}
-            << QStringList{u"14=12"_s, u"15= 1 "_s, u"16= 1 "_s, u"17= 1 "_s, u"28= 1 "_s,
-                           u"29= 1 "_s, u"30=OKUNDU 1"_s}
-            << QStringList{u"Text5 = 12"_s, u"Text12 = OKUNDU 1"_s, u"Check5_0 checked"_s,
-                           u"Check5_2 checked"_s, u"Check5_4 checked"_s};
-        QTest::newRow("separator") << QStringList()
-            << QStringList{u"click Check9"_s, u"type Text10 |"_s}
+        QTest::newRow("boxes") << QStringList()
+                               << QStringList{u"click Check2"_s, u"click Check3"_s,
+                                              u"click Check4"_s, u"click Check7"_s,
+                                              u"click Check11"_s}
+                               << QStringList{u"10= 0 "_s, u"12= 1 "_s, u"13= 1 "_s, u"19= 1 "_s,
+                                              u"33= 1 "_s}
+                               << QStringList{u"Check2 unchecked"_s, u"Check3 checked"_s,
+                                              u"Check4 checked"_s, u"Check7 checked"_s,
+                                              u"Check11 checked"_s};
+        QTest::newRow("imprint") << QStringList()
+                                 << QStringList{u"type Text5 12"_s,  u"type Text12 OKUNDU 1"_s,
+                                                u"click Check5_0"_s, u"click Check5_1"_s,
+                                                u"click Check5_2"_s, u"click Check5_3"_s,
+                                                u"click Check5_4"_s}
+                                 << QStringList{u"14=12"_s,      u"15= 1 "_s, u"16= 1 "_s,
+                                                u"17= 1 "_s,     u"28= 1 "_s, u"29= 1 "_s,
+                                                u"30=OKUNDU 1"_s}
+                                 << QStringList{u"Text5 = 12"_s, u"Text12 = OKUNDU 1"_s,
+                                                u"Check5_0 checked"_s, u"Check5_2 checked"_s,
+                                                u"Check5_4 checked"_s};
+        QTest::newRow("separator")
+            << QStringList() << QStringList{u"click Check9"_s, u"type Text10 |"_s}
             << QStringList{u"24= 1 "_s, u"25=|"_s}
             << QStringList{u"Check9 checked"_s, u"Text10 = |"_s, u"Text10 enabled"_s};
         QTest::newRow("csv") << QStringList() << QStringList{u"type Text1 csv"_s}
-            << QStringList{u"6=csv"_s, u"24= 1 "_s, u"25=;"_s}
-            << QStringList{u"Text1 = csv"_s, u"Check9 disabled"_s, u"Text10 = ;"_s};
-        QTest::newRow("Turkish letters") << QStringList()
-            << QStringList{u"type Text12 ÇĞİÖŞÜ"_s, u"type Text11 2"_s}
+                             << QStringList{u"6=csv"_s, u"24= 1 "_s, u"25=;"_s}
+                             << QStringList{u"Text1 = csv"_s, u"Check9 disabled"_s,
+                                            u"Text10 = ;"_s};
+        QTest::newRow("Turkish letters")
+            << QStringList() << QStringList{u"type Text12 ÇĞİÖŞÜ"_s, u"type Text11 2"_s}
             << QStringList{u"30=ÇĞİÖŞÜ"_s, u"26=2"_s}
             << QStringList{u"Text12 = ÇĞİÖŞÜ"_s, u"Text11 = 2"_s};
         QTest::newRow("English") << QStringList() << QStringList{u"click Option4_1"_s}
-            << QStringList{u"27= 1 "_s} << QStringList{u"Option4_1 checked"_s};
+                                 << QStringList{u"27= 1 "_s} << QStringList{u"Option4_1 checked"_s};
         QTest::newRow("unknown language saved as Turkish")
             << QStringList{u"27= 2 "_s} << QStringList() << QStringList{u"27= 0 "_s}
             << QStringList();
-        QTest::newRow("star setting") << QStringList{u"18= 1 "_s} << QStringList{u"star 04"_s}
+        QTest::newRow("star setting")
+            << QStringList{u"18= 1 "_s} << QStringList{u"star 04"_s}
             << QStringList{u"20=04"_s, u"18= 1 "_s} << QStringList{u"Combo3 = 04"_s};
-        QTest::newRow("Nanhao speed") << QStringList{u"18= 1 "_s}
+        QTest::newRow("Nanhao speed")
+            << QStringList{u"18= 1 "_s}
             << QStringList{u"click Option3_0"_s, u"click Check8"_s, u"type Text9 30"_s}
             << QStringList{u"22= 0 "_s, u"21= 1 "_s, u"23=30"_s}
             << QStringList{u"Option3_0 checked"_s, u"Check8 checked"_s, u"Text9 = 30"_s};
@@ -417,9 +420,8 @@ class SettingsPanelTest : public QObject {
             << QStringList{u"18= 1 "_s} << QStringList{u"click Option2_9"_s}
             << QStringList{u"18= 0 "_s, u"1= 2 "_s}
             << QStringList{u"Option2_9 checked"_s, u"Frame17 hidden"_s, u"Frame13 shown"_s};
-        QTest::newRow("reserved number kept")
-            << QStringList{u"11= 9000 "_s} << QStringList() << QStringList{u"11= 1000 "_s}
-            << QStringList();
+        QTest::newRow("reserved number kept") << QStringList{u"11= 9000 "_s} << QStringList()
+                                              << QStringList{u"11= 1000 "_s} << QStringList();
     }
     void saveRoundTrip() {
         QFETCH(QStringList, file);
@@ -469,9 +471,9 @@ class SettingsPanelTest : public QObject {
         QFETCH(QColor, colour);
         QTemporaryDir dir;
         PanelWindow w(dir.path(), file);
-        const QStringList painted = {u"Label2_0"_s, u"Label2_1"_s, u"Label2_2"_s, u"Label2_3"_s,
-                                     u"Label5"_s,   u"Label12"_s,  u"Label13"_s,  u"Label14"_s,
-                                     u"Check6"_s};
+        const QStringList painted = {u"Label2_0"_s, u"Label2_1"_s, u"Label2_2"_s,
+                                     u"Label2_3"_s, u"Label5"_s,   u"Label12"_s,
+                                     u"Label13"_s,  u"Label14"_s,  u"Check6"_s};
         auto* frame14 = new QGroupBox(&w.window);
         frame14->setObjectName(u"Frame14"_s);
         for (const QString& name : painted) {

@@ -8,7 +8,8 @@ namespace varmok::gui {
 
 namespace {
 
-const QString kTurkish = uR"(MÜŞTERİ BİLGİLENDİRME
+const QString kTurkish =
+    uR"(MÜŞTERİ BİLGİLENDİRME
 
 Garanti
 Optik okuyucunuz teslim tarihinden başlayarak iki yıl boyunca malzeme ve işçilik hatalarına karşı garantilidir. Garanti; yanlış kullanım, düşme, sıvı teması, yetkisiz kişilerce yapılan onarımlar ve okuyucuyla birlikte verilenden başka bir güç adaptörü kullanılmasından doğan arızaları kapsamaz. Garanti belgenizi ve faturanızı saklayınız.
@@ -32,7 +33,8 @@ Okuyucunun kullanımı
 
 Bizi tercih ettiğiniz için teşekkür ederiz.)"_s;
 
-const QString kEnglish = uR"(CUSTOMER INFORMATION
+const QString kEnglish =
+    uR"(CUSTOMER INFORMATION
 
 Warranty
 Your optical mark reader is guaranteed against defects in materials and workmanship for two years from the date of delivery. The warranty does not cover faults caused by misuse, dropping, contact with liquids, repairs by unauthorised persons, or the use of a power adapter other than the one supplied with the reader. Please keep your warranty certificate and invoice.

@@ -41,7 +41,8 @@ SettingsPanel::SettingsPanel(SettingsModel& model, AppSettings& settings, QWidge
     : QGroupBox(parent), model_(model), settings_(settings), ui_(new Ui::SettingsPanel) {
     ui_->setupUi(this);
     QPalette teal = palette();
-    teal.setColor(QPalette::Window, QColor(kPanelColour.red, kPanelColour.green, kPanelColour.blue));
+    teal.setColor(QPalette::Window,
+                  QColor(kPanelColour.red, kPanelColour.green, kPanelColour.blue));
     teal.setColor(QPalette::WindowText, Qt::black);
     setPalette(teal);
     for (QGroupBox* group : findChildren<QGroupBox*>()) group->setAutoFillBackground(true);
@@ -76,19 +77,19 @@ void SettingsPanel::BindControls() {
         {ui_->Option4_1, &M::language, kLanguageEnglish},
     };
     boxes_ = {
-        {ui_->Check1, &M::densityCheck},       {ui_->Check2, &M::stopOnError},
-        {ui_->Check3, &M::barcodePresent},     {ui_->Check4, &M::printerEnabled},
+        {ui_->Check1, &M::densityCheck},        {ui_->Check2, &M::stopOnError},
+        {ui_->Check3, &M::barcodePresent},      {ui_->Check4, &M::printerEnabled},
         {ui_->Check5_0, &M::imprintSequenceNo}, {ui_->Check5_1, &M::imprintReadMark},
-        {ui_->Check5_2, &M::imprintDateTime},  {ui_->Check5_3, &M::imprintNotReadMark},
-        {ui_->Check5_4, &M::imprintFileName},  {ui_->Check7, &M::sr410Mode},
-        {ui_->Check8, &M::useOtherTempFile},   {ui_->Check9, &M::separatorEnabled},
+        {ui_->Check5_2, &M::imprintDateTime},   {ui_->Check5_3, &M::imprintNotReadMark},
+        {ui_->Check5_4, &M::imprintFileName},   {ui_->Check7, &M::sr410Mode},
+        {ui_->Check8, &M::useOtherTempFile},    {ui_->Check9, &M::separatorEnabled},
         {ui_->Check11, &M::utf8Output},
     };
     texts_ = {
-        {ui_->Text1, &M::extension},     {ui_->Text2, &M::formWait},
-        {ui_->Text3, &M::densityLimit},  {ui_->Text5, &M::printPosition},
-        {ui_->Text9, &M::readingLine},   {ui_->Text10, &M::separator},
-        {ui_->Text11, &M::portGroup},    {ui_->Text12, &M::imprintText},
+        {ui_->Text1, &M::extension},    {ui_->Text2, &M::formWait},
+        {ui_->Text3, &M::densityLimit}, {ui_->Text5, &M::printPosition},
+        {ui_->Text9, &M::readingLine},  {ui_->Text10, &M::separator},
+        {ui_->Text11, &M::portGroup},   {ui_->Text12, &M::imprintText},
     };
 
     for (const OptionBinding& binding : options_) {

@@ -31,16 +31,13 @@ QString DecodeEntities(QString text) {
 }  // namespace
 
 QString AnswerText(const QByteArray& body, const QString& contentType) {
-    const bool html = contentType.contains(u"html"_s, Qt::CaseInsensitive) ||
-                      body.trimmed().startsWith('<');
-    if (!html) {
-        QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
-        if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
-        return decoder.decode(body);
-    }
+    // The page names its own encoding in a byte order mark or a meta tag; UTF-8 otherwise.
     QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
     if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
     QString text = decoder.decode(body);
+    const bool html =
+        contentType.contains(u"html"_s, Qt::CaseInsensitive) || body.trimmed().startsWith('<');
+    if (!html) return text;
     static const QRegularExpression comments(u"<!--.*?-->"_s,
                                              QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(u"<[^>]*>"_s);
@@ -77,8 +74,8 @@ void UpdateCheck::AnswerArrived() {
     if (!reply) return;
     reply->deleteLater();
     if (reply->error() == QNetworkReply::NoError) {
-        const QString notice = NewVersionNotice(
-            AnswerText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()));
+        const QString notice = NewVersionNotice(AnswerText(
+            reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString()));
         if (!notice.isEmpty()) emit newVersion(notice);
     }
     emit finished();
