@@ -5,6 +5,7 @@
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
 #include "reading/reader_barcode.h"
+#include "reading/reason_text.h"
 #include "reading/value_conversions.h"
 
 #include <QFileInfo>
@@ -41,9 +42,15 @@ ReadingRun::ReadingRun(Services services, RunSettings settings)
 
 ReadingRun::~ReadingRun() = default;
 
-QString ReadingRun::Text(const QString& turkish, const QString& english) const {
-    return settings_.english() ? english : turkish;
+bool ReadingRun::English() const {
+    return services_.language ? services_.language() == 1 : settings_.english();
 }
+
+QString ReadingRun::Text(const QString& turkish, const QString& english) const {
+    return English() ? english : turkish;
+}
+
+QString ReadingRun::Reason(const QString& reason) const { return ReasonText(reason, English()); }
 
 void ReadingRun::EjectToStacker(int stacker) { services_.api.OMR_EjectSheet(stacker); }
 
@@ -128,8 +135,8 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
 bool ReadingRun::OpenDataFile(const QString& dataPath) {
     files_ = std::make_unique<RunFiles>(layout_, settings_, dataPath, services_.programFolder);
     auto failed = [&](int which, const QString& error) {
-        services_.op.ShowMessage(u"Dosya yazma hatası %1 "_s.arg(which) + error, kProgramTitle,
-                                 MessageIcon::Critical);
+        services_.op.ShowMessage(u"Dosya yazma hatası %1 "_s.arg(which) + Reason(error),
+                                 kProgramTitle, MessageIcon::Critical);
         summary_.end = RunEnd::EndProgram;
         summary_.message = error;
         return false;
@@ -350,7 +357,7 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
                 Text(
                     u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1\rOkumaya devam edilsin mi?"_s,
                     u"The record could not be written, this sheet was not saved:\r%1\rContinue reading?"_s)
-                    .arg(saved.error);
+                    .arg(Reason(saved.error));
             if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Critical) ==
                 Answer::No) {
                 EndAsStopped(RunEnd::WriteFailed);
@@ -366,7 +373,7 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
         if (!error.isEmpty()) {
             services_.op.ShowMessage(Text(u"Hatalı kağıt kaydı yazılamadı:\r%1"_s,
                                           u"The rejected sheet could not be written:\r%1"_s)
-                                         .arg(error),
+                                         .arg(Reason(error)),
                                      kProgramTitle, MessageIcon::Critical);
         }
         ++services_.program.rejectCount;

@@ -67,6 +67,9 @@ class ReadingRun {
         // Polled at the top of every pass: a stop that arrived outside served events (Ctrl+C).
         std::function<bool()> stopPending = [] { return false; };
         std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+        // The language (0 Turkish, 1 English) at the moment a text is shown, for a front end
+        // whose language can change mid-run; when empty, the run settings' language.
+        std::function<int()> language = {};
     };
 
     ReadingRun(Services services, RunSettings settings);
@@ -88,7 +91,9 @@ class ReadingRun {
     void EndAsStopped(RunEnd end);
     void CloseFiles();
     void EjectToStacker(int stacker);
+    bool English() const;
     QString Text(const QString& turkish, const QString& english) const;
+    QString Reason(const QString& reason) const;
 
     Services services_;
     RunSettings settings_;
