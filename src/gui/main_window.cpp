@@ -1,10 +1,15 @@
 #include "gui/main_window.h"
 
-#include "gui/brand_picture.h"
+#include "gui/about_window.h"
+#include "gui/brand_colours.h"
 #include "gui/file_manager.h"
 #include "gui/layout_list.h"
+#include "gui/mark_view_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/reader_choice.h"
+#include "gui/settings_panel.h"
+#include "gui/web_pages.h"
+#include "gui/widget_captions.h"
 #include "gui/window_run_view.h"
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
@@ -14,6 +19,7 @@
 #include "settings/settings_file.h"
 #include "ui_main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +27,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStringDecoder>
+#include <QVBoxLayout>
+#include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,12 +38,23 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-// "Label2(0)" is the widget Label2_0.
-QString ObjectNameOf(const QString& control) {
-    QString name = control;
-    name.replace(u'(', u'_');
-    name.remove(u')');
-    return name;
+PreviewGeometry GeometryOf(const QWidget* box) {
+    PreviewGeometry geometry;
+    geometry.widthTwips = box->width() * kTwipsPerPixel;
+    geometry.heightTwips = box->height() * kTwipsPerPixel;
+    geometry.twipsPerPixel = kTwipsPerPixel;
+    return geometry;
+}
+
+// Field numbers as the silent checks list them: " 3 12".
+QList<int> FieldNumbers(const QString& faultyWindows) {
+    QList<int> numbers;
+    for (const QString& part : faultyWindows.split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (ok) numbers.append(n);
+    }
+    return numbers;
 }
 
 }  // namespace
@@ -43,6 +62,7 @@ QString ObjectNameOf(const QString& control) {
 MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::Var_Mok>()), home_(options.home) {
     ui_->setupUi(this);
+    painter_ = PreviewPainter(GeometryOf(ui_->Picture1));
     if (home_.isEmpty()) home_ = QCoreApplication::applicationDirPath();
     home_ = QDir(home_).absolutePath();
 
@@ -72,9 +92,35 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     view_ = std::make_unique<WindowRunView>(*ui_);
     view_->setRunning = [this](bool running) { SetRunCommands(running); };
     view_->showLastSaved = [this](const QString& view) { ShowLastSaved(view); };
+    view_->markField = [this](int index, const FieldDef& field, Rgb colour) {
+        MarkField(index, field, colour);
+    };
+    view_->showSheetMarks = [this](const SheetMarks& marks) { ShowSheetMarks(marks); };
 
-    ui_->Picture4->setPixmap(BrandPicture(ui_->Picture4->size()));
+    panel_ = new SettingsPanel(model_, settings_, this);
+    panel_->setObjectName(u"Frame4"_s);
+    panel_->hide();
+    connect(panel_, &SettingsPanel::saveRequested, this, [this] {
+        SaveSettingsNow();
+        SetRunCommands(running_);
+    });
+    about_ = new AboutWindowHost(this);
+    connect(ui_->Command14, &QPushButton::clicked, this, &MainWindow::ShowAbout);
+    if (options.webPages) {
+        webPages_ = new WebPages(WebAddresses::FromEnvironment(), this);
+        productView_ = new QWebEngineView(ui_->WebBrowser1);
+        auto* slot = new QVBoxLayout(ui_->WebBrowser1);
+        slot->setContentsMargins(0, 0, 0, 0);
+        slot->addWidget(productView_);
+        connect(webPages_, &WebPages::newVersionNotice, ui_->Label2_7, &QLabel::setText);
+    }
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::FocusWindowChanged);
+
+    ui_->Picture4->setPixmap(QPixmap(QString::fromLatin1(kAboutPicture)));
+    ui_->Picture4->setScaledContents(true);
     ui_->Picture4->installEventFilter(this);
+    ui_->Picture1->installEventFilter(this);
+    ui_->Picture1->setToolTip(u"Son kağıtta okunan işaretler"_s);
     ui_->Text13->installEventFilter(this);
     showInFileManager_ = &ShowInFileManager;
 
@@ -87,8 +133,11 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     connect(ui_->Check10, &QCheckBox::clicked, this, &MainWindow::ShowResultView);
     connect(ui_->Text13, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.stopAfter = text; });
-    connect(ui_->Combo1, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { model_.lastLayout = text; });
+    connect(ui_->Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
+        model_.lastLayout = text;
+        ShowPreview();
+    });
+    connect(ui_->Combo1, &QComboBox::activated, this, &MainWindow::ShowPreview);
 
     timer2_.setObjectName(u"Timer2"_s);
     timer2_.setInterval(ReconnectTimer::kIntervalMs);
@@ -120,27 +169,22 @@ void MainWindow::FillLayoutList() {
 }
 
 void MainWindow::ApplyLanguage() {
-    ApplyCaptions(settings_.Language, [this](const QString& control, const QString& caption) {
-        SetCaption(control, caption);
-    });
+    ApplyCaptionsTo(this, settings_.Language);
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
+    if (markView_) markView_->SetLanguage(settings_.Language);
+    ApplyBrandColours(this, model_);
+    // Controls outside the brand colours keep their own background, so that dark text stays
+    // readable on the brand colour.
+    for (QWidget* plain : std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4,
+                                                          ui_->Label2_5, ui_->Label2_7}) {
+        plain->setPalette(QApplication::palette());
+        plain->setAutoFillBackground(true);
+    }
+    panel_->SyncFromModel();
 }
 
 void MainWindow::SetCaption(const QString& control, const QString& caption) {
-    const QString name = ObjectNameOf(control);
-    if (name == objectName()) {
-        setWindowTitle(caption);
-        return;
-    }
-    QWidget* widget = findChild<QWidget*>(name);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(caption);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(caption);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget))
-        group->setTitle(caption);
-    else if (widget)
-        widget->setWindowTitle(caption);
+    if (QWidget* widget = FindControl(this, control)) SetWidgetCaption(widget, caption);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -155,6 +199,12 @@ void MainWindow::ActivationStep() {
     // A run owns the reader until its end; connecting in between would reset it under a sheet.
     if (running_ || activating_ || device_->IsConfiguring()) return;
     activating_ = true;
+    if (model_.SekonicSelected()) {
+        for (const QString& group : {u"Frame17"_s, u"Frame18"_s, u"Frame19"_s, u"Frame20"_s})
+            model_.groupShown[group] = false;
+        panel_->SyncFromModel();
+    }
+    if (webPages_) webPages_->NavigateInfoPages(productView_);
     const int pictureHeight = 6015 / kTwipsPerPixel;
     ui_->Frame23->resize(ui_->Frame23->width(), pictureHeight);
     ui_->Picture4->resize(ui_->Picture4->width(), pictureHeight - 2 * ui_->Picture4->y());
@@ -208,6 +258,10 @@ void MainWindow::ReadCommand() {
     runSettings.showFieldLabels = ui_->Check6->isChecked();
     ReadingRun::Services services{*api_, *device_, *op_, *view_, program_, home_};
     services.serveEvents = [] { QCoreApplication::processEvents(); };
+    // The operator may switch the language while the run goes on.
+    services.language = [this] { return int(settings_.Language); };
+    ++runNumber_;
+    sheetOutlines_.clear();
     ReadingRun run(std::move(services), std::move(runSettings));
     running_ = true;
     lastRun_ = run.Reader(layoutPath, dataPath);
@@ -233,6 +287,7 @@ bool MainWindow::SaveSettingsNow() {
     if (ui_->Text13->text() != model_.stopAfter) ui_->Text13->setText(model_.stopAfter);
     ApplyLanguage();
     device_->SetSettings(ToDeviceSettings(settings_));
+    panel_->Close();
     if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);
     return error.isEmpty();
 }
@@ -278,6 +333,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui_->Picture4) ShowAbout();
+        if (watched == ui_->Picture1) {
+            markView().show();
+            markView().raise();
+        }
+    }
     if (watched == ui_->Text13 && event->type() == QEvent::FocusOut) {
         // Leaving the box for another control of the window, not the window itself.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -301,7 +363,59 @@ void MainWindow::ToggleLanguageCommand() {
     SettingsCommand();
 }
 
-void MainWindow::SettingsCommand() { model_.OpenPanel(); }
+void MainWindow::SettingsCommand() {
+    // The panel locks the commands until it is confirmed.
+    ui_->Command1->setEnabled(false);
+    ui_->Command2->setEnabled(false);
+    ui_->Command3->setEnabled(false);
+    ui_->Command12->setEnabled(false);
+    ui_->Combo1->setEnabled(false);
+    panel_->Open();
+}
+
+void MainWindow::ShowPreview() {
+    painter_.ShowLayout(preview_, LayoutFilePath(home_, ui_->Combo1->currentText()));
+    ui_->Picture1->setPixmap(QPixmap::fromImage(painter_.Image()));
+}
+
+void MainWindow::MarkField(int index, const FieldDef& field, Rgb colour) {
+    painter_.MarkField(preview_, index, field, colour);
+    ui_->Picture1->setPixmap(QPixmap::fromImage(painter_.Image()));
+    if (colour == colours::kFaultyField || colour == colours::kCorrectedField) {
+        // The last colour a field was given is the one it is outlined in.
+        sheetOutlines_.removeIf([index](const FieldOutline& o) { return o.index == index; });
+        sheetOutlines_.append({index, colour});
+    }
+}
+
+void MainWindow::ShowSheetMarks(const SheetMarks& marks) {
+    for (int index : FieldNumbers(marks.faultyWindows)) {
+        sheetOutlines_.removeIf([index](const FieldOutline& o) { return o.index == index; });
+        sheetOutlines_.append({index, colours::kFaultyField});
+    }
+    markView().SetSheet(runNumber_, marks.layout, marks.front, marks.back, marks.inputs,
+                        sheetOutlines_);
+    sheetOutlines_.clear();
+}
+
+MarkViewWindow& MainWindow::markView() {
+    if (!markView_) {
+        markView_ = new MarkViewWindow(this);
+        markView_->SetLanguage(settings_.Language);
+    }
+    return *markView_;
+}
+
+void MainWindow::ShowAbout() { about_->ShowAbout(settings_.Language); }
+
+void MainWindow::FocusWindowChanged(QWindow* now) {
+    // Coming back from the About window repeats the activation step; message boxes and the
+    // file dialog do not count.
+    const AboutWindow* about = about_->window();
+    const bool fromAbout = about && lastFocusWindow_ && about->windowHandle() == lastFocusWindow_;
+    if (now) lastFocusWindow_ = now;
+    if (fromAbout && now && now == windowHandle()) ActivationStep();
+}
 
 void MainWindow::ShowLastSaved(const QString& view) {
     lastView_ = ShownText(view);

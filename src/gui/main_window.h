@@ -7,12 +7,16 @@
 #include "gui/open_file_dialog.h"
 #include "gui/qt_language.h"
 #include "reading/reading_run.h"
+#include "render/layout_preview.h"
+#include "render/mark_view.h"
+#include "render/preview_painter.h"
 #include "settings/app_settings.h"
 #include "settings/settings_model.h"
 
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -21,8 +25,17 @@ namespace Ui {
 class Var_Mok;
 }
 
+class QWebEngineView;
+
+namespace varmok {
+class AboutWindowHost;
+class SettingsPanel;
+class WebPages;
+}  // namespace varmok
+
 namespace varmok::gui {
 
+class MarkViewWindow;
 class WindowRunView;
 
 struct WindowOptions {
@@ -30,6 +43,7 @@ struct WindowOptions {
     QString stack;           // the simulated reader's stack; empty: home/hopper
     OmrApi* api = nullptr;   // the reader to use; none: the vendor library or the simulated one
     Operator* op = nullptr;  // who answers the run's questions; none: message boxes
+    bool webPages = true;    // the product page and the update check
 };
 
 // The main window: the operator's commands, the result views and the layout preview. The
@@ -60,7 +74,17 @@ class MainWindow : public QWidget {
         showInFileManager_ = std::move(show);
     }
 
-    // Saves the settings and tells a failed save to the operator; false when it failed.
+    SettingsPanel& settingsPanel() { return *panel_; }
+    AboutWindowHost& about() { return *about_; }
+    WebPages* webPages() { return webPages_; }
+    // The layout preview as drawn, with the highlights of the run.
+    const QImage& previewImage() const { return painter_.Image(); }
+    // The window that shows what the reader saw on the last sheet; opened by a click on the
+    // preview.
+    MarkViewWindow& markView();
+
+    // Saves the settings and tells a failed save to the operator; false when it failed. The
+    // panel closes either way.
     bool SaveSettingsNow();
 
   signals:
@@ -89,6 +113,11 @@ class MainWindow : public QWidget {
     void ToggleLanguageCommand();
     void SettingsCommand();
     void ShowLastSaved(const QString& view);
+    void ShowPreview();
+    void MarkField(int index, const FieldDef& field, Rgb colour);
+    void ShowSheetMarks(const SheetMarks& marks);
+    void ShowAbout();
+    void FocusWindowChanged(QWindow* now);
     void ShowResultView();
     void ReconnectTick();
     void EndProgram();
@@ -105,6 +134,16 @@ class MainWindow : public QWidget {
     std::unique_ptr<WindowRunView> view_;
     QTimer timer2_;
     QtLanguage qtLanguage_;
+    SettingsPanel* panel_ = nullptr;
+    AboutWindowHost* about_ = nullptr;
+    WebPages* webPages_ = nullptr;
+    QWebEngineView* productView_ = nullptr;
+    QWindow* lastFocusWindow_ = nullptr;
+    LayoutPreview preview_;
+    PreviewPainter painter_;
+    MarkViewWindow* markView_ = nullptr;
+    QList<FieldOutline> sheetOutlines_;
+    int runNumber_ = 0;
 
     AppSettings settings_;
     SettingsModel model_;

@@ -1,5 +1,6 @@
 #include "gui/window_run_view.h"
 
+#include "gui/message_box_operator.h"
 #include "ui_main_window.h"
 
 namespace varmok::gui {
@@ -12,7 +13,7 @@ void WindowRunView::ShowDataFilePath(const QString& shownPath) { ui_.Label13->se
 
 void WindowRunView::ShowEarlierRecords(int count, const QString& lastRecordLines) {
     ui_.Label14->setText(QString::number(count));
-    ui_.Label8->setText(lastRecordLines);
+    ui_.Label8->setText(ShownText(lastRecordLines));
 }
 
 void WindowRunView::ShowSheetCount(int count) { ui_.Label2_0->setText(QString::number(count)); }
@@ -28,11 +29,19 @@ void WindowRunView::ShowResults(const QString& resultsBox) { resultsBox_ = resul
 
 void WindowRunView::ShowLastSaved(const QString& view, const QString& underscored) {
     if (showLastSaved) showLastSaved(view);
-    ui_.Label8->setText(underscored);
+    ui_.Label8->setText(ShownText(underscored));
 }
 
 void WindowRunView::MarkField(int index, const FieldDef& field, Rgb colour) {
     if (markField) markField(index, field, colour);
+}
+
+}  // namespace varmok::gui
+
+namespace varmok::gui {
+
+void WindowRunView::ShowSheetMarks(const SheetMarks& marks) {
+    if (showSheetMarks) showSheetMarks(marks);
 }
 
 }  // namespace varmok::gui

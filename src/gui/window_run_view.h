@@ -18,6 +18,7 @@ class WindowRunView : public RunView {
     std::function<void(bool running)> setRunning;
     std::function<void(const QString& view)> showLastSaved;
     std::function<void(int index, const FieldDef& field, Rgb colour)> markField;
+    std::function<void(const SheetMarks& marks)> showSheetMarks;
 
     void SetRunning(bool running) override;
     void ShowDataFilePath(const QString& shownPath) override;
@@ -28,6 +29,7 @@ class WindowRunView : public RunView {
     void ShowResults(const QString& resultsBox) override;
     void ShowLastSaved(const QString& view, const QString& underscored) override;
     void MarkField(int index, const FieldDef& field, Rgb colour) override;
+    void ShowSheetMarks(const SheetMarks& marks) override;
 
     const QString& resultsBox() const { return resultsBox_; }
 
