@@ -21,6 +21,11 @@ MarkViewWindow::MarkViewWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     layout->addWidget(scroll);
     resize(760, 640);
     SetLanguage(0);
+    drawLater_.setSingleShot(true);
+    drawLater_.setInterval(kDrawDelayMs);
+    connect(&drawLater_, &QTimer::timeout, this, [this] {
+        if (isVisible() && !drawn_) Draw();
+    });
 }
 
 void MarkViewWindow::SetLanguage(int language) {
@@ -41,7 +46,8 @@ void MarkViewWindow::SetSheet(int runNumber, const FormLayout& layout, const Mar
     inputs_ = inputs;
     outlines_ = outlines;
     drawn_ = false;
-    if (isVisible()) Draw();
+    // Sheets go through faster than anyone can look: draw once they pause or a moment passed.
+    if (isVisible() && !drawLater_.isActive()) drawLater_.start();
 }
 
 void MarkViewWindow::showEvent(QShowEvent* event) {

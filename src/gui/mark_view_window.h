@@ -5,6 +5,7 @@
 #include "layout/side_decoder.h"
 #include "render/mark_view.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -13,7 +14,7 @@ namespace varmok::gui {
 
 // A window beside the main window that shows what the reader saw on the last sheet: every
 // bubble by its density, the marks ringed, the faulty fields outlined. It draws only while it
-// is shown.
+// is shown, and during a run at most a few times a second: the last sheet is always drawn.
 class MarkViewWindow : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ class MarkViewWindow : public QWidget {
     void SetLanguage(int language);
     bool hasSheet() const { return runNumber_ != 0; }
     const QImage& image() const { return image_; }
+
+    // How long a new sheet may wait before it is drawn.
+    static constexpr int kDrawDelayMs = 150;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +48,7 @@ class MarkViewWindow : public QWidget {
     QList<FieldOutline> outlines_;
     QImage image_;
     bool drawn_ = false;
+    QTimer drawLater_;
 };
 
 }  // namespace varmok::gui
