@@ -262,6 +262,46 @@ class ReadingRunTest : public QObject {
                  QStringList({u"OMR_EjectSheet(1)"_s, u"OMR_MoveHopper(0)"_s}));
     }
 
+    // The language may change while the run waits for an answer: each text takes the one
+    // in force when it is shown, the reason inside it too.
+    void writeFailureFollowsTheLanguage_data() {
+        QTest::addColumn<qint16>("settingsLanguage");
+        QTest::addColumn<QList<int>>("shownLanguages");  // empty: none from the front end
+        QTest::addColumn<QString>("question");
+        const QString turkish =
+            u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\rDosya izin verilen "
+            u"boyutu aştı\rOkumaya devam edilsin mi?"_s;
+        const QString english = u"The record could not be written, this sheet was not saved:\r"_s +
+                                qt_error_string(EFBIG) + u"\rContinue reading?"_s;
+        QTest::newRow("Turkish settings") << qint16(0) << QList<int>{} << turkish;
+        QTest::newRow("English settings") << qint16(1) << QList<int>{} << english;
+        QTest::newRow("switched to English mid-run") << qint16(0) << QList<int>{0, 1} << english;
+        QTest::newRow("switched to Turkish mid-run") << qint16(1) << QList<int>{1, 0} << turkish;
+    }
+
+    void writeFailureFollowsTheLanguage() {
+        QFETCH(qint16, settingsLanguage);
+        QFETCH(QList<int>, shownLanguages);
+        RunHarness h(kLayout);
+        for (int i = 0; i < 2; ++i) h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.settings.language = settingsLanguage;
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = {Answer::No};
+        int sheetsFed = 0;
+        h.onCall = [&sheetsFed](const OmrCall& call) {
+            if (call.name == u"OMR_FeedSheet"_s) ++sheetsFed;
+        };
+        if (!shownLanguages.isEmpty()) {
+            h.language = [&] { return shownLanguages.value(sheetsFed > 1 ? 1 : 0); };
+        }
+        const RunSummary s = [&h] {
+            varmok::test::FileSizeLimit limit(10);
+            return h.Run();
+        }();
+        QCOMPARE(s.end, RunEnd::WriteFailed);
+        QTEST(h.QuestionTexts().last(), "question");
+    }
+
     void dataFileThatCannotBeCreatedEndsTheProgram() {
         RunHarness h(kLayout);
         h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));

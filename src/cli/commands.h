@@ -12,5 +12,6 @@ int RunDecodeCommand(const QStringList& arguments);
 int RunSynthCommand(const QStringList& arguments);
 int RunSettingsCommand(const QStringList& arguments);
 int RunReadCommand(const QStringList& arguments);
+int RunRenderCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

@@ -1,12 +1,11 @@
 #include "cli_output.h"
+#include "command_inputs.h"
 #include "commands.h"
-#include "layout/layout_loader.h"
 #include "layout/sheet_file.h"
 #include "layout/sheet_finish.h"
 #include "layout/side_decoder.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -74,23 +73,13 @@ int RunDecodeCommand(const QStringList& arguments) {
         return kBadInput;
     }
 
-    const QString layoutPath = parser.value(u"layout"_s);
-    QFile layoutFile(layoutPath);
-    if (!layoutFile.open(QIODevice::ReadOnly)) {
-        PrintError(u"cannot open the layout %1: %2"_s.arg(layoutPath, layoutFile.errorString()));
-        return kBadInput;
-    }
     QStringList warnings;
-    const FormLayout layout = ParseLayoutBytes(layoutFile.readAll(), &warnings);
-    if (layout.fieldCount == 0) {
-        PrintError(u"the layout %1 defines no fields"_s.arg(layoutPath));
-        return kBadInput;
-    }
-    const SheetFileResult sheet = LoadSheetFile(parser.value(u"sheet"_s));
-    if (!sheet.ok()) {
-        PrintError(sheet.error);
-        return kBadInput;
-    }
+    const std::optional<FormLayout> loaded =
+        LoadLayoutArgument(parser.value(u"layout"_s), &warnings);
+    if (!loaded) return kBadInput;
+    const FormLayout& layout = *loaded;
+    const std::optional<SheetImage> sheet = LoadSheetArgument(parser.value(u"sheet"_s));
+    if (!sheet) return kBadInput;
 
     SheetInputs inputs;
     inputs.doubleSidedSheet = parser.isSet(u"double-sided"_s);
@@ -124,18 +113,17 @@ int RunDecodeCommand(const QStringList& arguments) {
         }
     }
 
-    const int reportedLines = sheet.sheet.lines.value_or(layout.expectedLineCount);
+    const int reportedLines = sheet->lines.value_or(layout.expectedLineCount);
     if (reportedLines != layout.expectedLineCount)
         warnings << u"the sheet reports %1 timing lines, the layout expects %2"_s.arg(reportedLines)
                         .arg(layout.expectedLineCount);
 
     FieldTexts values = MakeFieldTexts();
     BarcodeBuffer barcode;
-    SheetBarcode barcodeSource(sheet.sheet.barcode);
-    DecodeSide(SheetSide::Front, layout, sheet.sheet.front, inputs, run, values, barcode,
+    SheetBarcode barcodeSource(sheet->barcode);
+    DecodeSide(SheetSide::Front, layout, sheet->front, inputs, run, values, barcode,
                &barcodeSource);
-    DecodeSide(SheetSide::Back, layout, sheet.sheet.back, inputs, run, values, barcode,
-               &barcodeSource);
+    DecodeSide(SheetSide::Back, layout, sheet->back, inputs, run, values, barcode, &barcodeSource);
     SheetFinish finish;
     FinishSheetValues(layout, values, barcode, finish);
 

@@ -18,7 +18,9 @@ const char* const kUsage =
     "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n"
     "  settings --home DIR [--set Field=Value...]\n"
     "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
-    "           [--transcript FILE] [--journal FILE]\n";
+    "           [--transcript FILE] [--journal FILE]\n"
+    "  render   --layout F.fmt --out F.png (--sheet F [--double-sided] [--back-unit]\n"
+    "           [--density-limit N] [--cell N] | --preview [--scale N])\n";
 
 }  // namespace
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
         {u"synth"_s, varmok::cli::RunSynthCommand},
         {u"settings"_s, varmok::cli::RunSettingsCommand},
         {u"read"_s, varmok::cli::RunReadCommand},
+        {u"render"_s, varmok::cli::RunRenderCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

@@ -5,6 +5,7 @@
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
 #include "reading/reader_barcode.h"
+#include "reading/reason_text.h"
 #include "reading/value_conversions.h"
 
 #include <QFileInfo>
@@ -41,9 +42,15 @@ ReadingRun::ReadingRun(Services services, RunSettings settings)
 
 ReadingRun::~ReadingRun() = default;
 
-QString ReadingRun::Text(const QString& turkish, const QString& english) const {
-    return settings_.english() ? english : turkish;
+bool ReadingRun::English() const {
+    return services_.language ? services_.language() == 1 : settings_.english();
 }
+
+QString ReadingRun::Text(const QString& turkish, const QString& english) const {
+    return English() ? english : turkish;
+}
+
+QString ReadingRun::Reason(const QString& reason) const { return ReasonText(reason, English()); }
 
 void ReadingRun::EjectToStacker(int stacker) { services_.api.OMR_EjectSheet(stacker); }
 
@@ -128,8 +135,8 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
 bool ReadingRun::OpenDataFile(const QString& dataPath) {
     files_ = std::make_unique<RunFiles>(layout_, settings_, dataPath, services_.programFolder);
     auto failed = [&](int which, const QString& error) {
-        services_.op.ShowMessage(u"Dosya yazma hatası %1 "_s.arg(which) + error, kProgramTitle,
-                                 MessageIcon::Critical);
+        services_.op.ShowMessage(u"Dosya yazma hatası %1 "_s.arg(which) + Reason(error),
+                                 kProgramTitle, MessageIcon::Critical);
         summary_.end = RunEnd::EndProgram;
         summary_.message = error;
         return false;
@@ -297,8 +304,8 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
                &barcodeSource);
     if (device.HasBackUnit() && settings_.doubleSidedSheet) {
         info.lines = kBackSideLines;
-        api.OMR_GetMarks(1, info, matrix_.data());
-        DecodeSide(SheetSide::Back, layout_, matrix_, inputs, runValues_, values, barcode_,
+        api.OMR_GetMarks(1, info, backMatrix_.data());
+        DecodeSide(SheetSide::Back, layout_, backMatrix_, inputs, runValues_, values, barcode_,
                    &barcodeSource);
     }
     FinishSheetValues(layout_, values, barcode_, finish_);
@@ -324,6 +331,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     if (verdict.stopRequested) services_.program.stopRequested = true;
     sheetOk = verdict.sheetOk;
     faultyWindows = verdict.faultyWindows;
+    services_.view.ShowSheetMarks({layout_, matrix_, backMatrix_, inputs, faultyWindows});
     if (end == ValidationEnd::Dropped) {
         ++summary_.dropped;
         return Pass::Next;
@@ -350,7 +358,7 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
                 Text(
                     u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1\rOkumaya devam edilsin mi?"_s,
                     u"The record could not be written, this sheet was not saved:\r%1\rContinue reading?"_s)
-                    .arg(saved.error);
+                    .arg(Reason(saved.error));
             if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Critical) ==
                 Answer::No) {
                 EndAsStopped(RunEnd::WriteFailed);
@@ -366,7 +374,7 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
         if (!error.isEmpty()) {
             services_.op.ShowMessage(Text(u"Hatalı kağıt kaydı yazılamadı:\r%1"_s,
                                           u"The rejected sheet could not be written:\r%1"_s)
-                                         .arg(error),
+                                         .arg(Reason(error)),
                                      kProgramTitle, MessageIcon::Critical);
         }
         ++services_.program.rejectCount;

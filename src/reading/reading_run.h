@@ -67,6 +67,9 @@ class ReadingRun {
         // Polled at the top of every pass: a stop that arrived outside served events (Ctrl+C).
         std::function<bool()> stopPending = [] { return false; };
         std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+        // The language (0 Turkish, 1 English) at the moment a text is shown, for a front end
+        // whose language can change mid-run; when empty, the run settings' language.
+        std::function<int()> language = {};
     };
 
     ReadingRun(Services services, RunSettings settings);
@@ -88,7 +91,9 @@ class ReadingRun {
     void EndAsStopped(RunEnd end);
     void CloseFiles();
     void EjectToStacker(int stacker);
+    bool English() const;
     QString Text(const QString& turkish, const QString& english) const;
+    QString Reason(const QString& reason) const;
 
     Services services_;
     RunSettings settings_;
@@ -97,6 +102,7 @@ class ReadingRun {
     FieldTexts fallbackValues_ = MakeFieldTexts();
     std::unique_ptr<RunFiles> files_;
     MarkMatrix matrix_;
+    MarkMatrix backMatrix_;
     BarcodeBuffer barcode_;
     SheetFinish finish_;
     QString dataPath_;

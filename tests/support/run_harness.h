@@ -61,6 +61,7 @@ class RunHarness {
         if (onCall) api.onCall = [&](const OmrCall& call) { onCall(call); };
         OmrDevice device(api, op);
         ReadingRun::Services services{api, device, op, view, program, dir.path()};
+        services.language = language;
         ReadingRun run(std::move(services), settings);
         current = &run;
         const RunSummary summary = run.Reader(path(u"TEST.fmt"_s), dataPath());
@@ -99,6 +100,7 @@ class RunHarness {
     RecordingRunView view;
     ProgramState program;
     std::function<void(const OmrCall&)> onCall;
+    std::function<int()> language;  // empty: the settings' language
     ReadingRun* current = nullptr;
     QList<OmrCall> calls;
     QList<JournalEntry> journal;

@@ -1,0 +1,57 @@
+#include "layout_preview.h"
+
+#include "layout/codepage.h"
+#include "layout/numbers.h"
+
+#include <QFile>
+
+namespace varmok {
+
+namespace {
+
+// Values 1 to 4 of a field line as numbers; false when one of them is absent or no number.
+bool ReadRect(const QString& line, PreviewRect& rect) {
+    const QStringList values = line.split(u'=');
+    if (values.size() < 5) return false;  // value 4 ends at the fourth "="
+    double numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto n = LeadingNumber(values[i]);
+        if (!n) return false;
+        numbers[i] = *n;
+    }
+    rect = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    return true;
+}
+
+}  // namespace
+
+bool LayoutPreview::Load(const QString& fmtPath) {
+    QFile file(fmtPath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // The values used here are plain digits, so a UTF-8 layout reads the same way.
+    QStringList lines = AnsiToText(file.readAll()).split(u'\n');
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+    }
+
+    const QStringList header = lines.value(0).split(u'=');
+    reversed_ = header.size() > 4 && header[3] == u"T";
+
+    filled_ = 0;
+    sources_.fill(0);
+    int fieldNo = 0;
+    for (qsizetype i = 1; i < lines.size() && filled_ < kEntries; ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty()) break;
+        ++fieldNo;
+        if (line.startsWith(u'/')) continue;  // back side
+        PreviewRect rect;
+        if (!ReadRect(line, rect)) continue;
+        ++filled_;
+        rects_[static_cast<std::size_t>(filled_)] = rect;
+        sources_[static_cast<std::size_t>(filled_)] = fieldNo;
+    }
+    return true;
+}
+
+}  // namespace varmok

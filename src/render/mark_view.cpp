@@ -1,0 +1,185 @@
+#include "mark_view.h"
+
+#include "layout/decoding_rules.h"
+#include "preview_geometry.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace varmok {
+
+namespace {
+
+constexpr int kLines = MarkMatrix::kLines;
+constexpr int kChannels = MarkMatrix::kChannels;
+
+// One side of the sheet and the fields read from it.
+struct Panel {
+    const MarkMatrix* matrix;
+    int firstField;
+    int lastField;
+    int left;  // pixel column of the panel's first cell
+};
+
+class MarkViewPainter {
+  public:
+    MarkViewPainter(const FormLayout& layout, const SheetInputs& inputs, int cell, int lineCount,
+                    int top)
+        : layout_(layout), inputs_(inputs), cell_(cell), lines_(lineCount), top_(top) {}
+
+    QRect CellRect(const Panel& panel, int x, int y) const {
+        const bool turned = layout_.reversedOrientation;
+        const int col = turned ? kChannels - y : y - 1;
+        const int row = turned ? lines_ - x : x - 1;
+        return {panel.left + col * cell_, top_ + row * cell_, cell_, cell_};
+    }
+
+    void DrawPanel(QPainter& p, const Panel& panel, const QList<FieldOutline>& outlines) const {
+        const QRect area(panel.left, top_, kChannels * cell_, lines_ * cell_);
+        p.setPen(QPen(QColor(200, 200, 200), 1));
+        p.setBrush(QColor(250, 250, 250));
+        p.drawRect(area.adjusted(-cell_ / 2, -cell_ / 2, cell_ / 2, cell_ / 2));
+        DrawTicks(p, panel, area);
+
+        std::vector<bool> bubble(MarkMatrix::kSize, false);
+        for (int i = panel.firstField; i <= panel.lastField; ++i) {
+            const FieldDef& f = layout_.field(i);
+            for (int x = std::max<int>(f.x1, 1); x <= std::min<int>(f.x2, lines_); ++x)
+                for (int y = std::max<int>(f.y1, 1); y <= std::min<int>(f.y2, kChannels); ++y)
+                    bubble[MarkMatrix::Offset(x, y)] = true;
+        }
+
+        const int t = layout_.densityThreshold;
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (int x = 1; x <= lines_; ++x) {
+            for (int y = 1; y <= kChannels; ++y) {
+                const QRectF c = CellRect(panel, x, y);
+                const QPointF centre = c.center();
+                if (!bubble[MarkMatrix::Offset(x, y)]) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(215, 215, 215));
+                    p.drawEllipse(centre, cell_ * 0.08, cell_ * 0.08);
+                    continue;
+                }
+                const int density = panel.matrix->at(x, y);
+                const int g = DensityGrey(density, t);
+                p.setPen(QPen(ToQColor(colours::kBubbleRim), 1));
+                p.setBrush(QColor(g, g, g));
+                p.drawEllipse(centre, cell_ * 0.36, cell_ * 0.36);
+                const int seen = inputs_.densityCheck && density >= inputs_.densityUpperLimit
+                                     ? inputs_.densityUpperLimit
+                                     : density;
+                if (IsMarked(seen, t)) {
+                    p.setPen(QPen(ToQColor(colours::kMarkRing), std::max(2.0, cell_ / 7.0)));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawEllipse(centre, cell_ * 0.44, cell_ * 0.44);
+                }
+            }
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
+
+        for (const FieldOutline& o : outlines) {
+            if (o.index < panel.firstField || o.index > panel.lastField) continue;
+            const FieldDef& f = layout_.field(o.index);
+            const int x1 = std::max<int>(f.x1, 1), x2 = std::min<int>(f.x2, lines_);
+            const int y1 = std::max<int>(f.y1, 1), y2 = std::min<int>(f.y2, kChannels);
+            if (x1 > x2 || y1 > y2) continue;
+            const QRect box = CellRect(panel, x1, y1).united(CellRect(panel, x2, y2));
+            const int w = std::max(2, cell_ / 5);
+            p.setPen(QPen(ToQColor(o.colour), w));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box.adjusted(-w / 2, -w / 2, w / 2, w / 2));
+        }
+    }
+
+  private:
+    // A tick every fifth line and channel along the panel's edges, to count positions by.
+    void DrawTicks(QPainter& p, const Panel& panel, const QRect& area) const {
+        p.setPen(QPen(QColor(120, 120, 120), 1));
+        const int len = std::max(2, cell_ / 3);
+        for (int x = 5; x <= lines_; x += 5) {
+            const int yc = CellRect(panel, x, 1).center().y();
+            p.drawLine(area.left() - cell_ / 2 - len, yc, area.left() - cell_ / 2, yc);
+            p.drawLine(area.right() + cell_ / 2, yc, area.right() + cell_ / 2 + len, yc);
+        }
+        for (int y = 5; y <= kChannels; y += 5) {
+            const int xc = CellRect(panel, 1, y).center().x();
+            p.drawLine(xc, area.top() - cell_ / 2 - len, xc, area.top() - cell_ / 2);
+            p.drawLine(xc, area.bottom() + cell_ / 2, xc, area.bottom() + cell_ / 2 + len);
+        }
+    }
+
+    const FormLayout& layout_;
+    const SheetInputs& inputs_;
+    int cell_;
+    int lines_;
+    int top_;
+};
+
+// Lines down to the last one any field reaches, at least the layout's expected count.
+int LinesShown(const FormLayout& layout) {
+    int lines = std::clamp<int>(layout.expectedLineCount, 1, kLines);
+    for (int i = 1; i <= layout.fieldCount; ++i)
+        lines = std::max(lines, std::clamp<int>(layout.field(i).x2, 1, kLines));
+    return lines;
+}
+
+// Where the panels lie in the picture.
+struct Frame {
+    int cell;
+    int margin;
+    int lines;
+    int frontLeft;
+    int backLeft;  // -1 without a back panel
+    QSize size;
+};
+
+Frame FrameOf(const FormLayout& layout, const SheetInputs& inputs, const MarkViewStyle& style) {
+    Frame f;
+    f.cell = std::max(style.cellPixels, 3);
+    f.margin = 2 * f.cell;
+    f.lines = LinesShown(layout);
+    const int panelWidth = kChannels * f.cell;
+    f.frontLeft = f.margin;
+    f.backLeft = ReadsBackSide(layout, inputs) ? f.frontLeft + panelWidth + 2 * f.margin : -1;
+    const int right = (f.backLeft >= 0 ? f.backLeft : f.frontLeft) + panelWidth + f.margin;
+    f.size = QSize(right, f.margin + f.lines * f.cell + f.margin);
+    return f;
+}
+
+}  // namespace
+
+int DensityGrey(int density, int threshold) {
+    const int full = threshold < 15 ? 15 : 255;
+    return 255 - std::clamp(density, 0, full) * 255 / full;
+}
+
+QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const MarkMatrix& back,
+                      const SheetInputs& inputs, const QList<FieldOutline>& outlines,
+                      const MarkViewStyle& style) {
+    const Frame frame = FrameOf(layout, inputs, style);
+    QImage image(frame.size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
+    drawer.DrawPanel(painter, {&front, 1, LastFrontField(layout, inputs), frame.frontLeft},
+                     outlines);
+    if (frame.backLeft >= 0)
+        drawer.DrawPanel(painter, {&back, layout.firstBackField, layout.fieldCount, frame.backLeft},
+                         outlines);
+    return image;
+}
+
+QPoint MarkViewCentre(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int line,
+                      int channel, const MarkViewStyle& style) {
+    const Frame frame = FrameOf(layout, inputs, style);
+    const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
+    const int left =
+        side == SheetSide::Back && frame.backLeft >= 0 ? frame.backLeft : frame.frontLeft;
+    const QRect cell = drawer.CellRect(Panel{nullptr, 0, 0, left}, line, channel);
+    return {cell.left() + frame.cell / 2, cell.top() + frame.cell / 2};
+}
+
+}  // namespace varmok
