@@ -99,9 +99,9 @@ int RunRenderCommand(const QStringList& arguments) {
         PrintError(parser.errorText());
         return kBadInput;
     }
-    if (!parser.positionalArguments().mid(1).isEmpty()) {
+    if (!parser.positionalArguments().isEmpty()) {
         PrintError(u"render takes no file names without an option: %1"_s.arg(
-            parser.positionalArguments().mid(1).join(u' ')));
+            parser.positionalArguments().join(u' ')));
         return kBadInput;
     }
     const bool preview = parser.isSet(u"preview"_s);
@@ -136,6 +136,11 @@ int RunRenderCommand(const QStringList& arguments) {
     const std::optional<SheetImage> sheet = LoadSheetArgument(parser.value(u"sheet"_s));
     if (!sheet) return kBadInput;
 
+    const int reportedLines = sheet->lines.value_or(layout.expectedLineCount);
+    if (reportedLines != layout.expectedLineCount)
+        warnings << u"the sheet reports %1 timing lines, the layout expects %2"_s.arg(reportedLines)
+                        .arg(layout.expectedLineCount);
+
     SheetInputs inputs;
     inputs.doubleSidedSheet = parser.isSet(u"double-sided"_s);
     inputs.hasBackUnit = parser.isSet(u"back-unit"_s);
@@ -161,6 +166,7 @@ int RunRenderCommand(const QStringList& arguments) {
     int marks = CountMarks(layout, sheet->front, 1, lastFront);
     if (ReadsBackSide(layout, inputs))
         marks += CountMarks(layout, sheet->back, layout.firstBackField, layout.fieldCount);
+    for (const QString& w : warnings) PrintError(u"warning: "_s + w);
     QStringList outlined;
     for (const FieldOutline& o : outlines) outlined << QString::number(o.index);
     PrintLine(u"%1: %2 marks, fields outlined: %3"_s.arg(out).arg(marks).arg(

@@ -28,21 +28,26 @@ bool ReadRect(const QString& line, PreviewRect& rect) {
 bool LayoutPreview::Load(const QString& fmtPath) {
     QFile file(fmtPath);
     if (!file.open(QIODevice::ReadOnly)) return false;
+    // Line by line: the preview redraws on every keystroke, and a name may hit any file.
     // The values used here are plain digits, so a UTF-8 layout reads the same way.
-    QStringList lines = AnsiToText(file.readAll()).split(u'\n');
-    for (QString& line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-    }
+    auto nextLine = [&file](QString& line) {
+        if (file.atEnd()) return false;
+        QByteArray bytes = file.readLine();
+        if (bytes.endsWith('\n')) bytes.chop(1);
+        if (bytes.endsWith('\r')) bytes.chop(1);
+        line = AnsiToText(bytes);
+        return true;
+    };
 
-    const QStringList header = lines.value(0).split(u'=');
+    QString line;
+    nextLine(line);
+    const QStringList header = line.split(u'=');
     reversed_ = header.size() > 4 && header[3] == u"T";
 
     filled_ = 0;
     sources_.fill(0);
     int fieldNo = 0;
-    for (qsizetype i = 1; i < lines.size() && filled_ < kEntries; ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty()) break;
+    while (filled_ < kEntries && nextLine(line) && !line.isEmpty()) {
         ++fieldNo;
         if (line.startsWith(u'/')) continue;  // back side
         PreviewRect rect;

@@ -1,5 +1,7 @@
 #include "mark_view.h"
 
+#include "bubble_sprites.h"
+#include "digit_glyphs.h"
 #include "layout/decoding_rules.h"
 #include "preview_geometry.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kLines = MarkMatrix::kLines;
 constexpr int kChannels = MarkMatrix::kChannels;
+const QColor kPanelGround(250, 250, 250);
 
 // One side of the sheet and the fields read from it.
 struct Panel {
@@ -36,13 +39,18 @@ class MarkViewPainter {
         return {panel.left + col * cell_, top_ + row * cell_, cell_, cell_};
     }
 
-    void DrawPanel(QPainter& p, const Panel& panel, const QList<FieldOutline>& outlines) const {
+    // The panel's ground, edges and numbers.
+    void DrawFrame(QPainter& p, const Panel& panel) const {
         const QRect area(panel.left, top_, kChannels * cell_, lines_ * cell_);
         p.setPen(QPen(QColor(200, 200, 200), 1));
-        p.setBrush(QColor(250, 250, 250));
+        p.setBrush(kPanelGround);
         p.drawRect(area.adjusted(-cell_ / 2, -cell_ / 2, cell_ / 2, cell_ / 2));
         DrawTicks(p, panel, area);
+    }
 
+    // Every position of the panel: a bubble by its density where a field lies, a faint dot
+    // elsewhere.
+    void DrawBubbles(QImage& image, const Panel& panel, BubbleSprites& sprites) const {
         std::vector<bool> bubble(MarkMatrix::kSize, false);
         for (int i = panel.firstField; i <= panel.lastField; ++i) {
             const FieldDef& f = layout_.field(i);
@@ -50,36 +58,26 @@ class MarkViewPainter {
                 for (int y = std::max<int>(f.y1, 1); y <= std::min<int>(f.y2, kChannels); ++y)
                     bubble[MarkMatrix::Offset(x, y)] = true;
         }
-
         const int t = layout_.densityThreshold;
-        p.setRenderHint(QPainter::Antialiasing, true);
         for (int x = 1; x <= lines_; ++x) {
             for (int y = 1; y <= kChannels; ++y) {
-                const QRectF c = CellRect(panel, x, y);
-                const QPointF centre = c.center();
+                const QPoint corner = CellRect(panel, x, y).topLeft();
                 if (!bubble[MarkMatrix::Offset(x, y)]) {
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(QColor(215, 215, 215));
-                    p.drawEllipse(centre, cell_ * 0.08, cell_ * 0.08);
+                    CopySprite(image, sprites.Dot(), corner);
                     continue;
                 }
                 const int density = panel.matrix->at(x, y);
-                const int g = DensityGrey(density, t);
-                p.setPen(QPen(ToQColor(colours::kBubbleRim), 1));
-                p.setBrush(QColor(g, g, g));
-                p.drawEllipse(centre, cell_ * 0.36, cell_ * 0.36);
+                // Clamped as the decoders clamp, so a ring means what they count as a mark.
                 const int seen = inputs_.densityCheck && density >= inputs_.densityUpperLimit
                                      ? inputs_.densityUpperLimit
                                      : density;
-                if (IsMarked(seen, t)) {
-                    p.setPen(QPen(ToQColor(colours::kMarkRing), std::max(2.0, cell_ / 7.0)));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawEllipse(centre, cell_ * 0.44, cell_ * 0.44);
-                }
+                CopySprite(image, sprites.Bubble(DensityGrey(density, t), IsMarked(seen, t)),
+                           corner);
             }
         }
-        p.setRenderHint(QPainter::Antialiasing, false);
+    }
 
+    void DrawOutlines(QPainter& p, const Panel& panel, const QList<FieldOutline>& outlines) const {
         for (const FieldOutline& o : outlines) {
             if (o.index < panel.firstField || o.index > panel.lastField) continue;
             const FieldDef& f = layout_.field(o.index);
@@ -95,19 +93,34 @@ class MarkViewPainter {
     }
 
   private:
-    // A tick every fifth line and channel along the panel's edges, to count positions by.
+    // Line and channel numbers (1 and every fifth) with ticks along the panel's edges, to
+    // count positions by.
     void DrawTicks(QPainter& p, const Panel& panel, const QRect& area) const {
-        p.setPen(QPen(QColor(120, 120, 120), 1));
+        const QColor ink(110, 110, 110);
+        p.setPen(QPen(ink, 1));
         const int len = std::max(2, cell_ / 3);
-        for (int x = 5; x <= lines_; x += 5) {
-            const int yc = CellRect(panel, x, 1).center().y();
-            p.drawLine(area.left() - cell_ / 2 - len, yc, area.left() - cell_ / 2, yc);
+        const int scale = cell_ / 7;  // no numbers on cells too small to hold them
+        const int outerLeft = area.left() - cell_ / 2;
+        const int outerTop = area.top() - cell_ / 2;
+        for (int x = 1; x <= lines_; x = x == 1 ? 5 : x + 5) {
+            const int yc = CellRect(panel, x, 1).top() + cell_ / 2;
+            p.drawLine(outerLeft - len, yc, outerLeft, yc);
             p.drawLine(area.right() + cell_ / 2, yc, area.right() + cell_ / 2 + len, yc);
+            if (scale > 0) {
+                const QSize size = NumberSize(x, scale);
+                DrawNumber(p, x, {outerLeft - len - 2 - size.width(), yc - size.height() / 2},
+                           scale, ink);
+            }
         }
-        for (int y = 5; y <= kChannels; y += 5) {
-            const int xc = CellRect(panel, 1, y).center().x();
-            p.drawLine(xc, area.top() - cell_ / 2 - len, xc, area.top() - cell_ / 2);
+        for (int y = 1; y <= kChannels; y = y == 1 ? 5 : y + 5) {
+            const int xc = CellRect(panel, 1, y).left() + cell_ / 2;
+            p.drawLine(xc, outerTop - len, xc, outerTop);
             p.drawLine(xc, area.bottom() + cell_ / 2, xc, area.bottom() + cell_ / 2 + len);
+            if (scale > 0) {
+                const QSize size = NumberSize(y, scale);
+                DrawNumber(p, y, {xc - size.width() / 2, outerTop - len - 2 - size.height()}, scale,
+                           ink);
+            }
         }
     }
 
@@ -139,7 +152,7 @@ struct Frame {
 Frame FrameOf(const FormLayout& layout, const SheetInputs& inputs, const MarkViewStyle& style) {
     Frame f;
     f.cell = std::max(style.cellPixels, 3);
-    f.margin = 2 * f.cell;
+    f.margin = 3 * f.cell;  // room for the numbers
     f.lines = LinesShown(layout);
     const int panelWidth = kChannels * f.cell;
     f.frontLeft = f.margin;
@@ -162,13 +175,18 @@ QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const M
     const Frame frame = FrameOf(layout, inputs, style);
     QImage image(frame.size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
     const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
-    drawer.DrawPanel(painter, {&front, 1, LastFrontField(layout, inputs), frame.frontLeft},
-                     outlines);
+    QList<Panel> panels{{&front, 1, LastFrontField(layout, inputs), frame.frontLeft}};
     if (frame.backLeft >= 0)
-        drawer.DrawPanel(painter, {&back, layout.firstBackField, layout.fieldCount, frame.backLeft},
-                         outlines);
+        panels.append({&back, layout.firstBackField, layout.fieldCount, frame.backLeft});
+    {
+        QPainter painter(&image);
+        for (const Panel& panel : panels) drawer.DrawFrame(painter, panel);
+    }
+    BubbleSprites sprites(frame.cell, kPanelGround);
+    for (const Panel& panel : panels) drawer.DrawBubbles(image, panel, sprites);
+    QPainter painter(&image);
+    for (const Panel& panel : panels) drawer.DrawOutlines(painter, panel, outlines);
     return image;
 }
 

@@ -115,6 +115,6 @@ int main(int argc, char* argv[]) {
     ok = Save(&window, QDir(out).filePath(u"main-window-after-run.png"_s)) && ok;
     window.markView().show();
     Settle(300);
-    ok = Save(&window.markView(), QDir(out).filePath(u"mark-view.png"_s)) && ok;
+    ok = Save(&window.markView(), QDir(out).filePath(u"window-mark-view.png"_s)) && ok;
     return ok ? 0 : 1;
 }
