@@ -39,6 +39,25 @@ class CliDecodeTest : public QObject {
         QVERIFY(json[u"warnings"_s].toArray().isEmpty());
     }
 
+    // A running number starts where a run's first sheet starts it, unless one is given.
+    void runningNumbers_data() {
+        QTest::addColumn<QStringList>("counter");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("none given") << QStringList{} << u"0001"_s;
+        QTest::newRow("given") << QStringList{u"--counter"_s, u"5=41"_s} << u"0041"_s;
+    }
+
+    void runningNumbers() {
+        QFETCH(QStringList, counter);
+        const CliResult r =
+            RunCli(QStringList{u"decode"_s, u"--layout"_s, kExamples + u"/exam/SINAV.fmt"_s,
+                               u"--sheet"_s, kExamples + u"/exam/sheets/001-ayse-yilmaz.sheet"_s} +
+                   counter);
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray fields = QJsonDocument::fromJson(r.out).object()[u"fields"_s].toArray();
+        QTEST(fields[4].toString(), "value");
+    }
+
     void reportsTheTimingLineCount() {
         const CliResult r =
             RunCli({u"decode"_s, u"--layout"_s, kExamples + u"/exam/SINAV.fmt"_s, u"--sheet"_s,

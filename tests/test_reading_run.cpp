@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 using varmok::test::RunHarness;
@@ -263,43 +265,134 @@ class ReadingRunTest : public QObject {
     }
 
     // The language may change while the run waits for an answer: each text takes the one
-    // in force when it is shown, the reason inside it too.
+    // in force when it is shown, the reasons inside it too.
     void writeFailureFollowsTheLanguage_data() {
         QTest::addColumn<qint16>("settingsLanguage");
-        QTest::addColumn<QList<int>>("shownLanguages");  // empty: none from the front end
-        QTest::addColumn<QString>("question");
+        QTest::addColumn<QList<int>>("shownLanguages");  // per sheet fed; empty: none given
+        QTest::addColumn<bool>("twoTrays");
+        QTest::addColumn<int>("sizeLimit");
+        QTest::addColumn<QStringList>("texts");  // what the run said after the prompts
+        const QString tooLarge = qt_error_string(EFBIG);
         const QString turkish =
-            u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\rDosya izin verilen "
-            u"boyutu aştı\rOkumaya devam edilsin mi?"_s;
+            u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\rDosya izin verilen boyutu aştı\r"
+            u"Kağıt okunan kağıtların arasına çıktı, lütfen ayırınız.\rOkumaya devam edilsin mi?"_s;
         const QString english = u"The record could not be written, this sheet was not saved:\r"_s +
-                                qt_error_string(EFBIG) + u"\rContinue reading?"_s;
-        QTest::newRow("Turkish settings") << qint16(0) << QList<int>{} << turkish;
-        QTest::newRow("English settings") << qint16(1) << QList<int>{} << english;
-        QTest::newRow("switched to English mid-run") << qint16(0) << QList<int>{0, 1} << english;
-        QTest::newRow("switched to Turkish mid-run") << qint16(1) << QList<int>{1, 0} << turkish;
+                                tooLarge +
+                                u"\rThe sheet went out with the read sheets, please set it apart.\r"
+                                u"Continue reading?"_s;
+        QTest::newRow("Turkish settings")
+            << qint16(0) << QList<int>{} << false << 10 << QStringList{turkish};
+        QTest::newRow("English settings")
+            << qint16(1) << QList<int>{} << false << 10 << QStringList{english};
+        QTest::newRow("switched to English mid-run")
+            << qint16(0) << QList<int>{0, 1} << false << 10 << QStringList{english};
+        QTest::newRow("switched to Turkish mid-run")
+            << qint16(1) << QList<int>{1, 0} << false << 10 << QStringList{turkish};
+        QTest::newRow("reject line lost too, Turkish")
+            << qint16(0) << QList<int>{} << true << 3
+            << QStringList{u"Hatalı kağıt kaydı yazılamadı:\rDosya izin verilen boyutu aştı"_s,
+                           u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\rDosya izin verilen "
+                           u"boyutu aştı\rKağıt hatalı kağıtların bölmesine atıldı.\rOkumaya "
+                           u"devam edilsin mi?"_s};
+        QTest::newRow("reject line lost too, English")
+            << qint16(1) << QList<int>{} << true << 3
+            << QStringList{u"The rejected sheet could not be written:\r"_s + tooLarge,
+                           u"The record could not be written, this sheet was not saved:\r"_s +
+                               tooLarge +
+                               u"\rThe sheet went to the reject tray.\rContinue reading?"_s};
     }
 
     void writeFailureFollowsTheLanguage() {
         QFETCH(qint16, settingsLanguage);
         QFETCH(QList<int>, shownLanguages);
+        QFETCH(bool, twoTrays);
+        QFETCH(int, sizeLimit);
         RunHarness h(kLayout);
         for (int i = 0; i < 2; ++i) h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
         h.settings.language = settingsLanguage;
+        h.settings.twoOutputTrays = twoTrays;
         h.op.texts = {u"1"_s, u"1"_s};
         h.op.answers = {Answer::No};
         int sheetsFed = 0;
         h.onCall = [&sheetsFed](const OmrCall& call) {
             if (call.name == u"OMR_FeedSheet"_s) ++sheetsFed;
         };
-        if (!shownLanguages.isEmpty()) {
+        if (!shownLanguages.isEmpty())
             h.language = [&] { return shownLanguages.value(sheetsFed > 1 ? 1 : 0); };
-        }
-        const RunSummary s = [&h] {
-            varmok::test::FileSizeLimit limit(10);
+        const RunSummary s = [&] {
+            varmok::test::FileSizeLimit limit(static_cast<rlim_t>(sizeLimit));
             return h.Run();
         }();
         QCOMPARE(s.end, RunEnd::WriteFailed);
-        QTEST(h.QuestionTexts().last(), "question");
+        QTEST(h.QuestionTexts().mid(2), "texts");
+    }
+
+    // The data file stops taking records at the second sheet and takes them again at the
+    // third, which is the second one fed again: the unsaved sheet is a rejected one and is
+    // not taken for recorded when it comes back.
+    void unsavedSheetIsRejectedAndCanBeFedAgain_data() {
+        QTest::addColumn<bool>("twoTrays");
+        QTest::addColumn<QByteArray>("rejectFile");
+        QTest::addColumn<QString>("whereItWent");
+        QTest::newRow("two trays")
+            << true << QByteArray("002B\r\n") << u"Kağıt hatalı kağıtların bölmesine atıldı."_s;
+        QTest::newRow("one tray") << false << QByteArray()
+                                  << u"Kağıt okunan kağıtların arasına çıktı, lütfen ayırınız."_s;
+    }
+
+    void unsavedSheetIsRejectedAndCanBeFedAgain() {
+        QFETCH(bool, twoTrays);
+        RunHarness h(
+            {kHeader, u"01=03=02=02=0=Y= =R=No=No="_s, u"03=03=01=05=0=Y=ABCDE=G=Grup=Grup="_s});
+        h.SetReaderConf("capabilities = 1000000\n");
+        h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        h.AddSheet(RunHarness::Sheet({Choice(3, 2)}));
+        h.settings.twoOutputTrays = twoTrays;
+        h.settings.printerEnabled = true;
+        h.settings.imprint.readMark = true;
+        h.settings.imprint.notReadMark = true;
+        h.op.texts = {u"1"_s};
+        h.op.answers = {Answer::Yes, Answer::No};  // go on without the record; the empty tray
+        std::optional<varmok::test::FileSizeLimit> full;
+        int fed = 0;
+        h.onCall = [&](const OmrCall& call) {
+            if (call.name != u"OMR_FeedSheet"_s) return;
+            ++fed;
+            // 6 bytes already written: a second record does not fit, a first reject line does.
+            if (fed == 2) full.emplace(8);
+            if (fed == 3) full.reset();
+        };
+        const RunSummary s = h.Run();
+
+        QCOMPARE(s.saved, 2);
+        QCOMPARE(s.rejected, 1);
+        QCOMPARE(h.program.rejectCount, 1);
+        QCOMPARE(h.view.rejectCount, 1);
+        QCOMPARE(h.view.sheetCount, 2);
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("001A\r\n003B\r\n"));
+        QTEST(h.ReadFile(u"DATA.dat.hat"_s), "rejectFile");
+        QFETCH(QString, whereItWent);
+        QCOMPARE(h.QuestionTexts().mid(1),
+                 QStringList({u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\rDosya izin verilen "
+                              u"boyutu aştı\r"_s +
+                                  whereItWent + u"\rOkumaya devam edilsin mi?"_s,
+                              kTrayQuestion}));
+        QCOMPARE(h.op.unexpected, 0);
+        // Imprinted as not read once its record had failed, and put out with the rejects.
+        QCOMPARE(h.journal.size(), 3);
+        QCOMPARE(h.journal[1].stacker, 2);
+        const auto imprinted = [&h](int sheet) {
+            return AnsiToText(h.journal[sheet].imprint[0].value_or(QByteArray())).trimmed();
+        };
+        QCOMPARE(imprinted(0), u"Sinav Okundu"_s);
+        QCOMPARE(imprinted(1), u"Sinav Okunmadi"_s);
+        QCOMPARE(imprinted(2), u"Sinav Okundu"_s);
+        QCOMPARE(
+            h.SheetCalls().mid(7, 8),
+            QStringList({u"OMR_FeedSheet"_s, u"OMR_GetStatus"_s, u"OMR_GetMarks(0)"_s,
+                         u"OMR_SetPrintString"_s, u"OMR_SetPrintString"_s, u"OMR_SetPrintString"_s,
+                         u"OMR_SetPrintOrder"_s, u"OMR_EjectSheet(2)"_s}));
     }
 
     void dataFileThatCannotBeCreatedEndsTheProgram() {
@@ -322,6 +415,49 @@ class ReadingRunTest : public QObject {
         const RunSummary s = h.Run();
         QCOMPARE(s.saved, 1);
         QCOMPARE(h.view.sheetCount, 32768);
+    }
+
+    // A field written wider than its marks, ahead of a running number: a second run that
+    // appends goes on from the last number.
+    void appendAfterWidenedFields_data() {
+        QTest::addColumn<QString>("wideField");
+        QTest::addColumn<bool>("separatorEnabled");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("value");  // of the wide field, as written
+
+        QTest::newRow("type E") << u"03=05=01=05=0=Y=ABCDE=E=Cevap=Cevap="_s << false << u"-"_s
+                                << u"A-B-C"_s;
+        QTest::newRow("third letter E")
+            << u"03=05=01=05=0=Y=ABCDE=Y0E=Cevap=Cevap="_s << false << u"--"_s << u"A--B--C"_s;
+        QTest::newRow("option texts") << u"03=05=01=05=0=Y=Bir~İki~Üç~Dört~Beş~=Y=Cevap=Cevap="_s
+                                      << false << u"-"_s << u"Bir İki Üç  "_s;
+        QTest::newRow("separated records, type E")
+            << u"03=05=01=05=0=Y=ABCDE=E=Cevap=Cevap="_s << true << u";"_s << u"A;B;C;"_s;
+    }
+
+    void appendAfterWidenedFields() {
+        QFETCH(QString, wideField);
+        QFETCH(bool, separatorEnabled);
+        QFETCH(QString, separator);
+        QFETCH(QString, value);
+        RunHarness h({kHeader, wideField, u"01=03=06=06=0=Y= =R=No=No="_s});
+        for (int i = 0; i < 2; ++i)
+            h.AddSheet(RunHarness::Sheet({Choice(3, 1), Choice(4, 2), Choice(5, 3)}));
+        h.settings.separatorEnabled = separatorEnabled;
+        h.settings.separator = separator;
+        h.op.texts = {u"1"_s};
+        h.op.answers = {Answer::No};
+        QCOMPARE(h.Run().saved, 2);
+
+        h.op.texts = {u"3"_s};
+        h.op.answers = {Answer::Yes, Answer::No};  // append; the empty tray
+        QCOMPARE(h.Run().saved, 2);
+        QCOMPARE(h.op.asked.value(h.op.asked.size() - 2).defaultText, u"3"_s);
+        QByteArray expected;
+        for (int n = 1; n <= 4; ++n)
+            expected += TextToAnsi(QString(value + u"00"_s + QString::number(n))) + "\r\n";
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), expected);
+        QCOMPARE(h.op.unexpected, 0);
     }
 
     void uniqueValuesCarriedOver() {
@@ -385,6 +521,23 @@ class ReadingRunTest : public QObject {
             << QList<QList<QPoint>>{{Choice(3, 4)}, {Choice(3, 4)}} << QList<Answer>{Answer::No}
             << QStringList{} << QByteArray("D\r\n")
             << QStringList{u"Bu bilgi daha önce kaydedildi, tekrar kaydedilsin mi?"_s};
+        const QString again = u"Bu bilgi daha önce kaydedildi, tekrar kaydedilsin mi?"_s;
+        QTest::newRow("two unique fields of one sheet see each other")
+            << QStringList{u"03=03=01=05=0=Y=ABCDE=G=G1=G1="_s, u"04=04=01=05=0=Y=ABCDE=G=G2=G2="_s}
+            << QList<QList<QPoint>>{{Choice(3, 2), Choice(4, 2)}} << QList<Answer>{Answer::No}
+            << QStringList{} << QByteArray() << QStringList{again};
+        QTest::newRow("a rejected sheet's unique value is not taken for recorded")
+            << QStringList{u"04=04=01=05=0=Y=ABCDE=G=G1=G1="_s, answer}
+            << QList<QList<QPoint>>{{Choice(4, 1), Choice(3, 1), Choice(3, 2)},
+                                    {Choice(4, 1), Choice(3, 3)}}
+            << QList<Answer>{Answer::No, Answer::Yes} << QStringList{} << QByteArray("AC\r\n")
+            << QStringList{keep, reject};
+        QTest::newRow("a dropped sheet's unique value is not taken for recorded")
+            << QStringList{u"04=04=01=05=0=Y=ABCDE=G=G1=G1="_s,
+                           u"03=03=01=09=0=Y=123456789=B=1=5=Puan="_s}
+            << QList<QList<QPoint>>{{Choice(4, 1), Choice(3, 7)}, {Choice(4, 1), Choice(3, 2)}}
+            << QList<Answer>{Answer::No} << QStringList{} << QByteArray("A2\r\n")
+            << QStringList{u"Hatalı kodlanan alanlar var! Kaydedilsin mi?"_s};
         QTest::newRow("all or nothing: partly filled, corrected and confirmed")
             << QStringList{u"03=05=01=05=0=Y=ABCDE=P=S1=S1="_s}
             << QList<QList<QPoint>>{{Choice(3, 1), Choice(5, 3)}, {}}
@@ -410,6 +563,77 @@ class ReadingRunTest : public QObject {
         h.Run();
         QTEST(h.ReadFile(u"DATA.dat"_s), "data");
         QStringList questions = h.QuestionTexts();
+        QCOMPARE(questions.takeLast(), kTrayQuestion);
+        QTEST(questions, "questions");
+        QCOMPARE(h.op.unexpected, 0);
+    }
+
+    // Front field S1 on line 3; S2 on line 4, on the back side when the layout says so. The
+    // front holds A and C, the back B (or a double mark A and B).
+    void backSide_data() {
+        QTest::addColumn<QByteArray>("readerConf");
+        QTest::addColumn<bool>("doubleSided");
+        QTest::addColumn<bool>("layoutHasBack");
+        QTest::addColumn<bool>("backDoubleMark");
+        QTest::addColumn<QByteArray>("earlier");  // the data file before the run, if any
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("marksCalls");
+        QTest::addColumn<QStringList>("questions");  // after the append question, if any
+
+        const QByteArray backUnit = "capabilities = 10000\n";
+        const QStringList bothSides = {u"OMR_GetMarks(0)"_s, u"OMR_GetMarks(1)"_s};
+        const QStringList frontOnly = {u"OMR_GetMarks(0)"_s};
+        QTest::newRow("back unit, double-sided: both sides read")
+            << backUnit << true << true << false << QByteArray() << QList<Answer>{} << QStringList{}
+            << QByteArray("AB\r\n") << bothSides << QStringList{};
+        QTest::newRow("no back field: the back is not read, all from the front")
+            << backUnit << true << false << false << QByteArray() << QList<Answer>{}
+            << QStringList{} << QByteArray("AC\r\n") << frontOnly << QStringList{};
+        QTest::newRow("single-sided: the back field keeps the last record's value")
+            << backUnit << false << true << false << QByteArray("AE\r\n")
+            << QList<Answer>{Answer::Yes} << QStringList{} << QByteArray("AE\r\nAE\r\n")
+            << frontOnly << QStringList{};
+        QTest::newRow("no back unit: the back field from the front marks")
+            << QByteArray() << true << true << false << QByteArray() << QList<Answer>{}
+            << QStringList{} << QByteArray("AC\r\n") << frontOnly << QStringList{};
+        QTest::newRow("a faulty back field is named as such")
+            << backUnit << true << true << true << QByteArray() << QList<Answer>{Answer::Yes}
+            << QStringList{u"D"_s} << QByteArray("AD\r\n") << bothSides
+            << QStringList{u"Hatalı kodlanan alan var (S2 Arka Yüz)! Kaydedilsin mi?"_s,
+                           u"Lütfen yazınızS2 Arka Yüz"_s};
+    }
+
+    void backSide() {
+        QFETCH(QByteArray, readerConf);
+        QFETCH(bool, doubleSided);
+        QFETCH(bool, layoutHasBack);
+        QFETCH(bool, backDoubleMark);
+        QFETCH(QByteArray, earlier);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, texts);
+        RunHarness h({kHeader, u"03=03=01=05=0=Y=ABCDE=Y=S1=S1="_s,
+                      (layoutHasBack ? u"/"_s : QString()) + u"04=04=01=05=0=Y=ABCDE=Y=S2=S2="_s});
+        if (!readerConf.isEmpty()) h.SetReaderConf(readerConf);
+        if (!earlier.isEmpty()) h.WriteFile(u"DATA.dat"_s, earlier);
+        SheetImage sheet = RunHarness::Sheet({Choice(3, 1), Choice(4, 3)});
+        sheet.back.set(4, 2, 15);
+        if (backDoubleMark) sheet.back.set(4, 1, 15);
+        h.AddSheet(sheet);
+        h.settings.doubleSidedSheet = doubleSided;
+        h.op.answers = answers + QList<Answer>{Answer::No};
+        h.op.texts = texts;
+        h.Run();
+
+        QTEST(h.ReadFile(u"DATA.dat"_s), "data");
+        QStringList marksCalls;
+        for (const QString& call : h.SheetCalls()) {
+            if (call.startsWith(u"OMR_GetMarks"_s)) marksCalls << call;
+        }
+        QTEST(marksCalls, "marksCalls");
+        QStringList questions = h.QuestionTexts();
+        if (!earlier.isEmpty()) questions.removeFirst();
         QCOMPARE(questions.takeLast(), kTrayQuestion);
         QTEST(questions, "questions");
         QCOMPARE(h.op.unexpected, 0);

@@ -1,4 +1,5 @@
 #include "layout/codepage.h"
+#include "reading/reason_text.h"
 #include "reading/run_files.h"
 #include "support/record_layouts.h"
 #include "support/test_files.h"
@@ -406,6 +407,48 @@ class RunFilesTest : public QObject {
         QCOMPARE(ReadFile(path), QByteArray("A\xDE"
                                             "B\r\n"));
         QCOMPARE(ReadFile(path + u".hat"_s), QByteArray());
+    }
+
+    // The reasons the record files give, as real failures give them, put in Turkish for an
+    // operator who reads Turkish and left as they are for one who reads English.
+    void reasonsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("turkish");
+        QTest::newRow("disk full") << u"full"_s << u"Diskte yer kalmadı"_s;
+        QTest::newRow("removed")
+            << u"removed"_s << u"%1 dosyası yazılırken silindi ya da yerine başka dosya kondu."_s;
+        QTest::newRow("code page")
+            << u"codepage"_s << u"Kayıtta 1254 kod sayfasının taşıyamadığı karakterler var: AЖB"_s;
+        QTest::newRow("not open") << u"closed"_s << u"Dosya açık değil."_s;
+        QTest::newRow("a folder") << u"folder"_s << u"Açılacak dosya bir klasör"_s;
+    }
+    void reasonsFollowTheLanguage() {
+        QFETCH(QString, failure);
+        QFETCH(QString, turkish);
+        const QString path = Path(u"data.txt"_s);
+        QString reason;
+        if (failure == u"full"_s) {
+            Run run(u"/dev/full"_s, dir_.path(), false);
+            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+            reason = run.Save(u"A"_s);
+        } else if (failure == u"removed"_s || failure == u"codepage"_s) {
+            Run run(path, dir_.path(), false);
+            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+            if (failure == u"removed"_s) QVERIFY(QFile::remove(path));
+            reason = run.Save(failure == u"removed"_s ? u"A"_s : u"AЖB"_s);
+        } else if (failure == u"closed"_s) {
+            Run run(path, dir_.path(), false);
+            reason = run.Save(u"A"_s);
+        } else {
+            QVERIFY(QDir(dir_.path()).mkdir(u"folder.dat"_s));
+            reason = RunFiles::ReadEarlier(Path(u"folder.dat"_s), RecordLayout({u" "_s})).error;
+            QDir(dir_.path()).rmdir(u"folder.dat"_s);
+        }
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(ReasonText(reason, true), reason);
+        QCOMPARE(ReasonText(reason, false),
+                 turkish.contains(u"%1"_s) ? turkish.arg(path) : turkish);
+        QCOMPARE(ReasonText(u"Something else"_s, false), u"Something else"_s);
     }
 
     void halfWrittenRecordIsTakenBack() {

@@ -99,6 +99,8 @@ int RunDecodeCommand(const QStringList& arguments) {
     for (int i = 1; i <= layout.fieldCount; ++i) {
         const FieldDef& f = layout.field(i);
         if (f.typeLetter() == u'H') run.fixedValues[static_cast<std::size_t>(i)] = f.alphabet;
+        // Running numbers start where a run starts them.
+        run.counterValues[static_cast<std::size_t>(i)] = u"1"_s;
     }
     for (const QString& a : parser.values(u"fixed"_s)) {
         if (!SetFieldText(a, run.fixedValues)) {

@@ -20,13 +20,15 @@ struct EarlierRecords {
 };
 
 // The values of one record line. With a separator the values are the parts between
-// separators; without one each field takes its record width, a short line giving short or
-// empty values. "Q" fields are never in a record and stay empty.
+// separators; without one each field takes the width the run writes it with, a short line
+// giving short or empty values. "Q" fields are never in a record and stay empty.
+// `characterSeparator`: the one the run puts between the characters of "E" fields.
 FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QString& separator,
-                           QString* shownLines = nullptr);
+                           const QString& characterSeparator = {}, QString* shownLines = nullptr);
 
 // Counts the records of a data file and carries over what a new run starts from.
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
-                                  const QString& separator = {});
+                                  const QString& separator = {},
+                                  const QString& characterSeparator = {});
 
 }  // namespace varmok

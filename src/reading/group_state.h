@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -13,6 +14,9 @@ class GroupValues {
   public:
     bool Contains(const QString& value) const { return values_.contains(value); }
     void Add(const QString& value) { values_.insert(value); }
+    void AddAll(const QStringList& values) {
+        for (const QString& v : values) values_.insert(v);
+    }
     qsizetype size() const { return values_.size(); }
 
   private:

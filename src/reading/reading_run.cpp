@@ -151,7 +151,8 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
     }
 
     const EarlierRecords earlier = RunFiles::ReadEarlier(
-        dataPath, layout_, settings_.separatorEnabled ? settings_.separator : QString());
+        dataPath, layout_, settings_.separatorEnabled ? settings_.separator : QString(),
+        settings_.separator);
     if (!earlier.readable) return failed(2, earlier.error);
     for (const QString& value : earlier.uniqueValues) services_.program.groupValues.Add(value);
     for (int i = 1; i <= layout_.fieldCount; ++i) {
@@ -302,7 +303,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     ReaderBarcode barcodeSource(api);
     DecodeSide(SheetSide::Front, layout_, matrix_, inputs, runValues_, values, barcode_,
                &barcodeSource);
-    if (device.HasBackUnit() && settings_.doubleSidedSheet) {
+    if (ReadsBackSide(layout_, inputs)) {
         info.lines = kBackSideLines;
         api.OMR_GetMarks(1, info, backMatrix_.data());
         DecodeSide(SheetSide::Back, layout_, backMatrix_, inputs, runValues_, values, barcode_,
@@ -336,37 +337,29 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         ++summary_.dropped;
         return Pass::Next;
     }
+    // The record is written before the sheet is imprinted, so that a sheet whose record
+    // failed is imprinted as not read; the reader's calls keep their order.
+    std::optional<RunFiles::Saved> saved;
+    if (end == ValidationEnd::Done && sheetOk) {
+        saved = files_->SaveSheet(values);
+        if (!saved->error.isEmpty()) sheetOk = false;
+    }
     if (end == ValidationEnd::Done && settings_.printerEnabled) {
         ImprintSheet(api, settings_.imprint, QFileInfo(dataPath_).completeBaseName(), sheetOk,
                      services_.clock(), imprintSequence_);
     }
-    return finishSheet();
+    if (sheetOk) services_.program.groupValues.AddAll(verdict.uniqueValues);
+    SaveOrReject(sheetOk, marksRead, faultyWindows, pass, saved);
+    return pass;
 }
 
 void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows,
-                              Pass& pass) {
+                              Pass& pass, const std::optional<RunFiles::Saved>& saved) {
     if (sheetOk) {
-        const RunFiles::Saved saved = files_->SaveSheet(services_.program.fieldValues);
-        if (saved.error.isEmpty()) {
-            ++sheetCount_;
-            ++summary_.saved;
-            services_.view.ShowSheetCount(sheetCount_);
-            services_.view.ShowLastSaved(saved.view, saved.underscored);
-        } else {
-            // The sheet is not on disk: say so, and let the operator decide whether to go on.
-            const QString question =
-                Text(
-                    u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1\rOkumaya devam edilsin mi?"_s,
-                    u"The record could not be written, this sheet was not saved:\r%1\rContinue reading?"_s)
-                    .arg(Reason(saved.error));
-            if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Critical) ==
-                Answer::No) {
-                EndAsStopped(RunEnd::WriteFailed);
-                summary_.message = saved.error;
-                pass = Pass::End;
-                return;
-            }
-        }
+        ++sheetCount_;
+        ++summary_.saved;
+        services_.view.ShowSheetCount(sheetCount_);
+        if (saved) services_.view.ShowLastSaved(saved->view, saved->underscored);
     } else {
         // A sheet whose marks were never read must not carry the previous sheet's values.
         const QString error =
@@ -385,6 +378,28 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
             if (settings_.stopOnError && !faultyWindows.isEmpty())
                 services_.op.ShowMessage(faultyWindows + u" nolu pencere(ler)de hata var!"_s,
                                          kProgramTitle, MessageIcon::Exclamation);
+        }
+        // A sheet whose record could not be written has gone the way of the rejected ones:
+        // say so, and where it went, and let the operator decide whether to go on.
+        if (saved && !saved->error.isEmpty()) {
+            const QString where =
+                settings_.twoOutputTrays
+                    ? Text(u"Kağıt hatalı kağıtların bölmesine atıldı."_s,
+                           u"The sheet went to the reject tray."_s)
+                    : Text(u"Kağıt okunan kağıtların arasına çıktı, lütfen ayırınız."_s,
+                           u"The sheet went out with the read sheets, please set it apart."_s);
+            const QString question =
+                Text(
+                    u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1\r%2\rOkumaya devam edilsin mi?"_s,
+                    u"The record could not be written, this sheet was not saved:\r%1\r%2\rContinue reading?"_s)
+                    .arg(Reason(saved->error), where);
+            if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Critical) ==
+                Answer::No) {
+                EndAsStopped(RunEnd::WriteFailed);
+                summary_.message = saved->error;
+                pass = Pass::End;
+                return;
+            }
         }
     }
     ++runSheetCount_;

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace varmok {
 
@@ -87,7 +88,9 @@ class ReadingRun {
     bool OpenDataFile(const QString& dataPath);
     bool AskFieldValues();
     Pass ReadOneSheet();
-    void SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows, Pass& pass);
+    // `saved`: how the record of a sheet that passed validation was written, when it was.
+    void SaveOrReject(bool sheetOk, bool marksRead, const QString& faultyWindows, Pass& pass,
+                      const std::optional<RunFiles::Saved>& saved = std::nullopt);
     void EndAsStopped(RunEnd end);
     void CloseFiles();
     void EjectToStacker(int stacker);

@@ -22,6 +22,9 @@ constexpr std::array kPatterns{
     Pattern{u"The file is not open.", u"Dosya açık değil."},
     Pattern{u"The record cannot be written in UTF-8.", u"Kayıt UTF-8 olarak yazılamıyor."},
     Pattern{u"%1 is not a plain file.", u"%1 düz bir dosya değil."},
+    // Qt's own words for a file it will not open.
+    Pattern{u"file to open is a directory", u"Açılacak dosya bir klasör"},
+    Pattern{u"No file name specified", u"Dosya adı verilmedi"},
 };
 
 struct SystemReason {

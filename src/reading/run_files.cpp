@@ -56,8 +56,8 @@ RunFiles::RunFiles(const FormLayout& layout, const RunSettings& settings, QStrin
 RunFiles::~RunFiles() = default;
 
 EarlierRecords RunFiles::ReadEarlier(const QString& dataPath, const FormLayout& layout,
-                                     const QString& separator) {
-    return ReadEarlierRecords(dataPath, layout, separator);
+                                     const QString& separator, const QString& characterSeparator) {
+    return ReadEarlierRecords(dataPath, layout, separator, characterSeparator);
 }
 
 QString RunFiles::Open(OpenMode mode) {

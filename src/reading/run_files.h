@@ -22,9 +22,11 @@ class RunFiles {
              QString programFolder);
     ~RunFiles();
 
-    // `separator`: the one records are written with, empty when they are written without.
+    // `separator`: the one records are written with, empty when they are written without;
+    // `characterSeparator`: the one between the characters of "E" fields.
     static EarlierRecords ReadEarlier(const QString& dataPath, const FormLayout& layout,
-                                      const QString& separator = {});
+                                      const QString& separator = {},
+                                      const QString& characterSeparator = {});
 
     // Empty on success, else the system's description of the failure.
     QString Open(OpenMode mode);

@@ -68,8 +68,8 @@ class FieldCheck {
             if (!Correct()) return ValidationEnd::Rejected;
         }
         if (type == u'G') {
-            if (!ctx_.groupValues.Contains(value_)) {
-                ctx_.groupValues.Add(value_);
+            if (!ctx_.groupValues.Contains(value_) && !verdict_.uniqueValues.contains(value_)) {
+                verdict_.uniqueValues.append(value_);
             } else if (Ask(u"Bu bilgi daha önce kaydedildi, tekrar kaydedilsin mi?"_s) ==
                        Answer::Yes) {
                 verdict_.sheetOk = true;

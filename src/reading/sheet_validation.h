@@ -7,6 +7,7 @@
 #include "reading/run_view.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace varmok {
 
@@ -21,6 +22,9 @@ struct SheetVerdict {
     bool sheetOk = true;
     QString faultyWindows;  // field numbers of failed silent checks, each after a blank
     bool stopRequested = false;
+    // New values of the sheet's unique-value fields; they count as recorded once the sheet's
+    // record is saved, not before.
+    QStringList uniqueValues;
 };
 
 // Everything the checks read and change.
@@ -29,7 +33,7 @@ struct ValidationContext {
     FieldTexts& values;
     FieldTexts& counterValues;
     const FieldTexts& fallbackValues;
-    GroupValues& groupValues;
+    const GroupValues& groupValues;
     GroupFlags& groupFlags;
     bool twoOutputTrays = false;
     QString separator;

@@ -37,7 +37,7 @@ class RunHarness {
 
     void AddSheet(const SheetImage& sheet) {
         const QString name = u"stack/%1.sheet"_s.arg(++sheets_, 4, 10, QChar(u'0'));
-        WriteFile(name, FormatSheetFile(sheet, false));
+        WriteFile(name, FormatSheetFile(sheet, true));
     }
     void SetReaderConf(const QByteArray& text) { WriteFile(u"stack/reader.conf"_s, text); }
 

@@ -19,6 +19,7 @@ class ScriptedOperator : public Operator {
         QString title;
         QString defaultText;
         MessageIcon icon = MessageIcon::None;
+        QString answer;  // "yes", "no", "cancel", or the typed text; empty for a message
     };
 
     QList<Answer> answers;
@@ -27,33 +28,38 @@ class ScriptedOperator : public Operator {
     int unexpected = 0;
 
     Answer AskYesNo(const QString& text, const QString& title, MessageIcon icon) override {
-        asked.append({QStringLiteral("yesno"), text, title, {}, icon});
+        asked.append({QStringLiteral("yesno"), text, title, {}, icon, {}});
         return Next(Answer::No);
     }
     Answer AskYesNoCancel(const QString& text, const QString& title, MessageIcon icon) override {
-        asked.append({QStringLiteral("yesnocancel"), text, title, {}, icon});
+        asked.append({QStringLiteral("yesnocancel"), text, title, {}, icon, {}});
         return Next(Answer::Cancel);
     }
     void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override {
-        asked.append({QStringLiteral("ok"), text, title, {}, icon});
+        asked.append({QStringLiteral("ok"), text, title, {}, icon, {}});
     }
     QString AskText(const QString& prompt, const QString& title,
                     const QString& defaultText) override {
-        asked.append({QStringLiteral("input"), prompt, title, defaultText, MessageIcon::None});
+        asked.append({QStringLiteral("input"), prompt, title, defaultText, MessageIcon::None, {}});
         if (texts.isEmpty()) {
             ++unexpected;
             return {};
         }
+        asked.last().answer = texts.first();
         return texts.takeFirst();
     }
 
   private:
     Answer Next(Answer whenNone) {
-        if (answers.isEmpty()) {
+        Answer a = whenNone;
+        if (answers.isEmpty())
             ++unexpected;
-            return whenNone;
-        }
-        return answers.takeFirst();
+        else
+            a = answers.takeFirst();
+        asked.last().answer = a == Answer::Yes  ? QStringLiteral("yes")
+                              : a == Answer::No ? QStringLiteral("no")
+                                                : QStringLiteral("cancel");
+        return a;
     }
 };
 
