@@ -188,14 +188,21 @@ class TestGuiRun : public QObject {
 
         ExampleWindow switched(0);
         bool clicked = false;
+        bool commandsLocked = false;
         QTimer::singleShot(0, [&] {
             switched.button("Command13")->click();
-            // The panel opened by the switch is confirmed, as an operator would.
+            // The panel opened by the switch is confirmed, as an operator would; the commands
+            // of an idle window stay locked while the run goes on.
             switched.button("Command4")->click();
+            commandsLocked = !switched.button("Command1")->isEnabled() &&
+                             !switched.button("Command2")->isEnabled() &&
+                             !switched.button("Command3")->isEnabled() &&
+                             switched.button("Command12")->isEnabled();
             clicked = true;
         });
         switched.Read();
         QVERIFY(clicked);
+        QVERIFY(commandsLocked);
         QCOMPARE(switched.op.asked.last().text, englishEnd);
         QCOMPARE(switched.window->settings().Language, std::int16_t(1));
     }

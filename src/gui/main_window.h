@@ -27,13 +27,11 @@ class Var_Mok;
 
 class QWebEngineView;
 
-namespace varmok {
+namespace varmok::gui {
+
 class AboutWindowHost;
 class SettingsPanel;
 class WebPages;
-}  // namespace varmok
-
-namespace varmok::gui {
 
 class MarkViewWindow;
 class WindowRunView;
