@@ -22,6 +22,8 @@ void Paint(QWidget* widget, const QColor& background, bool lightText) {
     // Dark text would vanish on the dark brand colours.
     if (lightText) palette.setColor(QPalette::WindowText, Qt::white);
     widget->setPalette(palette);
+    // A check box fills its background in the button colour unless told otherwise.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 

@@ -175,11 +175,20 @@ void MainWindow::ApplyLanguage() {
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays
     // readable on the brand colour.
-    for (QWidget* plain : std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4,
-                                                          ui_->Label2_5, ui_->Label2_7}) {
-        plain->setPalette(QApplication::palette());
+    for (QWidget* plain :
+         std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4, ui_->Label2_5}) {
+        // Roles set one by one: a palette without set roles would take the parent's colours.
+        const QPalette app = QApplication::palette();
+        QPalette own = plain->palette();
+        own.setColor(QPalette::Window, app.color(QPalette::Window));
+        own.setColor(QPalette::WindowText, app.color(QPalette::WindowText));
+        plain->setPalette(own);
         plain->setAutoFillBackground(true);
     }
+    // The update notice stands on the window's own colour.
+    QPalette notice = ui_->Label2_7->palette();
+    notice.setColor(QPalette::WindowText, Qt::white);
+    ui_->Label2_7->setPalette(notice);
     panel_->SyncFromModel();
 }
 
