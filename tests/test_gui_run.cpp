@@ -1,7 +1,9 @@
 // Reading runs through the main window on the simulated reader: the example stack gives what
 // varmok-cli gives with the same answers, closing the window mid-run loses nothing, and a
 // language switched during a run reaches the run's texts.
+#include "device/recording_omr_api.h"
 #include "device/simulated_reader.h"
+#include "gui/about_window.h"
 #include "gui/main_window.h"
 #include "gui/mark_view_window.h"
 #include "support/cli_runner.h"
@@ -221,6 +223,71 @@ class TestGuiRun : public QObject {
         QCOMPARE(view->font().family(), u"Courier New"_s);
         kiril->click();
         QCOMPARE(view->toPlainText(), turkish);
+    }
+
+    // The fields the run asks for at its start, and those the operator corrects, are marked on
+    // the layout preview in their colours.
+    void runMarksFieldsOnThePreview() {
+        ExampleWindow w;
+        const QImage before = w.window->previewImage();
+        w.Read();
+        const QImage after = w.window->previewImage();
+        const QRgb prompted = qRgb(colours::kPromptedField.red, colours::kPromptedField.green,
+                                   colours::kPromptedField.blue);
+        auto count = [](const QImage& image, QRgb colour) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+            return n;
+        };
+        QCOMPARE(count(before, prompted), 0);
+        QVERIFY(count(after, prompted) > 0);
+        // Choosing the layout again draws it afresh.
+        w.window->findChild<QComboBox*>(u"Combo1"_s)->setEditText(u"SINA"_s);
+        w.window->findChild<QComboBox*>(u"Combo1"_s)->setEditText(u"SINAV"_s);
+        QCOMPARE(w.window->previewImage(), before);
+    }
+
+    // The window connects the reader when it first becomes active and again when the operator
+    // comes back from the About window, and shows the reader's model.
+    void activationConnectsTheReader() {
+        QTemporaryDir dir;
+        test::CopyFolder(kExam, dir.path());
+        SimulatedReader reader;
+        reader.Load(dir.path() + u"/stack"_s);
+        RecordingOmrApi api(&reader);
+        api.keepCalls = false;
+        int opens = 0;
+        api.onCall = [&opens](const OmrCall& call) {
+            if (call.name == u"OMR_GetMachineName"_s) ++opens;
+        };
+        test::ScriptedOperator op;
+        WindowOptions options;
+        options.home = dir.path();
+        options.api = &api;
+        options.op = &op;
+        options.webPages = false;
+        MainWindow window(options);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(opens, 1);
+        QCOMPARE(window.findChild<QLabel*>(u"Label12"_s)->text(), u"SR-3500"_s);
+        // The reconnect timer's first tick configures the reader once more.
+        QTRY_COMPARE_WITH_TIMEOUT(opens, 2, 3000);
+
+        window.findChild<QPushButton*>(u"Command14"_s)->click();
+        AboutWindow* about = window.about().window();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(opens, 2);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(opens, 3);
+        // Once created, the About window is brought forward, not made again.
+        window.findChild<QPushButton*>(u"Command14"_s)->click();
+        QCOMPARE(window.about().window(), about);
+        QCOMPARE(op.unexpected, 0);
     }
 
     void markViewShowsTheLastSheet() {

@@ -295,17 +295,20 @@ class TestGuiWindow : public QObject {
 
     void missingLayoutIsToldInTheLanguage_data() {
         QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<bool>("byEnter");  // Enter in the layout list reaches the default button
         QTest::addColumn<QString>("text");
-        QTest::newRow("Turkish")
-            << QByteArray("0")
-            << u"Dosya bulunamadı. Lütfen başka dosya ismi girin ya da yeni form hazırlayınız."_s;
+        const QString turkish =
+            u"Dosya bulunamadı. Lütfen başka dosya ismi girin ya da yeni form hazırlayınız."_s;
+        QTest::newRow("Turkish") << QByteArray("0") << false << turkish;
+        QTest::newRow("Turkish, Enter") << QByteArray("0") << true << turkish;
         QTest::newRow("English")
-            << QByteArray("1")
+            << QByteArray("1") << false
             << u"File not found. Please select another one or create a new one"_s;
     }
 
     void missingLayoutIsToldInTheLanguage() {
         QFETCH(QByteArray, language);
+        QFETCH(bool, byEnter);
         QFETCH(QString, text);
         Home home;
         home.WriteSettings({{27, language}, {32, "NONE"}});
@@ -316,7 +319,15 @@ class TestGuiWindow : public QObject {
             ++dialogs;
             return QString();
         });
-        window->findChild<QPushButton*>(u"Command1"_s)->click();
+        if (byEnter) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            auto* list = window->findChild<QComboBox*>(u"Combo1"_s);
+            list->setFocus();
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        } else {
+            window->findChild<QPushButton*>(u"Command1"_s)->click();
+        }
         QCOMPARE(op.asked.size(), 1);
         QCOMPARE(op.asked.first().text, text);
         QCOMPARE(op.asked.first().title, kProgramTitle);
