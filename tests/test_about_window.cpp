@@ -9,7 +9,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
-using namespace varmok::gui;
 
 namespace {
 

@@ -22,7 +22,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
-using namespace varmok::gui;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace varmok::gui;
+using namespace varmok;
 
 namespace {
 

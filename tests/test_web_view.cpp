@@ -11,7 +11,7 @@
 #include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace varmok::gui;
+using namespace varmok;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok::gui {
+namespace varmok {
 
 namespace {
 
@@ -62,4 +62,4 @@ Thank you for choosing us.)"_s;
 
 QString AboutText(int language) { return language == kLanguageEnglish ? kEnglish : kTurkish; }
 
-}  // namespace varmok::gui
+}  // namespace varmok

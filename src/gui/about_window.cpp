@@ -2,7 +2,7 @@
 
 #include "ui_about_window.h"
 
-namespace varmok::gui {
+namespace varmok {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutWindow) {
     ui_->setupUi(this);
@@ -28,4 +28,4 @@ AboutWindow* AboutWindowHost::ShowAbout(int language) {
     return window_;
 }
 
-}  // namespace varmok::gui
+}  // namespace varmok

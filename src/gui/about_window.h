@@ -9,7 +9,7 @@ namespace Ui {
 class AboutWindow;
 }
 
-namespace varmok::gui {
+namespace varmok {
 
 // The fixed picture of the main window's `Picture4`, 158 × 402 pixels.
 inline constexpr char kAboutPicture[] = ":/varmok/picture4.png";
@@ -47,4 +47,4 @@ class AboutWindowHost : public QObject {
     QPointer<AboutWindow> window_;
 };
 
-}  // namespace varmok::gui
+}  // namespace varmok

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok::gui {
+namespace varmok {
 
 namespace {
 
@@ -38,4 +38,4 @@ void ApplyBrandColours(QWidget* root, const SettingsModel& model) {
     }
 }
 
-}  // namespace varmok::gui
+}  // namespace varmok

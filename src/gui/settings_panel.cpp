@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok::gui {
+namespace varmok {
 
 namespace {
 
@@ -182,4 +182,4 @@ void SettingsPanel::Close() {
 
 void SettingsPanel::ApplyCaptions() { ApplyCaptionsTo(this, settings_.Language); }
 
-}  // namespace varmok::gui
+}  // namespace varmok

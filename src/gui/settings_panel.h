@@ -16,11 +16,9 @@ class SettingsPanel;
 }
 
 namespace varmok {
+
 struct AppSettings;
 struct SettingsModel;
-}  // namespace varmok
-
-namespace varmok::gui {
 
 // The settings panel `Frame4`: shows the settings model and hands every change of its controls
 // to the model, whose rules then come back to the controls. It holds no rule of its own.
@@ -73,4 +71,4 @@ class SettingsPanel : public QGroupBox {
     bool syncing_ = false;
 };
 
-}  // namespace varmok::gui
+}  // namespace varmok

@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok::gui {
+namespace varmok {
 
 namespace {
 
@@ -81,4 +81,4 @@ void UpdateCheck::AnswerArrived() {
     emit finished();
 }
 
-}  // namespace varmok::gui
+}  // namespace varmok

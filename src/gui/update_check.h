@@ -9,7 +9,7 @@
 
 class QNetworkAccessManager;
 
-namespace varmok::gui {
+namespace varmok {
 
 // A published release number above this means a newer release exists.
 inline constexpr double kNewVersionThreshold = 108;
@@ -46,4 +46,4 @@ class UpdateCheck : public QObject {
     QPointer<QNetworkReply> reply_;
 };
 
-}  // namespace varmok::gui
+}  // namespace varmok

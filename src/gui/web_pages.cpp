@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok::gui {
+namespace varmok {
 
 namespace {
 
@@ -71,4 +71,4 @@ void WebPages::CheckForUpdate() { updateCheck_->Start(addresses_.update); }
 
 void WebPages::OpenSupportPage() { QDesktopServices::openUrl(addresses_.support); }
 
-}  // namespace varmok::gui
+}  // namespace varmok

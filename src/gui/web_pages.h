@@ -5,7 +5,7 @@
 
 class QWebEngineView;
 
-namespace varmok::gui {
+namespace varmok {
 
 class UpdateCheck;
 
@@ -49,4 +49,4 @@ class WebPages : public QObject {
     UpdateCheck* updateCheck_;
 };
 
-}  // namespace varmok::gui
+}  // namespace varmok

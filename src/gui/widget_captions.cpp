@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace varmok::gui {
+namespace varmok {
 
 QString ObjectNameOf(QStringView control) {
     QString name = control.toString();
@@ -46,4 +46,4 @@ void ApplyCaptionsTo(QWidget* root, int language) {
     });
 }
 
-}  // namespace varmok::gui
+}  // namespace varmok

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace varmok::gui {
+namespace varmok {
 
 // The object name of a control of the window design: an index joins the name with an
 // underscore, "Option2(7)" -> "Option2_7".
@@ -23,4 +23,4 @@ void ApplyCaptionsTo(QWidget* root, int language);
 // The widget in `root` (or `root` itself) that stands for `control`, nothing when there is none.
 QWidget* FindControl(QWidget* root, QStringView control);
 
-}  // namespace varmok::gui
+}  // namespace varmok
