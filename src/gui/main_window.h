@@ -27,11 +27,13 @@ class Var_Mok;
 
 class QWebEngineView;
 
-namespace varmok::gui {
-
+namespace varmok {
 class AboutWindowHost;
 class SettingsPanel;
 class WebPages;
+}  // namespace varmok
+
+namespace varmok::gui {
 
 class MarkViewWindow;
 class WindowRunView;
