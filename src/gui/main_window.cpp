@@ -147,7 +147,14 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     LoadStep();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Nothing may reach the window's state while its members go.
+    disconnect(qApp, nullptr, this, nullptr);
+    ui_->Text13->removeEventFilter(this);
+    ui_->Picture1->removeEventFilter(this);
+    ui_->Picture4->removeEventFilter(this);
+    timer2_.stop();
+}
 
 void MainWindow::LoadStep() {
     QDir::setCurrent(home_);
