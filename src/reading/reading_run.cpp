@@ -342,8 +342,8 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
                &barcodeSource);
     if (ReadsBackSide(layout_, inputs)) {
         info.lines = kBackSideLines;
-        api.OMR_GetMarks(1, info, matrix_.data());
-        DecodeSide(SheetSide::Back, layout_, matrix_, inputs, runValues_, values, barcode_,
+        api.OMR_GetMarks(1, info, backMatrix_.data());
+        DecodeSide(SheetSide::Back, layout_, backMatrix_, inputs, runValues_, values, barcode_,
                    &barcodeSource);
     }
     FinishSheetValues(layout_, values, barcode_, finish_);
@@ -369,6 +369,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     if (verdict.stopRequested) services_.program.stopRequested = true;
     sheetOk = verdict.sheetOk;
     faultyWindows = verdict.faultyWindows;
+    services_.view.ShowSheetMarks({layout_, matrix_, backMatrix_, inputs, faultyWindows});
     if (end == ValidationEnd::Dropped) {
         ++summary_.dropped;
         return Pass::Next;

@@ -107,6 +107,7 @@ class ReadingRun {
     FieldTexts fallbackValues_ = MakeFieldTexts();
     std::unique_ptr<RunFiles> files_;
     MarkMatrix matrix_;
+    MarkMatrix backMatrix_;
     BarcodeBuffer barcode_;
     SheetFinish finish_;
     QString dataPath_;

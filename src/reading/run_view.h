@@ -1,12 +1,25 @@
 #pragma once
 
+#include "layout/mark_matrix.h"
 #include "layout/rgb.h"
+#include "layout/side_decoder.h"
 
 #include <QString>
 
 namespace varmok {
 
 struct FieldDef;
+struct FormLayout;
+
+// What the reader saw on one sheet, once it has been decoded and checked. The matrices live
+// only for the call.
+struct SheetMarks {
+    const FormLayout& layout;
+    const MarkMatrix& front;
+    const MarkMatrix& back;  // read only when the inputs say the back side is read
+    const SheetInputs& inputs;
+    QString faultyWindows;  // field numbers of failed silent checks, each after a blank
+};
 
 namespace colours {
 inline constexpr Rgb kPromptedField{16, 4, 230};
@@ -30,6 +43,9 @@ class RunView {
     virtual void ShowLastSaved(const QString& view, const QString& underscored) = 0;
     // Dots on the layout preview over field `index` (its rectangle), in `colour`.
     virtual void MarkField(int index, const FieldDef& field, Rgb colour) = 0;
+    // The marks of a sheet that was read and decoded, after its checks; a view that draws them
+    // takes what it needs.
+    virtual void ShowSheetMarks(const SheetMarks& marks) { (void)marks; }
 };
 
 }  // namespace varmok

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace varmok::gui {
+
+// Shows `path` selected in the desktop's file manager, or at least opens its folder. The path
+// is handed over as data (a D-Bus argument, an argument list), never through a shell.
+void ShowInFileManager(const QString& path);
+
+}  // namespace varmok::gui

@@ -1,0 +1,35 @@
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"varmok"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Reads hand-marked sheets into data files."_s);
+    parser.addHelpOption();
+    parser.addOptions({
+        {u"home"_s,
+         u"Program folder: sekonic.ini and the layouts (default: the program's own folder)."_s,
+         u"dir"_s},
+        {u"stack"_s, u"Sheet files the simulated reader feeds (default: DIR/hopper)."_s, u"dir"_s},
+    });
+    parser.process(app);
+
+    varmok::gui::WindowOptions options;
+    options.home = parser.value(u"home"_s);
+    options.stack = parser.value(u"stack"_s);
+    varmok::gui::MainWindow window(options);
+    if (!window.readerProblem().isEmpty())
+        std::fprintf(stderr, "varmok: simulated reader: %s\n", qPrintable(window.readerProblem()));
+    QObject::connect(&window, &varmok::gui::MainWindow::programEndRequested, &app,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    window.show();
+    return QApplication::exec();
+}

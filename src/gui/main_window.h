@@ -1,0 +1,165 @@
+#pragma once
+
+#include "device/omr_api.h"
+#include "device/omr_device.h"
+#include "device/operator.h"
+#include "device/reconnect_timer.h"
+#include "gui/open_file_dialog.h"
+#include "gui/qt_language.h"
+#include "reading/reading_run.h"
+#include "render/layout_preview.h"
+#include "render/mark_view.h"
+#include "render/preview_painter.h"
+#include "settings/app_settings.h"
+#include "settings/settings_model.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Var_Mok;
+}
+
+class QWebEngineView;
+
+namespace varmok {
+class AboutWindowHost;
+class SettingsPanel;
+class WebPages;
+}  // namespace varmok
+
+namespace varmok::gui {
+
+class MarkViewWindow;
+class WindowRunView;
+
+struct WindowOptions {
+    QString home;            // the program folder: sekonic.ini and the layouts
+    QString stack;           // the simulated reader's stack; empty: home/hopper
+    OmrApi* api = nullptr;   // the reader to use; none: the vendor library or the simulated one
+    Operator* op = nullptr;  // who answers the run's questions; none: message boxes
+    bool webPages = true;    // the product page and the update check
+};
+
+// The main window: the operator's commands, the result views and the layout preview. The
+// reading run works on the window's thread and lets the window serve its events once per
+// sheet, which is how the Stop button and Esc reach it.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(WindowOptions options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const QString& home() const { return home_; }
+    AppSettings& settings() { return settings_; }
+    SettingsModel& panelModel() { return model_; }
+    ProgramState& programState() { return program_; }
+    OmrDevice& device() { return *device_; }
+    OpenFileDialog& openFileDialog() { return openDialog_; }
+    bool isRunning() const { return running_; }
+    const RunSummary& lastRun() const { return lastRun_; }
+    // The data file handed to the last Read command; empty before any.
+    const QString& currentDataFile() const { return currentDataFile_; }
+    // Why the simulated reader's stack could not be read, if it could not.
+    const QString& readerProblem() const { return readerProblem_; }
+
+    // How "Klasöre Git" shows a file; tests watch it.
+    void SetFileManager(std::function<void(const QString&)> show) {
+        showInFileManager_ = std::move(show);
+    }
+
+    SettingsPanel& settingsPanel() { return *panel_; }
+    AboutWindowHost& about() { return *about_; }
+    WebPages* webPages() { return webPages_; }
+    // The layout preview as drawn, with the highlights of the run.
+    const QImage& previewImage() const { return painter_.Image(); }
+    // The window that shows what the reader saw on the last sheet; opened by a click on the
+    // preview.
+    MarkViewWindow& markView();
+
+    // Saves the settings and tells a failed save to the operator; false when it failed. The
+    // panel closes either way.
+    bool SaveSettingsNow();
+
+  signals:
+    // Exit, or an answer that ends the whole program.
+    void programEndRequested();
+    // A reading run ended.
+    void runFinished();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void LoadStep();
+    void ActivationStep();
+    void FillLayoutList();
+    void ApplyLanguage();
+    void SetCaption(const QString& control, const QString& caption);
+    void SetRunCommands(bool running);
+    void ReadCommand();
+    void StopCommand();
+    void ExitCommand();
+    void GoToFolderCommand();
+    void ToggleLanguageCommand();
+    void SettingsCommand();
+    void ShowLastSaved(const QString& view);
+    void ShowPreview();
+    void MarkField(int index, const FieldDef& field, Rgb colour);
+    void ShowSheetMarks(const SheetMarks& marks);
+    void ShowAbout();
+    void FocusWindowChanged(QWindow* now);
+    void ShowResultView();
+    void ReconnectTick();
+    void EndProgram();
+
+    std::unique_ptr<Ui::Var_Mok> ui_;
+    QString home_;
+    std::unique_ptr<OmrApi> ownApi_;
+    OmrApi* api_ = nullptr;
+    std::unique_ptr<Operator> ownOperator_;
+    Operator* op_ = nullptr;
+    QString readerProblem_;
+    std::unique_ptr<OmrDevice> device_;
+    std::unique_ptr<ReconnectTimer> reconnect_;
+    std::unique_ptr<WindowRunView> view_;
+    QTimer timer2_;
+    QtLanguage qtLanguage_;
+    SettingsPanel* panel_ = nullptr;
+    AboutWindowHost* about_ = nullptr;
+    WebPages* webPages_ = nullptr;
+    QWebEngineView* productView_ = nullptr;
+    QWindow* lastFocusWindow_ = nullptr;
+    LayoutPreview preview_;
+    PreviewPainter painter_;
+    MarkViewWindow* markView_ = nullptr;
+    QList<FieldOutline> sheetOutlines_;
+    int runNumber_ = 0;
+
+    AppSettings settings_;
+    SettingsModel model_;
+    ProgramState program_;
+    OpenFileDialog openDialog_;
+    QString currentDataFile_;
+    QString lastView_;  // the last saved sheet as the run gave it
+    bool utf8View_ = false;
+    RunSummary lastRun_;
+
+    bool running_ = false;
+    bool closeAfterRun_ = false;
+    bool closing_ = false;
+    bool activated_ = false;
+    bool activating_ = false;
+    std::function<void(const QString&)> showInFileManager_;
+};
+
+}  // namespace varmok::gui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "device/operator.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace varmok::gui {
+
+// Answers the run's questions with message and input boxes over the main window.
+class MessageBoxOperator : public Operator {
+  public:
+    explicit MessageBoxOperator(QWidget* owner) : owner_(owner) {}
+
+    Answer AskYesNo(const QString& text, const QString& title, MessageIcon icon) override;
+    Answer AskYesNoCancel(const QString& text, const QString& title, MessageIcon icon) override;
+    void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override;
+    QString AskText(const QString& prompt, const QString& title,
+                    const QString& defaultText) override;
+
+  private:
+    QPointer<QWidget> owner_;
+};
+
+// The core joins the lines of its texts with a carriage return; a message box breaks lines at
+// a line feed.
+QString ShownText(QString text);
+
+}  // namespace varmok::gui

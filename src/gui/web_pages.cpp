@@ -1,0 +1,74 @@
+#include "web_pages.h"
+
+#include "gui/update_check.h"
+
+#include <QDesktopServices>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace varmok {
+
+namespace {
+
+// A page whose scripts can neither open dialogs nor report errors to the operator.
+class SilentWebPage : public QWebEnginePage {
+  public:
+    using QWebEnginePage::QWebEnginePage;
+
+  protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        return false;
+    }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
+};
+
+QUrl AddressFrom(const char* variable, const QUrl& builtIn) {
+    const QString value = qEnvironmentVariable(variable).trimmed();
+    if (value.isEmpty()) return builtIn;
+    const QUrl url = QUrl::fromUserInput(value);
+    return url.isValid() ? url : builtIn;
+}
+
+}  // namespace
+
+WebAddresses WebAddresses::BuiltIn() {
+    return {QUrl(u"https://www.varmok.com.tr/optik-okuyucu"_s),
+            QUrl(u"https://www.varmok.com.tr/surum.txt"_s),
+            QUrl(u"https://www.varmok.com.tr/destek"_s)};
+}
+
+WebAddresses WebAddresses::FromEnvironment() {
+    const WebAddresses builtIn = BuiltIn();
+    return {AddressFrom("VARMOK_PRODUCT_URL", builtIn.product),
+            AddressFrom("VARMOK_UPDATE_URL", builtIn.update),
+            AddressFrom("VARMOK_SUPPORT_URL", builtIn.support)};
+}
+
+WebPages::WebPages(const WebAddresses& addresses, QObject* parent)
+    : QObject(parent), addresses_(addresses), updateCheck_(new UpdateCheck(this)) {
+    connect(updateCheck_, &UpdateCheck::newVersion, this, &WebPages::newVersionNotice);
+    connect(updateCheck_, &UpdateCheck::finished, this, &WebPages::updateCheckFinished);
+}
+
+void WebPages::NavigateInfoPages(QWebEngineView* productView) {
+    LoadProductPage(productView);
+    CheckForUpdate();
+}
+
+void WebPages::LoadProductPage(QWebEngineView* productView) {
+    if (!productView) return;
+    if (!dynamic_cast<SilentWebPage*>(productView->page()))
+        productView->setPage(new SilentWebPage(productView));
+    productView->setUrl(addresses_.product);
+}
+
+void WebPages::CheckForUpdate() { updateCheck_->Start(addresses_.update); }
+
+void WebPages::OpenSupportPage() { QDesktopServices::openUrl(addresses_.support); }
+
+}  // namespace varmok
