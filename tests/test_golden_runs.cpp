@@ -21,6 +21,7 @@ using varmok::test::RunHarness;
 //   expected.dat      the data file after the last run, in UTF-8
 //   expected.hat      the reject file; absent when there must be none
 //   expected.transcript  every question and every reader call, in order, and how runs ended
+//                     (the run's folder written RUN)
 // VARMOK_BLESS=1 writes what the runs gave over the expected files, for review.
 namespace {
 
@@ -191,7 +192,9 @@ void RunCase(const QString& folder) {
     const QString data = AnsiToText(h.ReadFile(h.dataName));
     const bool hasReject = QFileInfo(h.dataPath() + u".hat"_s).isFile();
     const QString reject = AnsiToText(h.ReadFile(h.dataName + u".hat"_s));
-    const QString text = transcript.join(u'\n') + u'\n';
+    // The run's folder is made afresh each time; messages that name a file show it as RUN.
+    const QString text =
+        transcript.join(u'\n').replace(QDir(h.dir.path()).absolutePath(), u"RUN"_s) + u'\n';
 
     if (qEnvironmentVariableIntValue("VARMOK_BLESS") == 1) {
         WriteText(dir.filePath(u"expected.dat"_s), data);
