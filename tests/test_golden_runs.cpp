@@ -17,7 +17,8 @@ using varmok::test::RunHarness;
 //   stack/            the sheets and reader.conf, fed again at every run of the case
 //   answers           the operator's answers in order: yes, no, cancel, or text:TYPED
 //   earlier.dat       the data file before the first run (optional)
-//   ("rejectFileIsFolder = 1" in case.txt puts a folder where the reject file goes)
+//   ("rejectFileIsFolder = 1" in case.txt puts a folder where the reject file goes,
+//    "dataFileIsFolder = 1" one where the data file goes)
 //   expected.dat      the data file after the last run, in UTF-8
 //   expected.hat      the reject file; absent when there must be none
 //   expected.transcript  every question and every reader call, in order, and how runs ended
@@ -86,6 +87,7 @@ bool Flag(const QString& value) { return value == u"1"_s || value == u"yes"_s; }
 struct CaseOptions {
     int runs = 1;
     bool rejectFileIsFolder = false;
+    bool dataFileIsFolder = false;
 };
 
 bool Apply(RunSettings& s, CaseOptions& c, const QString& key, const QString& value) {
@@ -93,6 +95,8 @@ bool Apply(RunSettings& s, CaseOptions& c, const QString& key, const QString& va
         c.runs = value.toInt();
     else if (key == u"rejectFileIsFolder"_s)
         c.rejectFileIsFolder = Flag(value);
+    else if (key == u"dataFileIsFolder"_s)
+        c.dataFileIsFolder = Flag(value);
     else if (key == u"language"_s)
         s.language = static_cast<std::int16_t>(value.toInt());
     else if (key == u"twoOutputTrays"_s)
@@ -169,6 +173,7 @@ void RunCase(const QString& folder) {
         h.WriteFile(h.dataName, TextToAnsi(ReadText(dir.filePath(u"earlier.dat"_s))));
 
     if (options.rejectFileIsFolder) QVERIFY(QDir().mkpath(h.dataPath() + u".hat"_s));
+    if (options.dataFileIsFolder) QVERIFY(QDir().mkpath(h.dataPath()));
 
     QStringList transcript;
     for (int run = 0; run < options.runs; ++run) {
