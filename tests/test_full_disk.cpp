@@ -109,32 +109,38 @@ class FullDiskTest : public QObject {
         QTest::addColumn<bool>("rejected");  // every sheet has a timing fault
         QTest::addColumn<QByteArray>("answers");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QByteArray>("told");  // in the output or in the transcript
+        QTest::addColumn<QByteArrayList>("told");  // in the output or in the transcript
         QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("rejectedSheets");  // the run's count of rejected sheets
         QTest::addColumn<int>("rejectLines");
         QTest::addColumn<int>("copyLines");  // -1: the copy equals the data file
 
-        // The 96th record is cut by the limit inside its bytes: taken back, and the operator
-        // answers that the run is not to go on.
+        // The 96th record is cut by the limit inside its bytes: taken back, the sheet goes to
+        // the reject tray with its record as its reject line (the reject file has a limit of
+        // its own), and the operator answers that the run is not to go on.
         QTest::newRow("data file, file-size limit")
             << u"limit"_s << qint64(4096) << 100 << false << QByteArray("no\n") << 1
-            << QByteArray("stopped after a failed write") << 95 << 0 << -1;
+            << QByteArrayList{"stopped after a failed write"} << 95 << 1 << 1 << -1;
+        // The reject file shares the full disk: the unsaved sheet's reject line fails too, and
+        // both failures are told.
         QTest::newRow("data file, full disk")
-            << u"out"_s << qint64(4096) << 100 << false << QByteArray("no\n") << 1
-            << QByteArray("Kayıt yazılamadı, bu kağıt kaydedilmedi") << 95 << 0 << -1;
+            << u"out"_s << qint64(4096) << 100 << false << QByteArray("ok\nno\n") << 1
+            << QByteArrayList{"Hatalı kağıt kaydı yazılamadı:\\rDiskte yer kalmadı",
+                              "Kayıt yazılamadı, bu kağıt kaydedilmedi"}
+            << 95 << 1 << 0 << -1;
         // Reject lines of sheets whose marks were never read are empty: 5 fit in 10 bytes,
         // each of the other 3 is told.
         QTest::newRow("reject file, file-size limit")
             << u"limit"_s << qint64(10) << 8 << true << QByteArray("ok\nok\nok\nno\n") << 0
-            << QByteArray("rejected: 8") << 0 << 5 << 0;
+            << QByteArrayList{"rejected: 8"} << 0 << 8 << 5 << 0;
         // The transcript stops; the run goes on and says so at its end.
         QTest::newRow("transcript, file-size limit")
             << u"limit"_s << qint64(1000) << 3 << false << QByteArray("no\n") << 0
-            << QByteArray("cannot write the transcript: ") << 3 << 0 << -1;
+            << QByteArrayList{"cannot write the transcript: "} << 3 << 0 << 0 << -1;
         // The copy stops after 95 lines and says so once; every sheet is saved.
         QTest::newRow("UTF-8 copy, full disk")
             << u"home"_s << qint64(3 * 4096) << 100 << false << QByteArray("ok\nno\n") << 0
-            << QByteArray("artık veri dosyasını izlemiyor") << 100 << 0 << 95;
+            << QByteArrayList{"artık veri dosyasını izlemiyor"} << 100 << 0 << 0 << 95;
     }
     void everyFailedWriteIsToldAndCountsMatchTheDisk() {
         QFETCH(QString, how);
@@ -179,10 +185,12 @@ class FullDiskTest : public QObject {
         QVERIFY2(o.exitCode != 99, "the small file system could not be made");
         QFETCH(int, exitCode);
         QVERIFY2(o.exitCode == exitCode, QByteArray(o.out + o.err).constData());
-        QFETCH(QByteArray, told);
-        QVERIFY2(o.out.contains(told) || o.err.contains(told) ||
-                     ReadFile(dir.filePath(u"t.jsonl"_s)).contains(told),
-                 QByteArray(o.out + o.err).constData());
+        QFETCH(QByteArrayList, told);
+        for (const QByteArray& text : told) {
+            QVERIFY2(o.out.contains(text) || o.err.contains(text) ||
+                         ReadFile(dir.filePath(u"t.jsonl"_s)).contains(text),
+                     QByteArray(text + "\n" + o.out + o.err).constData());
+        }
         if (how == u"home"_s) QCOMPARE(ReadFile(dir.filePath(u"t.jsonl"_s)).count("izlemiyor"), 1);
 
         // Whole records only, and as many as the run says it saved.
@@ -191,10 +199,25 @@ class FullDiskTest : public QObject {
         QCOMPARE(Number(o.out, "sheets saved: "), saved);
         QCOMPARE(data.size(), saved * kRecordBytes);
         QCOMPARE(data.count("\r\n"), saved);
+        // Every rejected sheet is counted; its reject line is on disk whole or was told. A
+        // sheet whose marks were never read has an empty line, one whose record could not be
+        // written has that record.
+        QFETCH(int, rejectedSheets);
         QFETCH(int, rejectLines);
+        QCOMPARE(Number(o.out, "rejected: "), rejectedSheets);
         const QByteArray rejects = ReadFile(dir.filePath(u"out/D.dat.hat"_s));
-        QCOMPARE(rejects, QByteArray("\r\n").repeated(rejectLines));
-        if (rejected) QCOMPARE(Number(o.out, "rejected: "), sheets);
+        QCOMPARE(rejects.count("\r\n"), rejectLines);
+        QVERIFY(rejects.isEmpty() || rejects.endsWith("\r\n"));
+        for (const QByteArray& line : rejects.split('\n')) {
+            if (line.isEmpty()) continue;  // after the last CR LF
+            if (rejected)
+                QCOMPARE(line, QByteArray("\r"));
+            else
+                QVERIFY2(line.size() == kRecordBytes - 1 &&
+                             line.startsWith(QByteArray("ABCDEFGHIJ").repeated(4)) &&
+                             line.endsWith('\r'),
+                         line.constData());
+        }
         QFETCH(int, copyLines);
         const QByteArray copy = ReadFile(dir.filePath(u"home/geciciUTF8.txt"_s));
         if (copyLines < 0)

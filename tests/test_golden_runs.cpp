@@ -17,10 +17,12 @@ using varmok::test::RunHarness;
 //   stack/            the sheets and reader.conf, fed again at every run of the case
 //   answers           the operator's answers in order: yes, no, cancel, or text:TYPED
 //   earlier.dat       the data file before the first run (optional)
-//   ("rejectFileIsFolder = 1" in case.txt puts a folder where the reject file goes)
+//   ("rejectFileIsFolder = 1" in case.txt puts a folder where the reject file goes,
+//    "dataFileIsFolder = 1" one where the data file goes)
 //   expected.dat      the data file after the last run, in UTF-8
 //   expected.hat      the reject file; absent when there must be none
 //   expected.transcript  every question and every reader call, in order, and how runs ended
+//                     (the run's folder written RUN)
 // VARMOK_BLESS=1 writes what the runs gave over the expected files, for review.
 namespace {
 
@@ -85,6 +87,7 @@ bool Flag(const QString& value) { return value == u"1"_s || value == u"yes"_s; }
 struct CaseOptions {
     int runs = 1;
     bool rejectFileIsFolder = false;
+    bool dataFileIsFolder = false;
 };
 
 bool Apply(RunSettings& s, CaseOptions& c, const QString& key, const QString& value) {
@@ -92,6 +95,8 @@ bool Apply(RunSettings& s, CaseOptions& c, const QString& key, const QString& va
         c.runs = value.toInt();
     else if (key == u"rejectFileIsFolder"_s)
         c.rejectFileIsFolder = Flag(value);
+    else if (key == u"dataFileIsFolder"_s)
+        c.dataFileIsFolder = Flag(value);
     else if (key == u"language"_s)
         s.language = static_cast<std::int16_t>(value.toInt());
     else if (key == u"twoOutputTrays"_s)
@@ -168,6 +173,7 @@ void RunCase(const QString& folder) {
         h.WriteFile(h.dataName, TextToAnsi(ReadText(dir.filePath(u"earlier.dat"_s))));
 
     if (options.rejectFileIsFolder) QVERIFY(QDir().mkpath(h.dataPath() + u".hat"_s));
+    if (options.dataFileIsFolder) QVERIFY(QDir().mkpath(h.dataPath()));
 
     QStringList transcript;
     for (int run = 0; run < options.runs; ++run) {
@@ -191,7 +197,9 @@ void RunCase(const QString& folder) {
     const QString data = AnsiToText(h.ReadFile(h.dataName));
     const bool hasReject = QFileInfo(h.dataPath() + u".hat"_s).isFile();
     const QString reject = AnsiToText(h.ReadFile(h.dataName + u".hat"_s));
-    const QString text = transcript.join(u'\n') + u'\n';
+    // The run's folder is made afresh each time; messages that name a file show it as RUN.
+    const QString text =
+        transcript.join(u'\n').replace(QDir(h.dir.path()).absolutePath(), u"RUN"_s) + u'\n';
 
     if (qEnvironmentVariableIntValue("VARMOK_BLESS") == 1) {
         WriteText(dir.filePath(u"expected.dat"_s), data);

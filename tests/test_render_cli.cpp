@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using varmok::test::CliResult;
 using varmok::test::RunCli;
@@ -110,14 +112,21 @@ class RenderCliTest : public QObject {
         QTest::newRow("stray name") << QStringList{u"--layout"_s, layout, u"--sheet"_s,  sheet,
                                                    u"--out"_s,    out,    u"extra.png"_s}
                                     << 2 << u"extra.png"_s;
-        QTest::newRow("missing layout") << QStringList{u"--layout"_s, dir_.filePath(u"none.fmt"_s),
-                                                       u"--sheet"_s,  sheet,
-                                                       u"--out"_s,    out}
-                                        << 2 << u"cannot open the layout"_s;
+        // The same words whether the layout is drawn or read.
+        const QString none = dir_.filePath(u"none.fmt"_s);
+        const QString missing = u"cannot read the layout: "_s + none + u" does not exist."_s;
+        QTest::newRow("missing layout")
+            << QStringList{u"--layout"_s, none, u"--sheet"_s, sheet, u"--out"_s, out} << 2
+            << missing;
         QTest::newRow("missing layout, preview")
-            << QStringList{u"--preview"_s, u"--layout"_s, dir_.filePath(u"none.fmt"_s), u"--out"_s,
-                           out}
-            << 2 << u"cannot open the layout"_s;
+            << QStringList{u"--preview"_s, u"--layout"_s, none, u"--out"_s, out} << 2 << missing;
+        // A pipe no one writes to would keep the preview waiting for ever.
+        const QString pipe = dir_.filePath(u"pipe.fmt"_s);
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QTest::newRow("layout is a pipe, preview")
+            << QStringList{u"--preview"_s, u"--layout"_s, pipe, u"--out"_s, out} << 2
+            << u"cannot read the layout: "_s + pipe + u" is a pipe (FIFO), not a plain file."_s;
         QTest::newRow("bad sheet")
             << QStringList{u"--layout"_s, layout, u"--sheet"_s, layout, u"--out"_s, out} << 2
             << u"small.fmt:1:"_s;

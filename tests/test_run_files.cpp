@@ -49,10 +49,11 @@ struct Run {
     std::unique_ptr<RunFiles> files;
 
     Run(const QString& dataPath, const QString& folder, bool utf8, bool utf8Output = false,
-        bool twoTrays = false)
+        bool twoTrays = false, bool english = false)
         : layout(RecordLayout({u" "_s}, {20}, utf8)) {
         settings.utf8Output = utf8Output;
         settings.twoOutputTrays = twoTrays;
+        settings.language = english ? 1 : 0;
         files = std::make_unique<RunFiles>(layout, settings, dataPath, folder);
     }
     QString Save(const QString& record) { return files->SaveSheet(Values({record})).error; }
@@ -523,44 +524,68 @@ class RunFilesTest : public QObject {
     }
 
     // The reasons the record files give, as real failures give them, put in Turkish for an
-    // operator who reads Turkish and left as they are for one who reads English.
+    // operator who reads Turkish and left as they are for one who reads English. What stands
+    // where a file should be is told in the run's language by the file opens themselves, and
+    // reads the same when an English reason is put in Turkish.
     void reasonsFollowTheLanguage_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("turkish");
-        QTest::newRow("disk full") << u"full"_s << u"Diskte yer kalmadı"_s;
+        QTest::addColumn<bool>("toldInTheLanguage");
+        QTest::newRow("file too large")
+            << u"limit"_s << u"Dosya izin verilen boyutu aştı"_s << false;
         QTest::newRow("removed")
-            << u"removed"_s << u"%1 dosyası yazılırken silindi ya da yerine başka dosya kondu."_s;
+            << u"removed"_s << u"%1 dosyası yazılırken silindi ya da yerine başka dosya kondu."_s
+            << false;
         QTest::newRow("code page")
-            << u"codepage"_s << u"Kayıtta 1254 kod sayfasının taşıyamadığı karakterler var: AЖB"_s;
-        QTest::newRow("not open") << u"closed"_s << u"Dosya açık değil."_s;
-        QTest::newRow("a folder") << u"folder"_s << u"Açılacak dosya bir klasör"_s;
+            << u"codepage"_s << u"Kayıtta 1254 kod sayfasının taşıyamadığı karakterler var: AЖB"_s
+            << false;
+        QTest::newRow("not open") << u"closed"_s << u"Dosya açık değil."_s << false;
+        QTest::newRow("a folder") << u"folder"_s << u"%1 bir klasör, dosya değil."_s << true;
+        QTest::newRow("a device") << u"device"_s << u"%1 bir aygıt, düz dosya değil."_s << true;
+        QTest::newRow("a pipe") << u"pipe"_s << u"%1 bir boru (FIFO), düz dosya değil."_s << true;
     }
     void reasonsFollowTheLanguage() {
         QFETCH(QString, failure);
         QFETCH(QString, turkish);
-        const QString path = Path(u"data.txt"_s);
-        QString reason;
-        if (failure == u"full"_s) {
-            Run run(u"/dev/full"_s, dir_.path(), false);
-            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
-            reason = run.Save(u"A"_s);
-        } else if (failure == u"removed"_s || failure == u"codepage"_s) {
-            Run run(path, dir_.path(), false);
-            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
-            if (failure == u"removed"_s) QVERIFY(QFile::remove(path));
-            reason = run.Save(failure == u"removed"_s ? u"A"_s : u"AЖB"_s);
-        } else if (failure == u"closed"_s) {
-            Run run(path, dir_.path(), false);
-            reason = run.Save(u"A"_s);
-        } else {
-            QVERIFY(QDir(dir_.path()).mkdir(u"folder.dat"_s));
-            reason = RunFiles::ReadEarlier(Path(u"folder.dat"_s), RecordLayout({u" "_s})).error;
-            QDir(dir_.path()).rmdir(u"folder.dat"_s);
-        }
-        QVERIFY(!reason.isEmpty());
-        QCOMPARE(ReasonText(reason, true), reason);
-        QCOMPARE(ReasonText(reason, false),
-                 turkish.contains(u"%1"_s) ? turkish.arg(path) : turkish);
+        QFETCH(bool, toldInTheLanguage);
+        QString path = Path(u"data.txt"_s);
+        if (failure == u"folder"_s) path = Path(u"folder.dat"_s);
+        if (failure == u"device"_s) path = u"/dev/full"_s;
+        if (failure == u"pipe"_s) path = Path(u"pipe.dat"_s);
+
+        auto reasonIn = [&](bool english) {
+            QFile::remove(Path(u"data.txt"_s));
+            Run run(path, dir_.path(), false, false, false, english);
+            if (failure == u"limit"_s) {
+                if (!run.files->Open(RunFiles::OpenMode::New).isEmpty()) return QString();
+                const FileSizeLimit full(5);
+                return run.Save(u"ABCDEFGH"_s);
+            }
+            if (failure == u"removed"_s || failure == u"codepage"_s) {
+                if (!run.files->Open(RunFiles::OpenMode::New).isEmpty()) return QString();
+                if (failure == u"removed"_s && !QFile::remove(path)) return QString();
+                return run.Save(failure == u"removed"_s ? u"A"_s : u"AЖB"_s);
+            }
+            if (failure == u"closed"_s) return run.Save(u"A"_s);
+            if (failure == u"folder"_s)
+                return RunFiles::ReadEarlier(path, RecordLayout({u" "_s}), {}, {}, english).error;
+            return run.files->Open(RunFiles::OpenMode::New);
+        };
+        if (failure == u"folder"_s) QVERIFY(QDir(dir_.path()).mkdir(u"folder.dat"_s));
+        if (failure == u"pipe"_s) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QString english = reasonIn(true);
+        const QString inTurkish = reasonIn(false);
+        QDir(dir_.path()).rmdir(u"folder.dat"_s);
+        QFile::remove(Path(u"pipe.dat"_s));
+
+        const QString expected = turkish.contains(u"%1"_s) ? turkish.arg(path) : turkish;
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(ReasonText(english, true), english);
+        QCOMPARE(ReasonText(english, false), expected);
+        // Told in the run's language, the Turkish reason is not put into Turkish again.
+        QCOMPARE(english != inTurkish, toldInTheLanguage);
+        QCOMPARE(inTurkish, toldInTheLanguage ? expected : english);
+        QCOMPARE(ReasonText(inTurkish, false), expected);
         QCOMPARE(ReasonText(u"Something else"_s, false), u"Something else"_s);
     }
 

@@ -3,7 +3,6 @@
 #include "cli_output.h"
 #include "layout/layout_loader.h"
 
-
 namespace varmok::cli {
 
 using namespace Qt::Literals::StringLiterals;

@@ -2,6 +2,7 @@
 #include "command_inputs.h"
 #include "commands.h"
 #include "layout/decoding_rules.h"
+#include "layout/safe_file.h"
 #include "layout/side_decoder.h"
 #include "reading/run_view.h"
 #include "render/layout_preview.h"
@@ -119,9 +120,14 @@ int RunRenderCommand(const QStringList& arguments) {
         PreviewGeometry geometry;
         geometry.twipsPerPixel = 15.0 / scale;
         PreviewPainter painter(geometry);
+        // Told as the other commands tell it; a pipe or a device is never opened by the preview.
+        if (const FileBytes file = ReadPlainFile(layoutPath, kSmallFileLimit, true); !file.ok()) {
+            PrintError(u"cannot read the layout: "_s + file.error);
+            return kBadInput;
+        }
         LayoutPreview table;
         if (!painter.ShowLayout(table, layoutPath)) {
-            PrintError(u"cannot open the layout %1"_s.arg(layoutPath));
+            PrintError(u"cannot read the layout: %1"_s.arg(layoutPath));
             return kBadInput;
         }
         if (!SavePng(painter.Image(), out)) return kFailed;

@@ -63,14 +63,15 @@ FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QSt
 }
 
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
-                                  const QString& separator, const QString& characterSeparator) {
+                                  const QString& separator, const QString& characterSeparator,
+                                  bool english) {
     EarlierRecords out;
     QString lastLine;
     QSet<QString> seen;
     bool anyUnique = false;
     for (int i = 1; i <= layout.fieldCount; ++i) anyUnique |= layout.field(i).typeLetter() == u'G';
 
-    const QString error = ForEachDataLine(dataPath, layout.isUtf8, [&](const QString& line) {
+    auto onLine = [&](const QString& line) {
         ++out.count;
         lastLine = line;
         if (!anyUnique) return;
@@ -82,7 +83,8 @@ EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& lay
             seen.insert(text);
             out.uniqueValues.append(std::move(text));
         });
-    });
+    };
+    const QString error = ForEachDataLine(dataPath, layout.isUtf8, onLine, nullptr, english);
     if (!error.isEmpty()) {
         out.readable = false;
         out.error = error;

@@ -30,6 +30,6 @@ FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QSt
 // Counts the records of a data file and carries over what a new run starts from.
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
                                   const QString& separator = {},
-                                  const QString& characterSeparator = {});
+                                  const QString& characterSeparator = {}, bool english = false);
 
 }  // namespace varmok

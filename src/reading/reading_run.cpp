@@ -178,7 +178,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
 
     const EarlierRecords earlier = RunFiles::ReadEarlier(
         dataPath, layout_, settings_.separatorEnabled ? settings_.separator : QString(),
-        settings_.separator);
+        settings_.separator, English());
     if (!earlier.readable) return failed(2, earlier.error);
     for (const QString& value : earlier.uniqueValues) services_.program.groupValues.Add(value);
     for (int i = 1; i <= layout_.fieldCount; ++i) {

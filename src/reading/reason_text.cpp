@@ -21,7 +21,12 @@ constexpr std::array kPatterns{
             u"%1 dosyası yazılırken silindi ya da yerine başka dosya kondu."},
     Pattern{u"The file is not open.", u"Dosya açık değil."},
     Pattern{u"The record cannot be written in UTF-8.", u"Kayıt UTF-8 olarak yazılamıyor."},
-    Pattern{u"%1 is not a plain file.", u"%1 düz bir dosya değil."},
+    // What stands where a file should be; the Turkish is the one the file opens give.
+    Pattern{u"%1 is a folder, not a file.", u"%1 bir klasör, dosya değil."},
+    Pattern{u"%1 is a pipe (FIFO), not a plain file.", u"%1 bir boru (FIFO), düz dosya değil."},
+    Pattern{u"%1 is a device, not a plain file.", u"%1 bir aygıt, düz dosya değil."},
+    Pattern{u"%1 is a socket, not a plain file.", u"%1 bir soket, düz dosya değil."},
+    Pattern{u"%1 is not a plain file.", u"%1 düz dosya değil."},
     // Qt's own words for a file it will not open.
     Pattern{u"file to open is a directory", u"Açılacak dosya bir klasör"},
     Pattern{u"No file name specified", u"Dosya adı verilmedi"},

@@ -60,8 +60,10 @@ RunFiles::RunFiles(const FormLayout& layout, const RunSettings& settings, QStrin
 RunFiles::~RunFiles() = default;
 
 EarlierRecords RunFiles::ReadEarlier(const QString& dataPath, const FormLayout& layout,
-                                     const QString& separator, const QString& characterSeparator) {
-    EarlierRecords earlier = ReadEarlierRecords(dataPath, layout, separator, characterSeparator);
+                                     const QString& separator, const QString& characterSeparator,
+                                     bool english) {
+    EarlierRecords earlier =
+        ReadEarlierRecords(dataPath, layout, separator, characterSeparator, english);
     if (earlier.readable) earlier.tornBytes = TornRecordBytes(dataPath);
     return earlier;
 }

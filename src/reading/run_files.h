@@ -23,10 +23,11 @@ class RunFiles {
     ~RunFiles();
 
     // `separator`: the one records are written with, empty when they are written without;
-    // `characterSeparator`: the one between the characters of "E" fields.
+    // `characterSeparator`: the one between the characters of "E" fields. Why the file cannot
+    // be read is told in English or Turkish by `english`.
     static EarlierRecords ReadEarlier(const QString& dataPath, const FormLayout& layout,
                                       const QString& separator = {},
-                                      const QString& characterSeparator = {});
+                                      const QString& characterSeparator = {}, bool english = false);
 
     // Empty on success, else the system's description of the failure. Appending to or
     // overwriting an existing file first moves a record cut short at its end aside.
