@@ -3,12 +3,15 @@
 #include "render/preview_painter.h"
 #include "support/test_files.h"
 
+#include <QDir>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using varmok::FieldDef;
@@ -237,6 +240,18 @@ class RenderPreviewTest : public QObject {
         QVERIFY(painter.ShowLayout(preview, path));
         QVERIFY(!NonWhite(painter.Image()).isEmpty());
         QVERIFY(!painter.ShowLayout(preview, dir_.filePath(u"AB.fmt"_s)));
+        QVERIFY(NonWhite(painter.Image()).isEmpty());
+    }
+
+    // A name typed into the list may hit a pipe or a folder: no picture, and no wait.
+    void aNameThatIsNoPlainFileShowsTheEmptyPicture() {
+        const QString fifo = dir_.filePath(u"PIPE.fmt"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir(dir_.path()).mkdir(u"FOLDER.fmt"_s));
+        PreviewPainter painter;
+        LayoutPreview preview;
+        QVERIFY(!painter.ShowLayout(preview, fifo));
+        QVERIFY(!painter.ShowLayout(preview, dir_.filePath(u"FOLDER.fmt"_s)));
         QVERIFY(NonWhite(painter.Image()).isEmpty());
     }
 

@@ -2,8 +2,11 @@
 
 #include "layout/codepage.h"
 #include "layout/numbers.h"
+#include "layout/safe_file.h"
 
 #include <QFile>
+
+#include <fcntl.h>
 
 namespace varmok {
 
@@ -26,8 +29,12 @@ bool ReadRect(const QString& line, PreviewRect& rect) {
 }  // namespace
 
 bool LayoutPreview::Load(const QString& fmtPath) {
-    QFile file(fmtPath);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    // Only a plain file: a name typed into the list may hit a pipe, which must not block.
+    QString error;
+    const int fd = OpenPlainFile(fmtPath, O_RDONLY, false, error);
+    if (fd < 0) return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return false;
     // Line by line: the preview redraws on every keystroke, and a name may hit any file.
     // The values used here are plain digits, so a UTF-8 layout reads the same way.
     auto nextLine = [&file](QString& line) {
