@@ -54,19 +54,6 @@ QString ErrnoReason(const QString& path, int error, bool english) {
         .arg(path, qt_error_string(error));
 }
 
-QString WriteAll(int fd, const char* data, qsizetype length) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(length));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return qt_error_string(errno);
-        }
-        data += n;
-        length -= n;
-    }
-    return {};
-}
-
 // Writes a plain file in place: the new bytes over the old, then the rest cut off.
 QString WriteInPlace(const QString& path, const QByteArray& bytes, bool english) {
     QString error;
@@ -80,6 +67,19 @@ QString WriteInPlace(const QString& path, const QByteArray& bytes, bool english)
 }
 
 }  // namespace
+
+QString WriteAll(int fd, const char* data, qsizetype length) {
+    while (length > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(length));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return qt_error_string(errno);
+        }
+        data += n;
+        length -= n;
+    }
+    return {};
+}
 
 QString NotPlainFileReason(const QString& path, bool english, Links links, bool* exists) {
     if (exists) *exists = true;

@@ -44,6 +44,10 @@ FileBytes ReadPlainFile(const QString& path, qint64 limit, bool english = false)
 // success, else why not.
 QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english = false);
 
+// Writes all `length` bytes, going on after interrupted and short writes; empty on success,
+// else the system's reason.
+QString WriteAll(int fd, const char* data, qsizetype length);
+
 // A write beyond the process's file-size limit then fails like one on a full disk instead of
 // ending the process.
 void IgnoreFileSizeSignal();

@@ -33,19 +33,6 @@ QByteArray LineEndOwed(int fd, qint64 size) {
     return QByteArrayLiteral("\r\n");
 }
 
-QString WriteAll(int fd, const char* data, qsizetype length) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(length));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return qt_error_string(errno);
-        }
-        data += n;
-        length -= n;
-    }
-    return {};
-}
-
 }  // namespace
 
 DataFileWriter::~DataFileWriter() { Close(); }
