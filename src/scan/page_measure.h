@@ -1,0 +1,77 @@
+#pragma once
+
+#include "layout/mark_matrix.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <opencv2/core.hpp>
+
+#include <cstdint>
+#include <optional>
+
+namespace varmok {
+
+// Where things lie on an upright page, in millimetres from its top left corner; the timing
+// track runs down the left long edge, timing line 1 at the top.
+struct PageGrid {
+    double trackX = 0;          // centre of the timing marks
+    double firstLineY = 0;      // centre of timing line 1
+    double linePitch = 0;       // from one timing line to the next
+    double markWidth = 0;       // a timing mark, across and along the track
+    double markHeight = 0;
+    double firstChannelX = 0;   // centre of channel 1
+    double channelPitch = 0;
+    double bubbleWidth = 0;     // the bubble, across and along
+    double bubbleHeight = 0;
+    std::optional<cv::Rect2d> orientationMark;  // a solid mark an upright page has there
+    std::optional<cv::Rect2d> barcodeArea;
+};
+
+// What reading one page gives.
+struct PageMeasure {
+    std::uint32_t status = 0;  // 0, or the reader status of a page that cannot be read
+    QString error;             // why not; empty when read
+    int lines = 0;             // timing marks found
+    bool upsideDown = false;
+    double angleDegrees = 0;   // of the track against the page's long edge
+    double scale = 1;          // of the print against the grid
+    MarkMatrix marks;
+    // The barcode area on the page as read (turned back when upside down), in fractions of
+    // the page's width and height; empty when the grid has none or nothing is printed there.
+    cv::Rect2d barcodeArea;
+    QByteArray barcode;        // the printed barcode's text, in the system code page
+    bool ok() const { return status == 0; }
+};
+
+// The statuses of a page that cannot be read, for the front and the back side.
+struct PageFaultCodes {
+    std::uint32_t noTrack;     // a timing-mark error
+    std::uint32_t emptyPage;   // nothing printed: a black-level error
+};
+PageFaultCodes PageFaultCodesFor(int side);
+
+// Densities on the scale of the sheet files: an empty bubble 0, one neither clearly empty nor
+// clearly set kUnclearDensity, a filled one kSetDensity. Every filled bubble reads the same, so
+// that two of them in one group tie and the group reads as double, never as one of them.
+inline constexpr std::uint8_t kUnclearDensity = 1;
+inline constexpr std::uint8_t kSetDensity = 15;
+// How much of a bubble's inside must be dark, against the track's black, to count as empty or
+// as set.
+inline constexpr double kEmptyBelow = 0.30;
+inline constexpr double kSetFrom = 0.50;
+
+// Measures a grey page (paper light) at `pixelsPerMm` (roughly; the track gives the exact
+// scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode` the barcode in
+// the barcode area is read from the same image.
+PageMeasure MeasurePage(const cv::Mat& grey, double pixelsPerMm, const PageGrid& grid, int side,
+                        bool readBarcode);
+
+// The text of a barcode in `area` (fractions of the page) of a grey page; empty when there is
+// none that can be read. `upsideDown` turns the area with the page.
+QByteArray ReadPageBarcode(const cv::Mat& grey, const cv::Rect2d& area, bool upsideDown);
+
+// The density a measured darkness (0 paper, 1 the track's black) gives.
+std::uint8_t DensityOfDarkness(double darkness);
+
+}  // namespace varmok

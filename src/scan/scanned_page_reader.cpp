@@ -1,0 +1,103 @@
+#include "scanned_page_reader.h"
+
+#include "device/capability_word.h"
+#include "scan/page_images.h"
+
+#include <QDir>
+
+namespace varmok {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Puts one side's measure into the sheet; false with the error when the page cannot be read.
+bool TakeSide(const SheetFileResult& page, int side, SheetFileResult& sheet) {
+    if (!page.ok()) {
+        sheet.error = page.error;
+        sheet.sheet.status = page.sheet.status;
+        return false;
+    }
+    if (side == 0) {
+        sheet.sheet.front = page.sheet.front;
+        sheet.sheet.lines = page.sheet.lines;
+        sheet.sheet.barcode = page.sheet.barcode;
+    } else {
+        sheet.sheet.back = page.sheet.front;
+    }
+    return true;
+}
+
+}  // namespace
+
+SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page, const PageGrid& grid,
+                                            int side, double minPixelsPerMm) {
+    SheetFileResult result;
+    const LoadedPage loaded = LoadPage(path, page, minPixelsPerMm);
+    if (!loaded.ok()) {
+        // The extract error: the reader could not take the sheet in.
+        result.error = loaded.error;
+        return result;
+    }
+    const PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, grid, side, true);
+    const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
+    if (!measure.ok()) {
+        result.error = name + u": "_s + measure.error;
+        result.sheet.status = measure.status;
+        return result;
+    }
+    result.sheet.front = measure.marks;
+    result.sheet.lines = measure.lines;
+    result.sheet.barcode = measure.barcode;
+    // A barcode too fine for the reduced scale is read again from the full one.
+    if (measure.barcode.isEmpty() && !measure.barcodeArea.empty() && minPixelsPerMm > 0) {
+        const LoadedPage full = LoadPage(path, page, 0);
+        if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2)
+            result.sheet.barcode = ReadPageBarcode(full.grey, measure.barcodeArea,
+                                                   measure.upsideDown);
+    }
+    return result;
+}
+
+std::int32_t ScannedPageReader::OMR_SetBackSensorUnit(std::int32_t& on) {
+    backSensor_ = on != 0;
+    return 0;
+}
+
+bool ScannedPageReader::TwoPagesPerSheet() const {
+    return backSensor_ && CapabilityWord(conf().capabilities).hasBackUnit();
+}
+
+bool ScannedPageReader::ListStack(const QString& folder, QStringList& names, QString& error) {
+    return ListPageImages(folder, names, error);
+}
+
+SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
+    const QDir dir(folder());
+    auto read = [&](const QString& name, int side) {
+        const PageName page = SplitPageName(name);
+        return ReadPage(dir.filePath(page.file), page.page, grid_, side);
+    };
+    SheetFileResult sheet;
+    const QString front = TakeName();
+    journalName = front;
+    const SheetFileResult frontPage = read(front, 0);
+    bool ok = TakeSide(frontPage, 0, sheet);
+    if (TwoPagesPerSheet()) {
+        const QString back = TakeName();
+        if (back.isEmpty()) {
+            if (ok) {
+                sheet.error = u"%1: the stack ends without the back page"_s.arg(front);
+                sheet.sheet.status = PageFaultCodesFor(1).emptyPage;
+            }
+            return sheet;
+        }
+        journalName += u'+' + back;
+        const SheetFileResult backPage = read(back, 1);
+        // A fault of the front is the one reported.
+        if (ok) TakeSide(backPage, 1, sheet);
+    }
+    return sheet;
+}
+
+}  // namespace varmok
