@@ -12,5 +12,7 @@ int RunDecodeCommand(const QStringList& arguments);
 int RunSynthCommand(const QStringList& arguments);
 int RunSettingsCommand(const QStringList& arguments);
 int RunReadCommand(const QStringList& arguments);
+int RunScanCommand(const QStringList& arguments);
+int RunDegradeCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

@@ -18,7 +18,10 @@ const char* const kUsage =
     "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n"
     "  settings --home DIR [--set Field=Value...]\n"
     "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
-    "           [--transcript FILE] [--journal FILE]\n";
+    "           [--transcript FILE] [--journal FILE]\n"
+    "  scan     --layout F.fmt --page P [--back P] [--geometry FILE] --out S.sheet\n"
+    "  degrade  --in P --out P|DIR [--dpi N] [--bw] [--rotate DEG] [--shift-x MM] [--shift-y MM]\n"
+    "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n";
 
 }  // namespace
 
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
         {u"synth"_s, varmok::cli::RunSynthCommand},
         {u"settings"_s, varmok::cli::RunSettingsCommand},
         {u"read"_s, varmok::cli::RunReadCommand},
+        {u"scan"_s, varmok::cli::RunScanCommand},
+        {u"degrade"_s, varmok::cli::RunDegradeCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

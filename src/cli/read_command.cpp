@@ -9,6 +9,7 @@
 #include "layout/codepage.h"
 #include "reading/reading_run.h"
 #include "run_settings_file.h"
+#include "scan/stack_reader.h"
 #include "transcript.h"
 
 #include <QCommandLineParser>
@@ -85,7 +86,7 @@ int RunReadCommand(const QStringList& arguments) {
         {u"home"_s, u"Program folder: sekonic.ini and the layouts."_s, u"dir"_s},
         {u"layout"_s, u"Layout name (the file NAME.fmt in the program folder)."_s, u"name"_s},
         {u"data"_s, u"Data file."_s, u"path"_s},
-        {u"stack"_s, u"Folder of sheet files the simulated reader feeds."_s, u"dir"_s},
+        {u"stack"_s, u"Folder of sheet files or of scanned pages the reader feeds."_s, u"dir"_s},
         {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
         {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
         {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
@@ -116,11 +117,12 @@ int RunReadCommand(const QStringList& arguments) {
     const QString dataPath =
         DataFilePathWithExtension(parser.value(u"data"_s), settings->dataExtension);
 
-    SimulatedReader reader;
-    if (!reader.Load(parser.value(u"stack"_s))) {
-        PrintError(reader.errorString());
+    StackReader stack = OpenStackReader(parser.value(u"stack"_s));
+    if (!stack.reader) {
+        PrintError(stack.error);
         return kBadInput;
     }
+    SimulatedReader& reader = *stack.reader;
     reader.SetKeepJournal(false);
     if (parser.isSet(u"journal"_s)) {
         error = reader.SetJournalFile(parser.value(u"journal"_s));

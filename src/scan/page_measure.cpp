@@ -2,6 +2,8 @@
 
 #include "layout/codepage.h"
 
+// Texts as UTF-8 strings, the library's coming default.
+#define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 #include <opencv2/imgproc.hpp>
 
@@ -57,41 +59,66 @@ struct Candidate {
     cv::Rect box;
 };
 
-// Solid marks about the size of a timing mark.
-std::vector<Candidate> MarkCandidates(const cv::Mat& strip, int threshold, double pixelsPerMm,
-                                      const PageGrid& grid) {
+// Solid marks about the size of a timing mark; `offsetX` places the strip on the page.
+std::vector<Candidate> MarkCandidates(const cv::Mat& strip, int offsetX, int threshold,
+                                      double pixelsPerMm, const FormGeometry& geometry) {
     cv::Mat dark;
     cv::threshold(strip, dark, threshold, 255, cv::THRESH_BINARY_INV);
     cv::Mat labels, stats, centroids;
     const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
-    const double w = grid.markWidth * pixelsPerMm;
-    const double h = grid.markHeight * pixelsPerMm;
+    const double w = geometry.trackMarkWidth * pixelsPerMm;
+    // Marks shorten as the lines close up.
+    const double longest = geometry.trackMarkLength * pixelsPerMm;
+    const double shortest =
+        geometry.TimingMarkSize(std::max(1, geometry.MaxLineCount())).height() * pixelsPerMm;
     std::vector<Candidate> found;
     for (int i = 1; i < n; ++i) {
         const int bw = stats.at<int>(i, cv::CC_STAT_WIDTH);
         const int bh = stats.at<int>(i, cv::CC_STAT_HEIGHT);
         const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-        if (bw < 0.6 * w || bw > 1.4 * w + 3 || bh < 0.5 * h || bh > 1.6 * h + 3) continue;
+        if (bw < 0.6 * w || bw > 1.3 * w + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
+            continue;
         if (area < 0.6 * bw * bh) continue;
-        found.push_back({{centroids.at<double>(i, 0), centroids.at<double>(i, 1)},
-                         {stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
-                          bw, bh}});
+        found.push_back({{centroids.at<double>(i, 0) + offsetX, centroids.at<double>(i, 1)},
+                         {stats.at<int>(i, cv::CC_STAT_LEFT) + offsetX,
+                          stats.at<int>(i, cv::CC_STAT_TOP), bw, bh}});
     }
     return found;
 }
 
-// The track through the candidates: x = a + b·y, and the marks on it numbered from 0 along
-// it, y = c0 + c1·k.
+// The track through the candidates, x = a + b·y, with the marks on it numbered from 0 down
+// the page.
 struct Track {
     double a = 0, b = 0;
-    double c0 = 0, c1 = 0;
     std::vector<Candidate> marks;
     std::vector<int> numbers;
+    double pitch = 0;  // pixels between neighbouring marks, down the page
     int count() const { return static_cast<int>(marks.size()); }
 };
 
+void FitLine(const std::vector<double>& xs, const std::vector<double>& ys, double& a, double& b) {
+    const double m = double(xs.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        sx += xs[i];
+        sy += ys[i];
+        sxx += xs[i] * xs[i];
+        sxy += xs[i] * ys[i];
+    }
+    const double d = m * sxx - sx * sx;
+    b = std::abs(d) > 1e-9 ? (m * sxy - sx * sy) / d : 0;
+    a = (sy - b * sx) / m;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
+                     values.end());
+    return values[values.size() / 2];
+}
+
 Track FitTrack(const std::vector<Candidate>& candidates, double pixelsPerMm,
-               const PageGrid& grid) {
+               const FormGeometry& geometry) {
     Track best;
     const double tolerance = std::max(2.0, 0.9 * pixelsPerMm);
     const double minSpan = 10 * pixelsPerMm;
@@ -116,48 +143,22 @@ Track FitTrack(const std::vector<Candidate>& candidates, double pixelsPerMm,
     }
     if (bestInliers.size() < 3) return best;
 
-    // Least squares through the inliers.
-    auto fitLine = [](const std::vector<double>& xs, const std::vector<double>& ys, double& a,
-                      double& b) {
-        const double m = double(xs.size());
-        double sx = 0, sy = 0, sxx = 0, sxy = 0;
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            sx += xs[i];
-            sy += ys[i];
-            sxx += xs[i] * xs[i];
-            sxy += xs[i] * ys[i];
-        }
-        const double d = m * sxx - sx * sx;
-        b = std::abs(d) > 1e-9 ? (m * sxy - sx * sy) / d : 0;
-        a = (sy - b * sx) / m;
-    };
     std::vector<Candidate> marks;
     for (std::size_t k : bestInliers) marks.push_back(candidates[k]);
     std::sort(marks.begin(), marks.end(),
               [](const Candidate& l, const Candidate& r) { return l.centre.y < r.centre.y; });
-    {
-        std::vector<double> ys, xs;
-        for (const Candidate& c : marks) {
-            ys.push_back(c.centre.y);
-            xs.push_back(c.centre.x);
-        }
-        fitLine(ys, xs, best.a, best.b);
+    std::vector<double> ys, xs, gaps;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        ys.push_back(marks[i].centre.y);
+        xs.push_back(marks[i].centre.x);
+        if (i > 0) gaps.push_back(marks[i].centre.y - marks[i - 1].centre.y);
     }
+    FitLine(ys, xs, best.a, best.b);
 
-    // Number the marks by the pitch between neighbours; a mark closer than half a pitch to the
-    // one before it is a smudge, not a line.
-    const double nominal = grid.linePitch * pixelsPerMm;
-    std::vector<double> gaps;
-    for (std::size_t i = 1; i < marks.size(); ++i) {
-        const double gap = marks[i].centre.y - marks[i - 1].centre.y;
-        if (gap > 0.8 * nominal && gap < 1.25 * nominal) gaps.push_back(gap);
-    }
-    double pitch = nominal;
-    if (!gaps.empty()) {
-        std::nth_element(gaps.begin(), gaps.begin() + std::ptrdiff_t(gaps.size() / 2), gaps.end());
-        pitch = gaps[gaps.size() / 2];
-    }
-    std::vector<double> ks, ys;
+    // Most neighbours are one pitch apart; a missing mark leaves a double gap, and a mark
+    // closer than half a pitch to the one before it is a smudge, not a line.
+    const double pitch = Median(gaps);
+    if (pitch < 0.8 * geometry.minLinePitch * pixelsPerMm) return best;
     int last = -1;
     for (const Candidate& c : marks) {
         const int k = static_cast<int>(std::lround((c.centre.y - marks.front().centre.y) / pitch));
@@ -165,46 +166,49 @@ Track FitTrack(const std::vector<Candidate>& candidates, double pixelsPerMm,
         last = k;
         best.marks.push_back(c);
         best.numbers.push_back(k);
-        ks.push_back(k);
-        ys.push_back(c.centre.y);
     }
-    fitLine(ks, ys, best.c0, best.c1);
-    if (best.c1 <= 0) best.c1 = pitch;
+    best.pitch = pitch;
     return best;
 }
 
-// The left strip of the page where the track of an upright page lies.
-int StripWidth(const cv::Mat& grey, double pixelsPerMm, const PageGrid& grid) {
-    const double mm = grid.trackX + grid.markWidth / 2 + kMaxShiftMm + 300 * kMaxSlope / 2;
+// The strip along the track's edge of an upright page, wide enough for the shift and turn a
+// scan may have.
+int StripWidth(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& geometry) {
+    const double mm = geometry.trackOffset + geometry.trackMarkWidth + kMaxShiftMm +
+                      geometry.pageHeight * kMaxSlope / 2;
     return std::clamp(static_cast<int>(mm * pixelsPerMm), 1, grey.cols / 3);
 }
 
-// Places on the page found through the track.
-class PageFrame {
+// Page millimetres to image pixels: turn, scale and shift, fitted to the timing marks.
+class PageTransform {
   public:
-    PageFrame(const Track& track, const PageGrid& grid) : track_(track), grid_(grid) {
-        const double norm = std::sqrt(1 + track.b * track.b);
-        along_ = {track.b / norm, 1 / norm};
-        across_ = {1 / norm, -track.b / norm};
-        scale_ = track.c1 * norm / grid.linePitch;
+    PageTransform(const std::vector<cv::Point2d>& mm, const std::vector<cv::Point2d>& px) {
+        cv::Point2d meanMm, meanPx;
+        for (std::size_t i = 0; i < mm.size(); ++i) {
+            meanMm += mm[i];
+            meanPx += px[i];
+        }
+        meanMm *= 1.0 / double(mm.size());
+        meanPx *= 1.0 / double(px.size());
+        double re = 0, im = 0, norm = 0;
+        for (std::size_t i = 0; i < mm.size(); ++i) {
+            const cv::Point2d p = mm[i] - meanMm, q = px[i] - meanPx;
+            re += p.x * q.x + p.y * q.y;
+            im += p.x * q.y - p.y * q.x;
+            norm += p.x * p.x + p.y * p.y;
+        }
+        re_ = norm > 0 ? re / norm : 1;
+        im_ = norm > 0 ? im / norm : 0;
+        shift_ = meanPx - Turn(meanMm);
     }
-    double scale() const { return scale_; }  // pixels per mm
-    // The point `dx` mm across and `dy` mm along from timing line 1's mark centre.
-    cv::Point2d At(double dx, double dy) const {
-        // The first mark found is taken for timing line 1.
-        const cv::Point2d origin(track_.a + track_.b * track_.c0, track_.c0);
-        return origin + across_ * (dx * scale_) + along_ * (dy * scale_);
-    }
-    // Where the page point (x, y) in grid millimetres lies.
-    cv::Point2d OfGrid(double x, double y) const {
-        return At(x - grid_.trackX, y - grid_.firstLineY);
-    }
+    cv::Point2d operator()(const QPointF& mm) const { return Turn({mm.x(), mm.y()}) + shift_; }
+    double scale() const { return std::hypot(re_, im_); }  // pixels per mm
+    double angleDegrees() const { return std::atan2(im_, re_) * 180 / CV_PI; }
 
   private:
-    const Track& track_;
-    const PageGrid& grid_;
-    cv::Point2d along_, across_;
-    double scale_ = 1;
+    cv::Point2d Turn(cv::Point2d p) const { return {re_ * p.x - im_ * p.y, im_ * p.x + re_ * p.y}; }
+    double re_ = 1, im_ = 0;
+    cv::Point2d shift_;
 };
 
 // Mean grey in a box, from the integral image; -1 when the box leaves the page.
@@ -219,13 +223,6 @@ double BoxMean(const cv::Mat& sum, cv::Point2d centre, double halfWidth, double 
     return total / double((x1 - x0) * (y1 - y0));
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 PageFaultCodes PageFaultCodesFor(int side) { return side == 0 ? kFrontFaults : kBackFaults; }
@@ -236,7 +233,7 @@ std::uint8_t DensityOfDarkness(double darkness) {
     return kSetDensity;
 }
 
-PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const PageGrid& grid, int side,
+PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeometry& geometry, int side,
                         bool readBarcode) {
     PageMeasure result;
     const PageFaultCodes faults = PageFaultCodesFor(side);
@@ -253,17 +250,21 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const PageGrid&
     }
     const int threshold = (levels.white + levels.darkest) / 2;
 
-    // The track lies along the left edge of an upright page, along the right one of a page
-    // turned round; the right strip is turned with it so that one search serves both.
-    const int stripWidth = StripWidth(page, pixelsPerMm, grid);
-    const cv::Mat left = page(cv::Rect(0, 0, stripWidth, page.rows));
-    cv::Mat right;
-    cv::rotate(page(cv::Rect(page.cols - stripWidth, 0, stripWidth, page.rows)), right,
-               cv::ROTATE_180);
-    Track upright = FitTrack(MarkCandidates(left, threshold, pixelsPerMm, grid), pixelsPerMm, grid);
-    Track turned = FitTrack(MarkCandidates(right, threshold, pixelsPerMm, grid), pixelsPerMm, grid);
+    // The track lies along its edge of an upright page and along the other one of a page
+    // turned round; that strip is turned with it so that one search serves both.
+    const int stripWidth = StripWidth(page, pixelsPerMm, geometry);
+    const bool trackLeft = geometry.trackSide == FormGeometry::TrackSide::Left;
+    const int offsetX = trackLeft ? 0 : page.cols - stripWidth;
+    const cv::Rect near(offsetX, 0, stripWidth, page.rows);
+    const cv::Rect far(page.cols - stripWidth - offsetX, 0, stripWidth, page.rows);
+    cv::Mat turnedStrip;
+    cv::rotate(page(far), turnedStrip, cv::ROTATE_180);
+    Track upright = FitTrack(MarkCandidates(page(near), offsetX, threshold, pixelsPerMm, geometry),
+                             pixelsPerMm, geometry);
+    Track turned = FitTrack(MarkCandidates(turnedStrip, offsetX, threshold, pixelsPerMm, geometry),
+                            pixelsPerMm, geometry);
     const bool upsideDown = turned.count() > upright.count();
-    Track& track = upsideDown ? turned : upright;
+    const Track& track = upsideDown ? turned : upright;
     if (track.count() < 3) {
         result.status = faults.noTrack;
         result.error = u"no timing track found on the page"_s;
@@ -293,39 +294,48 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const PageGrid&
         return result;
     }
 
-    const PageFrame frame(track, grid);
-    result.scale = frame.scale() / pixelsPerMm;
-    result.angleDegrees = std::atan(track.b) * 180 / CV_PI;
-    const int lines = std::min(track.numbers.back() + 1, MarkMatrix::kLines);
+    // The first mark found is timing line 1; the pitch of the marks follows from how many
+    // lines the track has.
+    const int lineCount = track.numbers.back() + 1;
+    std::vector<cv::Point2d> mm, px;
+    for (std::size_t i = 0; i < track.marks.size(); ++i) {
+        const QPointF c = geometry.TimingMarkCentre(track.numbers[i] + 1, lineCount);
+        mm.emplace_back(c.x(), c.y());
+        px.push_back(track.marks[i].centre);
+    }
+    const PageTransform transform(mm, px);
+    result.scale = transform.scale() / pixelsPerMm;
+    result.angleDegrees = transform.angleDegrees();
+    result.linePitchPixels = track.pitch;
     result.lines = std::min(track.count(), MarkMatrix::kLines);
-    const double halfWidth = 0.3 * grid.bubbleWidth * frame.scale();
-    const double halfHeight = 0.3 * grid.bubbleHeight * frame.scale();
+    const QSizeF bubble = geometry.BubbleSize(lineCount);
+    const double halfWidth = 0.3 * bubble.width() * transform.scale();
+    const double halfHeight = 0.3 * bubble.height() * transform.scale();
+    const int lines = std::min(lineCount, MarkMatrix::kLines);
     for (int x = 1; x <= lines; ++x) {
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
-            const cv::Point2d centre =
-                frame.At(grid.firstChannelX - grid.trackX + (y - 1) * grid.channelPitch,
-                         (x - 1) * grid.linePitch);
+            const cv::Point2d centre = transform(geometry.BubbleCentre(x, y, lineCount));
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
             result.marks.set(x, y, DensityOfDarkness((white - mean) / (white - black)));
         }
     }
 
-    if (grid.barcodeArea) {
-        const cv::Rect2d& area = *grid.barcodeArea;
+    const QRectF area = geometry.BarcodeArea();
+    if (!area.isEmpty()) {
         std::vector<cv::Point2f> corners;
-        for (const cv::Point2d& c : {area.tl(), area.br(), cv::Point2d(area.x, area.y + area.height),
-                                     cv::Point2d(area.x + area.width, area.y)}) {
-            const cv::Point2d p = frame.OfGrid(c.x, c.y);
+        for (const QPointF& c : {area.topLeft(), area.topRight(), area.bottomLeft(),
+                                 area.bottomRight()}) {
+            const cv::Point2d p = transform(c);
             corners.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
         }
-        // Room for the shift and turn the track did not take out.
-        const double margin = 3 * frame.scale();
+        // Room for the shift and turn the fit leaves.
+        const int margin = static_cast<int>(3 * transform.scale());
         cv::Rect box = cv::boundingRect(corners);
-        box.x -= int(margin);
-        box.y -= int(margin);
-        box.width += int(2 * margin);
-        box.height += int(2 * margin);
+        box.x -= margin;
+        box.y -= margin;
+        box.width += 2 * margin;
+        box.height += 2 * margin;
         box &= cv::Rect(0, 0, grey.cols, grey.rows);
         double darkest = 255;
         if (!box.empty()) cv::minMaxLoc(grey(box), &darkest);
@@ -361,7 +371,7 @@ QByteArray ReadPageBarcode(const cv::Mat& page, const cv::Rect2d& area, bool ups
                          static_cast<int>(crop.step)),
         hints);
     if (!found.isValid()) return {};
-    return TextToAnsi(QString::fromStdString(found.utf8()));
+    return TextToAnsi(QString::fromStdString(found.text()));
 }
 
 }  // namespace varmok

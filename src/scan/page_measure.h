@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/mark_matrix.h"
+#include "scan/form_geometry.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,25 +9,8 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
-#include <optional>
 
 namespace varmok {
-
-// Where things lie on an upright page, in millimetres from its top left corner; the timing
-// track runs down the left long edge, timing line 1 at the top.
-struct PageGrid {
-    double trackX = 0;          // centre of the timing marks
-    double firstLineY = 0;      // centre of timing line 1
-    double linePitch = 0;       // from one timing line to the next
-    double markWidth = 0;       // a timing mark, across and along the track
-    double markHeight = 0;
-    double firstChannelX = 0;   // centre of channel 1
-    double channelPitch = 0;
-    double bubbleWidth = 0;     // the bubble, across and along
-    double bubbleHeight = 0;
-    std::optional<cv::Rect2d> orientationMark;  // a solid mark an upright page has there
-    std::optional<cv::Rect2d> barcodeArea;
-};
 
 // What reading one page gives.
 struct PageMeasure {
@@ -35,10 +19,11 @@ struct PageMeasure {
     int lines = 0;             // timing marks found
     bool upsideDown = false;
     double angleDegrees = 0;   // of the track against the page's long edge
-    double scale = 1;          // of the print against the grid
+    double scale = 1;          // of the print against the geometry
+    double linePitchPixels = 0;  // between timing marks, on the image measured
     MarkMatrix marks;
     // The barcode area on the page as read (turned back when upside down), in fractions of
-    // the page's width and height; empty when the grid has none or nothing is printed there.
+    // the page's width and height; empty when nothing is printed there.
     cv::Rect2d barcodeArea;
     QByteArray barcode;        // the printed barcode's text, in the system code page
     bool ok() const { return status == 0; }
@@ -61,10 +46,10 @@ inline constexpr std::uint8_t kSetDensity = 15;
 inline constexpr double kEmptyBelow = 0.30;
 inline constexpr double kSetFrom = 0.50;
 
-// Measures a grey page (paper light) at `pixelsPerMm` (roughly; the track gives the exact
-// scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode` the barcode in
+// Measures a grey page (paper light) at `pixelsPerMm` (roughly, as the page size tells; the
+// track gives the exact scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode` the barcode in
 // the barcode area is read from the same image.
-PageMeasure MeasurePage(const cv::Mat& grey, double pixelsPerMm, const PageGrid& grid, int side,
+PageMeasure MeasurePage(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& geometry, int side,
                         bool readBarcode);
 
 // The text of a barcode in `area` (fractions of the page) of a grey page; empty when there is

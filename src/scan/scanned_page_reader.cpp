@@ -2,8 +2,12 @@
 
 #include "device/capability_word.h"
 #include "scan/page_images.h"
+#include "scan/page_measure.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <cmath>
 
 namespace varmok {
 
@@ -28,18 +32,40 @@ bool TakeSide(const SheetFileResult& page, int side, SheetFileResult& sheet) {
     return true;
 }
 
+// Timing marks this close together, in pixels, are read at the full scale.
+constexpr double kMinPitchPixels = 9;
+
+FormGeometry FormOfPage(int width, int height) {
+    const double ratio = double(std::max(width, height)) / std::max(1, std::min(width, height));
+    const FormGeometry a4 = FormGeometry::A4(), letter = FormGeometry::Letter();
+    return std::abs(ratio - a4.pageHeight / a4.pageWidth) <=
+                   std::abs(ratio - letter.pageHeight / letter.pageWidth)
+               ? a4
+               : letter;
+}
+
 }  // namespace
 
-SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page, const PageGrid& grid,
+SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
+                                            const std::optional<FormGeometry>& geometry,
                                             int side, double minPixelsPerMm) {
     SheetFileResult result;
-    const LoadedPage loaded = LoadPage(path, page, minPixelsPerMm);
+    LoadedPage loaded = LoadPage(path, page, minPixelsPerMm);
     if (!loaded.ok()) {
         // The extract error: the reader could not take the sheet in.
         result.error = loaded.error;
         return result;
     }
-    const PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, grid, side, true);
+    const FormGeometry form = geometry ? *geometry : FormOfPage(loaded.grey.cols, loaded.grey.rows);
+    PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, form, side, true);
+    // Closely set lines need the finer scale the reduced one gave away.
+    if (measure.ok() && measure.linePitchPixels < kMinPitchPixels && minPixelsPerMm > 0) {
+        LoadedPage full = LoadPage(path, page, 0);
+        if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2) {
+            loaded = std::move(full);
+            measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, form, side, true);
+        }
+    }
     const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
     if (!measure.ok()) {
         result.error = name + u": "_s + measure.error;
@@ -76,7 +102,7 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
     const QDir dir(folder());
     auto read = [&](const QString& name, int side) {
         const PageName page = SplitPageName(name);
-        return ReadPage(dir.filePath(page.file), page.page, grid_, side);
+        return ReadPage(dir.filePath(page.file), page.page, geometry_, side);
     };
     SheetFileResult sheet;
     const QString front = TakeName();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "device/simulated_reader.h"
-#include "scan/page_measure.h"
+#include "scan/form_geometry.h"
+
+#include <optional>
 
 namespace varmok {
 
@@ -14,11 +16,15 @@ class ScannedPageReader : public SimulatedReader {
     // Pages are decoded only as finely as this, in pixels per mm; 0 decodes at full scale.
     static constexpr double kWorkingPixelsPerMm = 2.9;
 
-    explicit ScannedPageReader(const PageGrid& grid) : grid_(grid) {}
+    // Without a form description, each page is read as the A4 or the Letter form, whichever
+    // its shape is nearer.
+    explicit ScannedPageReader(std::optional<FormGeometry> geometry = std::nullopt)
+        : geometry_(std::move(geometry)) {}
 
-    // The page reader's own measuring of one page, for `scan` and the tests.
-    static SheetFileResult ReadPage(const QString& path, int page, const PageGrid& grid,
-                                    int side, double minPixelsPerMm = kWorkingPixelsPerMm);
+    // What one page (`page` from 0 in a multi-page file) reads as, the marks in `front`.
+    static SheetFileResult ReadPage(const QString& path, int page,
+                                    const std::optional<FormGeometry>& geometry, int side,
+                                    double minPixelsPerMm = kWorkingPixelsPerMm);
 
     std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
 
@@ -29,7 +35,7 @@ class ScannedPageReader : public SimulatedReader {
   private:
     bool TwoPagesPerSheet() const;
 
-    PageGrid grid_;
+    std::optional<FormGeometry> geometry_;
     bool backSensor_ = false;
 };
 
