@@ -73,15 +73,22 @@ std::vector<Candidate> MarkCandidates(const cv::Mat& strip, int offsetX, int thr
         geometry.TimingMarkSize(std::max(1, geometry.MaxLineCount())).height() * pixelsPerMm;
     std::vector<Candidate> found;
     for (int i = 1; i < n; ++i) {
+        const int left = stats.at<int>(i, cv::CC_STAT_LEFT);
         const int bw = stats.at<int>(i, cv::CC_STAT_WIDTH);
         const int bh = stats.at<int>(i, cv::CC_STAT_HEIGHT);
         const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-        if (bw < 0.6 * w || bw > 1.3 * w + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
+        // A turned or shifted page may lose part of a mark over its edge.
+        const bool cutLeft = left == 0;
+        const bool cutRight = left + bw == strip.cols;
+        const double narrowest = cutLeft || cutRight ? 0.25 * w : 0.6 * w;
+        if (bw < narrowest || bw > 1.3 * w + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
             continue;
         if (area < 0.6 * bw * bh) continue;
-        found.push_back({{centroids.at<double>(i, 0) + offsetX, centroids.at<double>(i, 1)},
-                         {stats.at<int>(i, cv::CC_STAT_LEFT) + offsetX,
-                          stats.at<int>(i, cv::CC_STAT_TOP), bw, bh}});
+        double x = centroids.at<double>(i, 0);
+        if (cutLeft && !cutRight) x = left + bw - w / 2;
+        if (cutRight && !cutLeft) x = left + w / 2;
+        found.push_back({{x + offsetX, centroids.at<double>(i, 1)},
+                         {left + offsetX, stats.at<int>(i, cv::CC_STAT_TOP), bw, bh}});
     }
     return found;
 }
@@ -159,15 +166,19 @@ Track FitTrack(const std::vector<Candidate>& candidates, double pixelsPerMm,
     // closer than half a pitch to the one before it is a smudge, not a line.
     const double pitch = Median(gaps);
     if (pitch < 0.8 * geometry.minLinePitch * pixelsPerMm) return best;
-    int last = -1;
-    for (const Candidate& c : marks) {
-        const int k = static_cast<int>(std::lround((c.centre.y - marks.front().centre.y) / pitch));
-        if (k == last) continue;
-        last = k;
-        best.marks.push_back(c);
-        best.numbers.push_back(k);
+    // Numbered gap by gap, so that the pitch's rounding does not add up down the track.
+    best.marks.push_back(marks.front());
+    best.numbers.push_back(0);
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        const double gap = marks[i].centre.y - best.marks.back().centre.y;
+        const int step = static_cast<int>(std::lround(gap / pitch));
+        if (step < 1) continue;
+        best.marks.push_back(marks[i]);
+        best.numbers.push_back(best.numbers.back() + step);
     }
-    best.pitch = pitch;
+    // The pitch over the whole track.
+    const double span = best.marks.back().centre.y - best.marks.front().centre.y;
+    best.pitch = best.numbers.back() > 0 ? span / best.numbers.back() : pitch;
     return best;
 }
 
