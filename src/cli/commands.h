@@ -14,5 +14,6 @@ int RunSettingsCommand(const QStringList& arguments);
 int RunReadCommand(const QStringList& arguments);
 int RunScanCommand(const QStringList& arguments);
 int RunDegradeCommand(const QStringList& arguments);
+int RunPrintCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

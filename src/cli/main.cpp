@@ -1,10 +1,13 @@
 #include "cli_output.h"
 #include "commands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,12 +24,23 @@ const char* const kUsage =
     "           [--transcript FILE] [--journal FILE]\n"
     "  scan     --layout F.fmt --page P [--back P] [--geometry FILE] --out S.sheet\n"
     "  degrade  --in P --out P|DIR [--dpi N] [--bw] [--rotate DEG] [--shift-x MM] [--shift-y MM]\n"
-    "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n";
+    "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n"
+    "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
+    "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Commands that draw text need the fonts of a GUI application; the offscreen platform opens
+    // no window. The others keep the plain one.
+    const std::set<std::string_view> drawingCommands = {"print"};
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && drawingCommands.count(argv[1]) > 0) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(u"varmok-cli"_s);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
@@ -36,6 +50,7 @@ int main(int argc, char** argv) {
         {u"read"_s, varmok::cli::RunReadCommand},
         {u"scan"_s, varmok::cli::RunScanCommand},
         {u"degrade"_s, varmok::cli::RunDegradeCommand},
+        {u"print"_s, varmok::cli::RunPrintCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

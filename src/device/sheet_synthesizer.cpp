@@ -194,6 +194,28 @@ SheetSynthesizer::Plan SheetSynthesizer::MakePlan(int i, bool back) {
     return plan;
 }
 
+std::vector<std::vector<SheetSynthesizer::Bubble>> SheetSynthesizer::CharacterBubbles(int i) const {
+    const Plan& plan = plans_[static_cast<std::size_t>(i)];
+    std::vector<std::vector<Bubble>> groups;
+    switch (plan.source) {
+        case Source::SingleChoice:
+            groups = plan.groups;
+            break;
+        case Source::MarkedLetters:
+            groups.push_back(plan.bubbles);
+            break;
+        case Source::EachBubble:
+            for (const Bubble& b : plan.bubbles) groups.push_back({b});
+            break;
+        case Source::NotMarked:
+        case Source::Barcode:
+            return groups;
+    }
+    // The decoder visits the groups in sheet order and may turn its text round.
+    if (plan.reversed) std::reverse(groups.begin(), groups.end());
+    return groups;
+}
+
 void SheetSynthesizer::AddNoise(MarkMatrix& matrix, int lastRow) {
     // Light enough never to count as a mark, nor to equal the threshold.
     const int strongest = std::clamp(layout_.densityThreshold - 1, 0, 2);

@@ -36,13 +36,22 @@ class SheetSynthesizer {
     // The sheet for one values line; false with `error` when a value cannot be marked.
     bool Build(const QString& line, SheetImage& sheet, QString& error);
 
-  private:
+    // A bubble a field's marks go on: its timing line, channel and the letter it stands for
+    // (empty when none; a masked bubble is never chosen).
     struct Bubble {
         int x = 0;
         int y = 0;
         QString letter;
         bool masked = false;
     };
+    // Field `i`'s bubbles grouped by the character of its value they belong to, in value order
+    // (all bubbles of a box that takes several marks form one group); none for a field whose
+    // value does not come from marks.
+    std::vector<std::vector<Bubble>> CharacterBubbles(int i) const;
+    // Whether field `i` is marked on the back side.
+    bool IsBackField(int i) const { return plans_[static_cast<std::size_t>(i)].back; }
+
+  private:
     enum class Source { NotMarked, Barcode, SingleChoice, MarkedLetters, EachBubble };
     struct Plan {
         Source source = Source::NotMarked;
