@@ -256,11 +256,11 @@ class ScannedPagesTest : public QObject {
         QTest::newRow("A light pencil") << 0.6 << 0.0 << u"A"_s;
         QTest::newRow("C unclear, alone") << 0.0 << 0.4 << u" *"_s;
         QTest::newRow("C barely unclear, alone") << 0.0 << 0.33 << u" *"_s;
-        QTest::newRow("C nearly set, alone") << 0.0 << 0.46 << u" *"_s;
+        QTest::newRow("C nearly set, alone") << 0.0 << 0.44 << u" *"_s;
         QTest::newRow("C faint, alone") << 0.0 << 0.15 << u" "_s;
         QTest::newRow("A set, C erased") << 1.0 << 0.4 << u"A*"_s;
         QTest::newRow("A pencil, C erased") << 0.65 << 0.35 << u"A*"_s;
-        QTest::newRow("both unclear") << 0.4 << 0.45 << u" *"_s;
+        QTest::newRow("both unclear") << 0.35 << 0.43 << u" *"_s;
         QTest::newRow("both set") << 1.0 << 1.0 << u"*"_s;
         QTest::newRow("both set, one lighter") << 0.65 << 1.0 << u"*"_s;
     }

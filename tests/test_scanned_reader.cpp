@@ -177,25 +177,29 @@ class ScannedReaderTest : public QObject {
         if (reader >= 0) QCOMPARE(opened.scanned, reader == 1);
     }
 
-    // Ink between the empty and the set level reads as neither, so that a group with only such
-    // a mark is blank and a set mark beside it wins; every set mark reads alike, so two of them
-    // tie and the group is double.
+    // Little ink on average is an empty bubble; ink dark enough over a share of it a mark; what
+    // lies between reads as neither, so that a group with only such a mark is blank and a set
+    // mark beside it wins. Every set mark reads alike, so two of them tie and the group is
+    // double.
     void darknessToDensity_data() {
-        QTest::addColumn<double>("darkness");
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<double>("ink");
         QTest::addColumn<int>("density");
-        QTest::newRow("paper") << 0.0 << 0;
-        QTest::newRow("letter in a bubble") << 0.2 << 0;
-        QTest::newRow("just below unclear") << kEmptyBelow - 0.01 << 0;
-        QTest::newRow("unclear") << kEmptyBelow << int(kUnclearDensity);
-        QTest::newRow("half") << (kEmptyBelow + kSetFrom) / 2 << int(kUnclearDensity);
-        QTest::newRow("set") << kSetFrom << int(kSetDensity);
-        QTest::newRow("black") << 1.0 << int(kSetDensity);
-        QTest::newRow("darker than the track") << 1.3 << int(kSetDensity);
+        QTest::newRow("paper") << 0.0 << 0.0 << 0;
+        QTest::newRow("letter in a bubble") << 0.1 << 0.0 << 0;
+        QTest::newRow("dark slip of the pencil") << kEmptyBelow - 0.01 << 0.9 << 0;
+        QTest::newRow("rubbed out") << 0.4 << 0.4 << int(kUnclearDensity);
+        QTest::newRow("dark over a small share") << 0.4 << 0.1 << int(kUnclearDensity);
+        QTest::newRow("just below set") << 0.5 << kSetFrom - 0.01 << int(kUnclearDensity);
+        QTest::newRow("pencil over part") << 0.45 << kSetFrom << int(kSetDensity);
+        QTest::newRow("black") << 1.0 << 1.0 << int(kSetDensity);
+        QTest::newRow("darker than the track") << 1.3 << 1.3 << int(kSetDensity);
     }
     void darknessToDensity() {
-        QFETCH(double, darkness);
+        QFETCH(double, mean);
+        QFETCH(double, ink);
         QFETCH(int, density);
-        QCOMPARE(int(DensityOfDarkness(darkness)), density);
+        QCOMPARE(int(DensityOfDarkness(mean, ink)), density);
     }
 };
 

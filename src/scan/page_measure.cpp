@@ -117,6 +117,25 @@ void FitLine(const std::vector<double>& xs, const std::vector<double>& ys, doubl
     a = (sy - b * sx) / m;
 }
 
+// The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean; `pixels`
+// is room to work in.
+double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
+                 std::vector<uchar>& pixels) {
+    const int x0 = static_cast<int>(std::lround(centre.x - halfWidth));
+    const int x1 = static_cast<int>(std::lround(centre.x + halfWidth)) + 1;
+    const int y0 = static_cast<int>(std::lround(centre.y - halfHeight));
+    const int y1 = static_cast<int>(std::lround(centre.y + halfHeight)) + 1;
+    pixels.clear();
+    for (int y = std::max(0, y0); y < std::min(grey.rows, y1); ++y) {
+        const uchar* row = grey.ptr<uchar>(y);
+        for (int x = std::max(0, x0); x < std::min(grey.cols, x1); ++x) pixels.push_back(row[x]);
+    }
+    if (pixels.empty()) return 255;
+    const auto middle = pixels.begin() + std::ptrdiff_t(double(pixels.size()) * kInkShare);
+    std::nth_element(pixels.begin(), middle, pixels.end());
+    return *middle;
+}
+
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
@@ -238,9 +257,9 @@ double BoxMean(const cv::Mat& sum, cv::Point2d centre, double halfWidth, double 
 
 PageFaultCodes PageFaultCodesFor(int side) { return side == 0 ? kFrontFaults : kBackFaults; }
 
-std::uint8_t DensityOfDarkness(double darkness) {
-    if (darkness < kEmptyBelow) return 0;
-    if (darkness < kSetFrom) return kUnclearDensity;
+std::uint8_t DensityOfDarkness(double mean, double ink) {
+    if (mean < kEmptyBelow) return 0;
+    if (ink < kSetFrom) return kUnclearDensity;
     return kSetDensity;
 }
 
@@ -323,12 +342,20 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const double halfWidth = 0.3 * bubble.width() * transform.scale();
     const double halfHeight = 0.3 * bubble.height() * transform.scale();
     const int lines = std::min(lineCount, MarkMatrix::kLines);
+    std::vector<uchar> pixels;
     for (int x = 1; x <= lines; ++x) {
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
             const cv::Point2d centre = transform(geometry.BubbleCentre(x, y, lineCount));
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
-            result.marks.set(x, y, DensityOfDarkness((white - mean) / (white - black)));
+            const double darkness = (white - mean) / (white - black);
+            // Most bubbles are empty; only those with ink need the darker share looked at.
+            const double ink =
+                darkness < kEmptyBelow
+                    ? darkness
+                    : (white - BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels)) /
+                          (white - black);
+            result.marks.set(x, y, DensityOfDarkness(darkness, ink));
         }
     }
 

@@ -41,10 +41,13 @@ PageFaultCodes PageFaultCodesFor(int side);
 // that two of them in one group tie and the group reads as double, never as one of them.
 inline constexpr std::uint8_t kUnclearDensity = 1;
 inline constexpr std::uint8_t kSetDensity = 15;
-// How much of a bubble's inside must be dark, against the track's black, to count as empty or
-// as set.
-inline constexpr double kEmptyBelow = 0.30;
-inline constexpr double kSetFrom = 0.50;
+// Darkness is measured against the track's black (1) and the paper (0) over the middle of a
+// bubble. Little ink on average is an empty bubble (a printed letter, a slip of the pencil);
+// ink at least kSetFrom dark over kInkShare of it is a mark. A pencil mark that misses part of
+// the bubble is still dark where it lies; a rubbed-out one is light all over.
+inline constexpr double kEmptyBelow = 0.25;  // mean darkness
+inline constexpr double kInkShare = 0.35;
+inline constexpr double kSetFrom = 0.49;  // darkness of the darker kInkShare
 
 // Measures a grey page (paper light) at `pixelsPerMm` (roughly, as the page size tells; the
 // track gives the exact scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode` the barcode in
@@ -56,7 +59,8 @@ PageMeasure MeasurePage(const cv::Mat& grey, double pixelsPerMm, const FormGeome
 // none that can be read. `upsideDown` turns the area with the page.
 QByteArray ReadPageBarcode(const cv::Mat& grey, const cv::Rect2d& area, bool upsideDown);
 
-// The density a measured darkness (0 paper, 1 the track's black) gives.
-std::uint8_t DensityOfDarkness(double darkness);
+// The density of a bubble whose middle has this mean darkness and whose darker kInkShare is
+// `ink` dark.
+std::uint8_t DensityOfDarkness(double mean, double ink);
 
 }  // namespace varmok
