@@ -46,13 +46,19 @@ QByteArray ValueLines(const QList<int>& lineNumbers) {
     return text;
 }
 
-// The example lines a run reads without a question: no double marks, a booklet type given.
+// The example lines a run reads without a question: no double marks, a booklet type given, a
+// student number not read before.
 QList<int> UnquestionedLines() {
     QList<int> numbers;
+    QStringList students;
     const QList<QByteArray> all = ReadFile(kValues).split('\n');
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QString line = QString::fromUtf8(all[i]);
-        if (line.size() > 30 && !line.contains(u'*') && line[30] != u' ') numbers << int(i + 1);
+        if (line.size() <= 30 || line.contains(u'*') || line[30] == u' ' ||
+            students.contains(line.left(10)))
+            continue;
+        students << line.left(10);
+        numbers << int(i + 1);
     }
     return numbers;
 }
