@@ -1,6 +1,7 @@
 // Forms printed by varmok-cli print, put through a scanner's degradations by varmok-cli degrade
 // and read back: by scan and decode page by page, and by whole runs of varmok-cli read.
 #include "layout/codepage.h"
+#include "layout/sheet_file.h"
 #include "scan/form_geometry.h"
 #include "scan/page_images.h"
 #include "support/cli_runner.h"
@@ -300,6 +301,74 @@ class ScannedPagesTest : public QObject {
                  qPrintable(u"read \"%1\", allowed \"%2\""_s.arg(answers.left(1), allowed)));
         // The other questions stay blank.
         QCOMPARE(answers.mid(1), QString(39, u' '));
+    }
+
+    // The barcode printed on a layout with a barcode field comes back as the sheet's barcode,
+    // also when the marks are read at a reduced scale.
+    void barcodesAreRead_data() {
+        QTest::addColumn<QStringList>("degradation");
+        QTest::newRow("200 dpi grey") << QStringList{u"--dpi"_s, u"200"_s};
+        QTest::newRow("150 dpi black and white") << QStringList{u"--dpi"_s, u"150"_s, u"--bw"_s};
+        QTest::newRow("300 dpi, turned, upside down")
+            << QStringList{u"--dpi"_s, u"300"_s, u"--rotate"_s, u"2"_s, u"--upside-down"_s};
+    }
+    void barcodesAreRead() {
+        QFETCH(QStringList, degradation);
+        const QString layout = QStringLiteral(VARMOK_TEST_DATA "/print/CODED.fmt");
+        const QString forms = path(u"coded.pdf"_s);
+        CliResult r = RunCli({u"print"_s, u"--layout"_s, layout, u"--values"_s,
+                              QStringLiteral(VARMOK_TEST_DATA "/print/coded-values.txt"),
+                              u"--out"_s, forms});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        QTemporaryDir scans;
+        r = RunCli(QStringList{u"degrade"_s, u"--in"_s, forms, u"--out"_s, scans.path() + u'/'} +
+                   degradation);
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        const QStringList codes{u"XK202601"_s, u"AB-12345"_s};
+        for (int i = 0; i < codes.size(); ++i) {
+            const QString sheet = QDir(scans.path()).filePath(u"%1.sheet"_s.arg(i));
+            r = RunCli({u"scan"_s, u"--layout"_s, layout, u"--page"_s,
+                        QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 1, 4, 10, QChar(u'0'))),
+                        u"--out"_s, sheet});
+            QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+            const SheetFileResult read = LoadSheetFile(sheet);
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QCOMPARE(AnsiToText(read.sheet.barcode), codes[i]);
+        }
+    }
+
+    // The reader reports the timing marks it finds; a mark lost on the page gives a count the
+    // layout does not expect, and the run's timing-line question takes it from there.
+    void timingLinesAsFound_data() {
+        QTest::addColumn<QList<int>>("erased");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("all there") << QList<int>{} << 60;
+        QTest::newRow("first lost") << QList<int>{1} << 59;
+        QTest::newRow("one in the middle lost") << QList<int>{30} << 59;
+        QTest::newRow("last two lost") << QList<int>{59, 60} << 58;
+    }
+    void timingLinesAsFound() {
+        QFETCH(QList<int>, erased);
+        QFETCH(int, lines);
+        const LoadedPage page = LoadPage(forms_, 0, 200 / 25.4);
+        QVERIFY2(page.ok(), qPrintable(page.error));
+        cv::Mat grey = page.grey.clone();
+        const FormGeometry form = FormGeometry::A4();
+        for (int k : erased) {
+            const QRectF mark = form.TimingMark(k, 60).adjusted(-0.5, -0.5, 0.5, 0.5);
+            grey(cv::Rect(int(mark.x() * page.pixelsPerMm), int(mark.y() * page.pixelsPerMm),
+                          int(mark.width() * page.pixelsPerMm),
+                          int(mark.height() * page.pixelsPerMm)))
+                .setTo(255);
+        }
+        const QString image = path(u"track.png"_s);
+        QVERIFY(cv::imwrite(image.toStdString(), grey));
+        const CliResult r = RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s, image,
+                                    u"--out"_s, path(u"track.sheet"_s)});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        const SheetFileResult read = LoadSheetFile(path(u"track.sheet"_s));
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        QCOMPARE(read.sheet.lines.value_or(-1), lines);
     }
 };
 
