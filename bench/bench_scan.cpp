@@ -11,8 +11,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 using namespace varmok;
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +54,13 @@ class Scans {
     QStringList pages_;
 };
 
+// CPU time of this thread: the machine may be shared, and per core is what is asked.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 const Scans& TheScans() {
     static const Scans scans;
     return scans;
@@ -73,9 +80,9 @@ void BM_DecodeOnly(benchmark::State& state) {
     }
     qsizetype i = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         const cv::Mat grey = cv::imread(pages[i++ % pages.size()].toStdString(), cv::IMREAD_GRAYSCALE);
-        decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        decodeSeconds += ThreadSeconds() - start;
         ++decodedPages;
         benchmark::DoNotOptimize(grey.data);
     }
@@ -93,10 +100,10 @@ void BM_ReadPage(benchmark::State& state) {
     qsizetype i = 0;
     std::int64_t faults = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         const SheetFileResult page =
             ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, 0);
-        readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        readSeconds += ThreadSeconds() - start;
         ++readPages;
         if (!page.ok()) ++faults;
         benchmark::DoNotOptimize(page.sheet.front.data());
@@ -120,9 +127,9 @@ int main(int argc, char** argv) {
         const double read = readSeconds / double(readPages) * 1000;
         std::printf("200-dpi grey JPEG pages of the example layout (%lld scans):\n",
                     static_cast<long long>(TheScans().pages().size()));
-        std::printf("  reading: %.2f ms a page, %.1f pages per second on one core\n", read,
+        std::printf("  reading: %.2f ms of CPU a page, %.1f pages per second on one core\n", read,
                     1000 / read);
-        std::printf("  decoding the image file alone (full scale): %.2f ms a page\n", decode);
+        std::printf("  decoding the image file alone (full scale): %.2f ms of CPU a page\n", decode);
         std::printf("  reading / decoding: %.2f\n", read / decode);
     }
     return 0;
