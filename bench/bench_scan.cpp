@@ -81,7 +81,8 @@ void BM_DecodeOnly(benchmark::State& state) {
     qsizetype i = 0;
     for (auto _ : state) {
         const double start = ThreadSeconds();
-        const cv::Mat grey = cv::imread(pages[i++ % pages.size()].toStdString(), cv::IMREAD_GRAYSCALE);
+        const cv::Mat grey =
+            cv::imread(pages[i++ % pages.size()].toStdString(), cv::IMREAD_GRAYSCALE);
         decodeSeconds += ThreadSeconds() - start;
         ++decodedPages;
         benchmark::DoNotOptimize(grey.data);
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
                     static_cast<long long>(TheScans().pages().size()));
         std::printf("  reading: %.2f ms of CPU a page, %.1f pages per second on one core\n", read,
                     1000 / read);
-        std::printf("  decoding the image file alone (full scale): %.2f ms of CPU a page\n", decode);
+        std::printf("  decoding the image file alone (full scale): %.2f ms of CPU a page\n",
+                    decode);
         std::printf("  reading / decoding: %.2f\n", read / decode);
     }
     return 0;

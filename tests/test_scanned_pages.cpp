@@ -72,8 +72,8 @@ QJsonArray DecodedFields(const QString& sheet) {
 }
 
 QString Describe(const CliResult& r) {
-    return u"exit %1: %2 %3"_s.arg(r.exitCode).arg(QString::fromUtf8(r.out),
-                                                   QString::fromUtf8(r.err));
+    return u"exit %1: %2 %3"_s.arg(r.exitCode)
+        .arg(QString::fromUtf8(r.out), QString::fromUtf8(r.err));
 }
 
 }  // namespace
@@ -144,43 +144,42 @@ class ScannedPagesTest : public QObject {
              {u"--rotate"_s, u"3"_s, u"--shift-x"_s, u"5"_s, u"--shift-y"_s, u"-5"_s, u"--scale"_s,
               u"103"_s, u"--blur"_s, u"0.2"_s, u"--noise"_s, u"15"_s, u"--quality"_s, u"60"_s}},
         };
-        for (const auto& [name, degradation] : rows)
-            QTest::newRow(name) << printed << degradation;
+        for (const auto& [name, degradation] : rows) QTest::newRow(name) << printed << degradation;
         QTest::newRow("pencil, 200 dpi grey") << u"pencil"_s << QStringList{u"--dpi"_s, u"200"_s};
         QTest::newRow("pencil, 150 dpi black and white")
             << u"pencil"_s << QStringList{u"--dpi"_s, u"150"_s, u"--bw"_s};
         QTest::newRow("pencil, all at 200 dpi grey")
-            << u"pencil"_s
-            << QStringList{u"--rotate"_s, u"-2"_s, u"--shift-x"_s, u"3"_s, u"--scale"_s, u"98"_s,
-                           u"--blur"_s, u"0.15"_s, u"--noise"_s, u"12"_s, u"--quality"_s,
-                           u"60"_s, u"--upside-down"_s};
+            << u"pencil"_s << QStringList{u"--rotate"_s,     u"-2"_s, u"--shift-x"_s, u"3"_s,
+                                          u"--scale"_s,      u"98"_s, u"--blur"_s,    u"0.15"_s,
+                                          u"--noise"_s,      u"12"_s, u"--quality"_s, u"60"_s,
+                                          u"--upside-down"_s};
     }
     void degradedPagesReadAsPrinted() {
         QFETCH(QString, forms);
         QFETCH(QStringList, degradation);
         QTemporaryDir scans;
-        const CliResult degraded =
-            RunCli(QStringList{u"degrade"_s, u"--in"_s, forms == u"pencil"_s ? pencilForms_ : forms_,
-                               u"--out"_s, scans.path() + u'/'} +
-                   degradation);
+        const CliResult degraded = RunCli(QStringList{u"degrade"_s, u"--in"_s,
+                                                      forms == u"pencil"_s ? pencilForms_ : forms_,
+                                                      u"--out"_s, scans.path() + u'/'} +
+                                          degradation);
         QVERIFY2(degraded.exitCode == 0, qPrintable(Describe(degraded)));
         for (int i = 0; i < 2; ++i) {
             const QString sheet = QDir(scans.path()).filePath(u"%1.sheet"_s.arg(i));
-            const CliResult scanned = RunCli(
-                {u"scan"_s, u"--layout"_s, kLayout, u"--page"_s,
-                 QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 1, 4, 10, QChar(u'0'))),
-                 u"--back"_s,
-                 QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 2, 4, 10, QChar(u'0'))),
-                 u"--out"_s, sheet});
+            const CliResult scanned =
+                RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s,
+                        QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 1, 4, 10, QChar(u'0'))),
+                        u"--back"_s,
+                        QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 2, 4, 10, QChar(u'0'))),
+                        u"--out"_s, sheet});
             QVERIFY2(scanned.exitCode == 0, qPrintable(Describe(scanned)));
             QVERIFY2(scanned.out.contains("timing lines: 60\n"), scanned.out.constData());
             const QJsonArray fields = DecodedFields(sheet);
             QCOMPARE(fields.size(), expected_[i].size());
             for (qsizetype f = 0; f < fields.size(); ++f) {
                 if (fields[f] != expected_[i][f])
-                    QFAIL(qPrintable(u"form %1 field %2: \"%3\", printed \"%4\""_s.arg(i + 1)
-                                         .arg(f + 1)
-                                         .arg(fields[f].toString(), expected_[i][f].toString())));
+                    QFAIL(qPrintable(
+                        u"form %1 field %2: \"%3\", printed \"%4\""_s.arg(i + 1).arg(f + 1).arg(
+                            fields[f].toString(), expected_[i][f].toString())));
             }
         }
     }
@@ -193,12 +192,12 @@ class ScannedPagesTest : public QObject {
         QTest::addColumn<bool>("pencil");
         QTest::newRow("the printed PDF") << QStringList() << false;
         QTest::newRow("200 dpi grey JPEG")
-            << QStringList{u"--rotate"_s, u"1.5"_s, u"--shift-x"_s, u"2"_s, u"--noise"_s, u"8"_s,
-                           u"--blur"_s, u"0.1"_s, u"--quality"_s, u"75"_s}
+            << QStringList{u"--rotate"_s, u"1.5"_s,    u"--shift-x"_s, u"2"_s,         u"--noise"_s,
+                           u"8"_s,        u"--blur"_s, u"0.1"_s,       u"--quality"_s, u"75"_s}
             << false;
         QTest::newRow("pencil, 150 dpi black and white PNG, upside down")
-            << QStringList{u"--dpi"_s, u"150"_s, u"--bw"_s, u"--rotate"_s, u"-2"_s,
-                           u"--upside-down"_s, u"--format"_s, u"png"_s}
+            << QStringList{u"--dpi"_s, u"150"_s,           u"--bw"_s,     u"--rotate"_s,
+                           u"-2"_s,    u"--upside-down"_s, u"--format"_s, u"png"_s}
             << true;
     }
     void wholeStackReadsAsPrinted() {
@@ -211,8 +210,13 @@ class ScannedPagesTest : public QObject {
         QVERIFY(QFile::copy(kLayout, dir.filePath(u"SINAV.fmt"_s)));
         QVERIFY(QFile::copy(QStringLiteral(VARMOK_EXAMPLES "/exam/sekonic.ini"),
                             dir.filePath(u"sekonic.ini"_s)));
-        QStringList print{u"print"_s, u"--layout"_s, kLayout, u"--values"_s,
-                          dir.filePath(u"values.txt"_s), u"--out"_s, dir.filePath(u"forms.pdf"_s)};
+        QStringList print{u"print"_s,
+                          u"--layout"_s,
+                          kLayout,
+                          u"--values"_s,
+                          dir.filePath(u"values.txt"_s),
+                          u"--out"_s,
+                          dir.filePath(u"forms.pdf"_s)};
         if (pencil) print << u"--pencil"_s << u"11"_s;
         CliResult r = RunCli(print);
         QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
@@ -221,8 +225,8 @@ class ScannedPagesTest : public QObject {
         if (degradation.isEmpty()) {
             QVERIFY(QFile::copy(dir.filePath(u"forms.pdf"_s), dir.filePath(u"stack/forms.pdf"_s)));
         } else {
-            r = RunCli(QStringList{u"degrade"_s, u"--in"_s, dir.filePath(u"forms.pdf"_s), u"--out"_s,
-                                   stack + u'/'} +
+            r = RunCli(QStringList{u"degrade"_s, u"--in"_s, dir.filePath(u"forms.pdf"_s),
+                                   u"--out"_s, stack + u'/'} +
                        degradation);
             QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
             // A blank sheet, front and back, after the second form.
@@ -284,7 +288,8 @@ class ScannedPagesTest : public QObject {
         auto paint = [&](int channel, double darkness) {
             if (darkness <= 0) return;
             const QRectF bubble = form.Bubble(11, channel, 60);
-            const cv::Point centre(int(bubble.center().x() * scale), int(bubble.center().y() * scale));
+            const cv::Point centre(int(bubble.center().x() * scale),
+                                   int(bubble.center().y() * scale));
             const cv::Size axes(int(bubble.width() / 2 * scale), int(bubble.height() / 2 * scale));
             cv::ellipse(grey, centre, axes, 0, 0, 360, cv::Scalar(255 * (1 - darkness)), cv::FILLED,
                         cv::LINE_AA);
@@ -316,9 +321,9 @@ class ScannedPagesTest : public QObject {
         QFETCH(QStringList, degradation);
         const QString layout = QStringLiteral(VARMOK_TEST_DATA "/print/CODED.fmt");
         const QString forms = path(u"coded.pdf"_s);
-        CliResult r = RunCli({u"print"_s, u"--layout"_s, layout, u"--values"_s,
-                              QStringLiteral(VARMOK_TEST_DATA "/print/coded-values.txt"),
-                              u"--out"_s, forms});
+        CliResult r =
+            RunCli({u"print"_s, u"--layout"_s, layout, u"--values"_s,
+                    QStringLiteral(VARMOK_TEST_DATA "/print/coded-values.txt"), u"--out"_s, forms});
         QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
         QTemporaryDir scans;
         r = RunCli(QStringList{u"degrade"_s, u"--in"_s, forms, u"--out"_s, scans.path() + u'/'} +

@@ -76,10 +76,10 @@ class ScannedReaderTest : public QObject {
         QTest::addColumn<bool>("backUnit");
         QTest::addColumn<int>("backSensor");
         QTest::addColumn<QStringList>("fed");
-        const QStringList singles{u"a.jpg 41130001"_s,    u"b.png 41130001"_s,
-                                  u"c.tif#1 41130001"_s,  u"c.tif#2 41130001"_s,
-                                  u"d.pdf#1 41130001"_s,  u"d.pdf#2 41130001"_s,
-                                  u"e.tiff 41130001"_s,   u"empty"_s};
+        const QStringList singles{u"a.jpg 41130001"_s,   u"b.png 41130001"_s,
+                                  u"c.tif#1 41130001"_s, u"c.tif#2 41130001"_s,
+                                  u"d.pdf#1 41130001"_s, u"d.pdf#2 41130001"_s,
+                                  u"e.tiff 41130001"_s,  u"empty"_s};
         QTest::newRow("one page a sheet") << false << 0 << singles;
         QTest::newRow("back sensor on, no back unit") << false << 1 << singles;
         QTest::newRow("back unit, sensor off") << true << 0 << singles;
@@ -104,7 +104,8 @@ class ScannedReaderTest : public QObject {
         QVERIFY(cv::imwrite(stack.filePath(u"e.tiff"_s).toStdString(), white));
         WritePdf(stack.filePath(u"d.pdf"_s), 2);
         QVERIFY(WriteFile(stack.filePath(u"notes.txt"_s), "not a page"));
-        if (backUnit) QVERIFY(WriteFile(stack.filePath(u"reader.conf"_s), "capabilities = 10000\n"));
+        if (backUnit)
+            QVERIFY(WriteFile(stack.filePath(u"reader.conf"_s), "capabilities = 10000\n"));
 
         StackReader opened = OpenStackReader(dir.path());
         QVERIFY2(opened.reader, qPrintable(opened.error));
@@ -120,8 +121,8 @@ class ScannedReaderTest : public QObject {
     // crash and never a sheet passed over.
     void unreadablePagesAreStatuses_data() {
         QTest::addColumn<QByteArray>("fileName");
-        QTest::addColumn<QByteArray>("bytes");   // written as they are when set
-        QTest::addColumn<int>("kind");           // else 0 white page, 1 page without track
+        QTest::addColumn<QByteArray>("bytes");  // written as they are when set
+        QTest::addColumn<int>("kind");          // else 0 white page, 1 page without track
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("reason");
         QTest::newRow("not an image") << QByteArray("x.png") << QByteArray("no PNG here") << 0
@@ -130,10 +131,10 @@ class ScannedReaderTest : public QObject {
                                     << u"not a readable image"_s;
         QTest::newRow("not a PDF") << QByteArray("x.pdf") << QByteArray("%PDF-broken") << 0
                                    << u"40120001"_s << u"not a readable PDF"_s;
-        QTest::newRow("empty page") << QByteArray("x.png") << QByteArray() << 0 << u"41130001"_s
-                                    << u"nothing is printed"_s;
-        QTest::newRow("no timing track") << QByteArray("x.png") << QByteArray() << 1
-                                         << u"41120003"_s << u"no timing track"_s;
+        QTest::newRow("empty page")
+            << QByteArray("x.png") << QByteArray() << 0 << u"41130001"_s << u"nothing is printed"_s;
+        QTest::newRow("no timing track")
+            << QByteArray("x.png") << QByteArray() << 1 << u"41120003"_s << u"no timing track"_s;
     }
     void unreadablePagesAreStatuses() {
         QFETCH(QByteArray, fileName);
@@ -162,8 +163,7 @@ class ScannedReaderTest : public QObject {
         QTest::newRow("empty folder") << QStringList{} << 0;
         QTest::newRow("page images") << QStringList{u"1.PNG"_s, u"2.jpeg"_s} << 1;
         QTest::newRow("both kinds") << QStringList{u"1.sheet"_s, u"2.png"_s} << -1;
-        QTest::newRow("bad form description")
-            << QStringList{u"1.png"_s, u"form.geometry"_s} << -1;
+        QTest::newRow("bad form description") << QStringList{u"1.png"_s, u"form.geometry"_s} << -1;
     }
     void stackFoldersPickTheirReader() {
         QFETCH(QStringList, files);

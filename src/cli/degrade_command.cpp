@@ -70,10 +70,10 @@ int RunDegradeCommand(const QStringList& arguments) {
     double quality = 90;
     double seed = 1;
     const NumberOption numbers[] = {
-        {"dpi", &d.dpi, 50, 1200},         {"rotate", &d.rotateDegrees, -45, 45},
-        {"shift-x", &d.shiftXMm, -50, 50}, {"shift-y", &d.shiftYMm, -50, 50},
+        {"dpi", &d.dpi, 50, 1200},           {"rotate", &d.rotateDegrees, -45, 45},
+        {"shift-x", &d.shiftXMm, -50, 50},   {"shift-y", &d.shiftYMm, -50, 50},
         {"scale", &d.scalePercent, 50, 200}, {"blur", &d.blurMm, 0, 5},
-        {"noise", &d.noise, 0, 128},       {"quality", &quality, 1, 100},
+        {"noise", &d.noise, 0, 128},         {"quality", &quality, 1, 100},
         {"seed", &seed, 0, 4294967295.0},
     };
     for (const NumberOption& option : numbers) {
@@ -82,8 +82,8 @@ int RunDegradeCommand(const QStringList& arguments) {
         bool ok = false;
         const double value = parser.value(name).toDouble(&ok);
         if (!ok || value < option.low || value > option.high) {
-            PrintError(u"--%1 takes a number from %2 to %3"_s.arg(name).arg(option.low).arg(
-                option.high));
+            PrintError(
+                u"--%1 takes a number from %2 to %3"_s.arg(name).arg(option.low).arg(option.high));
             return kBadInput;
         }
         *option.value = value;

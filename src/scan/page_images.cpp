@@ -24,7 +24,8 @@ enum class PageFileType { Other, Raster, Tiff, Pdf };
 
 PageFileType TypeOf(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == u"png"_s || suffix == u"jpg"_s || suffix == u"jpeg"_s) return PageFileType::Raster;
+    if (suffix == u"png"_s || suffix == u"jpg"_s || suffix == u"jpeg"_s)
+        return PageFileType::Raster;
     if (suffix == u"tif"_s || suffix == u"tiff"_s) return PageFileType::Tiff;
     if (suffix == u"pdf"_s) return PageFileType::Pdf;
     return PageFileType::Other;
@@ -44,7 +45,7 @@ double PixelsPerMmOfPage(int width, int height) {
     constexpr double a4Ratio = 297.0 / 210.0;
     constexpr double letterRatio = 279.4 / 215.9;
     return std::abs(ratio - a4Ratio) <= std::abs(ratio - letterRatio) ? longSide / 297.0
-                                                                     : longSide / 279.4;
+                                                                      : longSide / 279.4;
 }
 
 int PdfPageCount(const QString& path) {
@@ -65,10 +66,12 @@ LoadedPage LoadPdfPage(const QString& path, int page, double minPixelsPerMm) {
         return result;
     }
     // Rendered only as finely as the marks need.
-    const double pixelsPerMm = minPixelsPerMm > 0 ? std::max(minPixelsPerMm, 4.0) : 200 / kMmPerInch;
+    const double pixelsPerMm =
+        minPixelsPerMm > 0 ? std::max(minPixelsPerMm, 4.0) : 200 / kMmPerInch;
     const QSizeF points = document.pagePointSize(page);
-    const QSize size(std::max(1, int(std::lround(points.width() / 72 * kMmPerInch * pixelsPerMm))),
-                     std::max(1, int(std::lround(points.height() / 72 * kMmPerInch * pixelsPerMm))));
+    const QSize size(
+        std::max(1, int(std::lround(points.width() / 72 * kMmPerInch * pixelsPerMm))),
+        std::max(1, int(std::lround(points.height() / 72 * kMmPerInch * pixelsPerMm))));
     QImage image = document.render(page, size);
     if (image.isNull()) {
         result.error = u"page %1 of %2 cannot be rendered"_s.arg(page + 1).arg(path);
@@ -90,9 +93,10 @@ LoadedPage LoadPdfPage(const QString& path, int page, double minPixelsPerMm) {
         }
     }
     const QImage grey = paper.convertToFormat(QImage::Format_Grayscale8);
-    result.grey = cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
-                          static_cast<std::size_t>(grey.bytesPerLine()))
-                      .clone();
+    result.grey =
+        cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                static_cast<std::size_t>(grey.bytesPerLine()))
+            .clone();
     result.pixelsPerMm = pixelsPerMm;
     return result;
 }
@@ -166,7 +170,8 @@ LoadedPage LoadPage(const QString& path, int page, double minPixelsPerMm) {
             if (cv::imreadmulti(file, pages, page, 1, cv::IMREAD_GRAYSCALE) && !pages.empty())
                 result.grey = pages.front();
         } else {
-            const int flags = IsJpeg(path) ? ReducedJpegFlag(path, minPixelsPerMm) : cv::IMREAD_GRAYSCALE;
+            const int flags =
+                IsJpeg(path) ? ReducedJpegFlag(path, minPixelsPerMm) : cv::IMREAD_GRAYSCALE;
             result.grey = cv::imread(file, flags);
         }
     } catch (const cv::Exception& e) {

@@ -26,9 +26,9 @@ struct PageName {
 PageName SplitPageName(const QString& name);
 
 struct LoadedPage {
-    cv::Mat grey;             // 8-bit, white paper high
-    double pixelsPerMm = 0;   // as far as the file and the page size tell
-    QString error;            // why the page could not be loaded; empty when it was
+    cv::Mat grey;            // 8-bit, white paper high
+    double pixelsPerMm = 0;  // as far as the file and the page size tell
+    QString error;           // why the page could not be loaded; empty when it was
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -120,7 +120,7 @@ void FitLine(const std::vector<double>& xs, const std::vector<double>& ys, doubl
 // The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean; `pixels`
 // is room to work in.
 double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
-                 std::vector<uchar>& pixels) {
+                  std::vector<uchar>& pixels) {
     const int x0 = static_cast<int>(std::lround(centre.x - halfWidth));
     const int x1 = static_cast<int>(std::lround(centre.x + halfWidth)) + 1;
     const int y0 = static_cast<int>(std::lround(centre.y - halfHeight));
@@ -263,8 +263,8 @@ std::uint8_t DensityOfDarkness(double mean, double ink) {
     return kSetDensity;
 }
 
-PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeometry& geometry, int side,
-                        bool readBarcode) {
+PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeometry& geometry,
+                        int side, bool readBarcode) {
     PageMeasure result;
     const PageFaultCodes faults = PageFaultCodesFor(side);
     if (page.empty() || page.type() != CV_8UC1 || pixelsPerMm <= 0) {
@@ -362,8 +362,8 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const QRectF area = geometry.BarcodeArea();
     if (!area.isEmpty()) {
         std::vector<cv::Point2f> corners;
-        for (const QPointF& c : {area.topLeft(), area.topRight(), area.bottomLeft(),
-                                 area.bottomRight()}) {
+        for (const QPointF& c :
+             {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
             const cv::Point2d p = transform(c);
             corners.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
         }
@@ -378,9 +378,9 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         double darkest = 255;
         if (!box.empty()) cv::minMaxLoc(grey(box), &darkest);
         if (!box.empty() && darkest < threshold) {
-            result.barcodeArea = cv::Rect2d(double(box.x) / grey.cols, double(box.y) / grey.rows,
-                                            double(box.width) / grey.cols,
-                                            double(box.height) / grey.rows);
+            result.barcodeArea =
+                cv::Rect2d(double(box.x) / grey.cols, double(box.y) / grey.rows,
+                           double(box.width) / grey.cols, double(box.height) / grey.rows);
             if (readBarcode) result.barcode = ReadPageBarcode(grey, result.barcodeArea, false);
         }
     }
@@ -404,10 +404,10 @@ QByteArray ReadPageBarcode(const cv::Mat& page, const cv::Rect2d& area, bool ups
     hints.setFormats(ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::Code39 |
                      ZXing::BarcodeFormat::ITF | ZXing::BarcodeFormat::EAN13);
     hints.setTryRotate(true);
-    const ZXing::Result found = ZXing::ReadBarcode(
-        ZXing::ImageView(crop.data, crop.cols, crop.rows, ZXing::ImageFormat::Lum,
-                         static_cast<int>(crop.step)),
-        hints);
+    const ZXing::Result found =
+        ZXing::ReadBarcode(ZXing::ImageView(crop.data, crop.cols, crop.rows,
+                                            ZXing::ImageFormat::Lum, static_cast<int>(crop.step)),
+                           hints);
     if (!found.isValid()) return {};
     return TextToAnsi(QString::fromStdString(found.text()));
 }

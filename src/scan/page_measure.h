@@ -18,21 +18,21 @@ struct PageMeasure {
     QString error;             // why not; empty when read
     int lines = 0;             // timing marks found
     bool upsideDown = false;
-    double angleDegrees = 0;   // of the track against the page's long edge
-    double scale = 1;          // of the print against the geometry
+    double angleDegrees = 0;     // of the track against the page's long edge
+    double scale = 1;            // of the print against the geometry
     double linePitchPixels = 0;  // between timing marks, on the image measured
     MarkMatrix marks;
     // The barcode area on the page as read (turned back when upside down), in fractions of
     // the page's width and height; empty when nothing is printed there.
     cv::Rect2d barcodeArea;
-    QByteArray barcode;        // the printed barcode's text, in the system code page
+    QByteArray barcode;  // the printed barcode's text, in the system code page
     bool ok() const { return status == 0; }
 };
 
 // The statuses of a page that cannot be read, for the front and the back side.
 struct PageFaultCodes {
-    std::uint32_t noTrack;     // a timing-mark error
-    std::uint32_t emptyPage;   // nothing printed: a black-level error
+    std::uint32_t noTrack;    // a timing-mark error
+    std::uint32_t emptyPage;  // nothing printed: a black-level error
 };
 PageFaultCodes PageFaultCodesFor(int side);
 
@@ -50,10 +50,10 @@ inline constexpr double kInkShare = 0.35;
 inline constexpr double kSetFrom = 0.49;  // darkness of the darker kInkShare
 
 // Measures a grey page (paper light) at `pixelsPerMm` (roughly, as the page size tells; the
-// track gives the exact scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode` the barcode in
-// the barcode area is read from the same image.
-PageMeasure MeasurePage(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& geometry, int side,
-                        bool readBarcode);
+// track gives the exact scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode`
+// the barcode in the barcode area is read from the same image.
+PageMeasure MeasurePage(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& geometry,
+                        int side, bool readBarcode);
 
 // The text of a barcode in `area` (fractions of the page) of a grey page; empty when there is
 // none that can be read. `upsideDown` turns the area with the page.

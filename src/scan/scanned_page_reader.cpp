@@ -47,8 +47,8 @@ FormGeometry FormOfPage(int width, int height) {
 }  // namespace
 
 SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
-                                            const std::optional<FormGeometry>& geometry,
-                                            int side, double minPixelsPerMm) {
+                                            const std::optional<FormGeometry>& geometry, int side,
+                                            double minPixelsPerMm) {
     SheetFileResult result;
     LoadedPage loaded = LoadPage(path, page, minPixelsPerMm);
     if (!loaded.ok()) {
@@ -79,8 +79,8 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
     if (measure.barcode.isEmpty() && !measure.barcodeArea.empty() && minPixelsPerMm > 0) {
         const LoadedPage full = LoadPage(path, page, 0);
         if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2)
-            result.sheet.barcode = ReadPageBarcode(full.grey, measure.barcodeArea,
-                                                   measure.upsideDown);
+            result.sheet.barcode =
+                ReadPageBarcode(full.grey, measure.barcodeArea, measure.upsideDown);
     }
     return result;
 }
