@@ -108,7 +108,7 @@ class ScannedReaderTest : public QObject {
             QVERIFY(WriteFile(stack.filePath(u"reader.conf"_s), "capabilities = 10000\n"));
 
         StackReader opened = OpenStackReader(dir.path());
-        QVERIFY2(opened.reader, qPrintable(opened.error));
+        QVERIFY2(opened.error.isEmpty(), qPrintable(opened.error));
         QVERIFY(opened.scanned);
         std::int32_t on = 1;
         opened.reader->OMR_SetBackSensorUnit(on);
@@ -149,7 +149,7 @@ class ScannedReaderTest : public QObject {
         else
             QVERIFY(cv::imwrite(path.toStdString(), kind == 0 ? WhitePage() : PageWithoutTrack()));
         StackReader opened = OpenStackReader(dir.path());
-        QVERIFY2(opened.reader, qPrintable(opened.error));
+        QVERIFY2(opened.error.isEmpty(), qPrintable(opened.error));
         const QStringList fed = FeedAll(*opened.reader);
         QCOMPARE(fed, (QStringList{QString::fromLatin1(fileName) + u' ' + status, u"empty"_s}));
         const QString error = opened.reader->journal().entries().first().error;
@@ -172,9 +172,14 @@ class ScannedReaderTest : public QObject {
         for (const QString& name : files)
             QVERIFY(WriteFile(QDir(dir.path()).filePath(name), "line_pitch = -1\n"));
         const StackReader opened = OpenStackReader(dir.path());
-        QCOMPARE(opened.reader != nullptr, reader >= 0);
+        QVERIFY(opened.reader);
         QCOMPARE(opened.error.isEmpty(), reader >= 0);
         if (reader >= 0) QCOMPARE(opened.scanned, reader == 1);
+        // Nothing is fed from a stack that was refused.
+        if (reader < 0) {
+            opened.reader->OMR_FeedSheet();
+            QCOMPARE(opened.reader->OMR_GetStatus(), kStatusFeedTrayEmpty);
+        }
     }
 
     // Little ink on average is an empty bubble; ink dark enough over a share of it a mark; what

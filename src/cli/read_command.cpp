@@ -118,7 +118,7 @@ int RunReadCommand(const QStringList& arguments) {
         DataFilePathWithExtension(parser.value(u"data"_s), settings->dataExtension);
 
     StackReader stack = OpenStackReader(parser.value(u"stack"_s));
-    if (!stack.reader) {
+    if (!stack.error.isEmpty()) {
         PrintError(stack.error);
         return kBadInput;
     }

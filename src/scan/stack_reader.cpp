@@ -23,6 +23,7 @@ StackReader OpenStackReader(const QString& folder) {
         if (IsPageImageName(name)) pages = true;
     }
     if (sheets && pages) {
+        result.reader = std::make_unique<SimulatedReader>();
         result.error = u"the stack folder %1 holds both sheet files and page images"_s.arg(folder);
         return result;
     }
@@ -34,6 +35,8 @@ StackReader OpenStackReader(const QString& folder) {
             if (form.ok() && !form.geometry.Check().isEmpty())
                 form.error = formPath + u": "_s + form.geometry.Check();
             if (!form.ok()) {
+                result.reader = std::make_unique<ScannedPageReader>();
+                result.scanned = true;
                 result.error = form.error;
                 return result;
             }
@@ -44,10 +47,7 @@ StackReader OpenStackReader(const QString& folder) {
     } else {
         result.reader = std::make_unique<SimulatedReader>();
     }
-    if (!result.reader->Load(folder)) {
-        result.error = result.reader->errorString();
-        result.reader.reset();
-    }
+    if (!result.reader->Load(folder)) result.error = result.reader->errorString();
     return result;
 }
 
