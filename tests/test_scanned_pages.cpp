@@ -375,6 +375,38 @@ class ScannedPagesTest : public QObject {
         QVERIFY2(read.ok(), qPrintable(read.error));
         QCOMPARE(read.sheet.lines.value_or(-1), lines);
     }
+
+    // A layout of 155 timing lines closes the lines up to 1.7 mm: too fine for the reduced
+    // scale, so the page is read again at its full one.
+    void closelySetLinesRead_data() {
+        QTest::addColumn<QStringList>("degradation");
+        QTest::newRow("200 dpi grey") << QStringList{u"--dpi"_s, u"200"_s};
+        QTest::newRow("150 dpi black and white, turned")
+            << QStringList{u"--dpi"_s, u"150"_s, u"--bw"_s, u"--rotate"_s, u"2"_s};
+        QTest::newRow("300 dpi, turned, upside down")
+            << QStringList{u"--dpi"_s, u"300"_s, u"--rotate"_s, u"-3"_s, u"--upside-down"_s};
+    }
+    void closelySetLinesRead() {
+        QFETCH(QStringList, degradation);
+        const QString layout = path(u"L155.fmt"_s);
+        QVERIFY(WriteFile(layout,
+                          "155=48=9==*= =\r\n01=01=01=05=0=Y=ABCDE=Y=Q1=Q1=\r\n"
+                          "150=155=10=10=0=D=ABCDEF=Y=Q2=Q2=\r\n"));
+        QVERIFY(WriteFile(path(u"l155.txt"_s), "CB\n"));
+        const QString forms = path(u"l155.pdf"_s);
+        CliResult r = RunCli({u"print"_s, u"--layout"_s, layout, u"--values"_s, path(u"l155.txt"_s),
+                              u"--out"_s, forms});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        const QString scan = path(u"l155.jpg"_s);
+        r = RunCli(QStringList{u"degrade"_s, u"--in"_s, forms, u"--out"_s, scan} + degradation);
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        r = RunCli({u"scan"_s, u"--layout"_s, layout, u"--page"_s, scan, u"--out"_s,
+                    path(u"l155.sheet"_s)});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        QCOMPARE(r.out, QByteArray("timing lines: 155\n"));
+        r = RunCli({u"decode"_s, u"--layout"_s, layout, u"--sheet"_s, path(u"l155.sheet"_s)});
+        QCOMPARE(r.json().value(u"fields"_s).toArray(), (QJsonArray{u"C"_s, u"B"_s}));
+    }
 };
 
 QTEST_MAIN(ScannedPagesTest)
