@@ -129,6 +129,8 @@ class ScannedReaderTest : public QObject {
                                       << u"40120001"_s << u"not a readable image"_s;
         QTest::newRow("empty file") << QByteArray("x.jpg") << QByteArray("") << 0 << u"40120001"_s
                                     << u"not a readable image"_s;
+        QTest::newRow("broken TIFF") << QByteArray("x.tif") << QByteArray("II*\0\xff\xff\xff\x7f")
+                                     << 0 << u"40120001"_s << u"not a readable image"_s;
         QTest::newRow("not a PDF") << QByteArray("x.pdf") << QByteArray("%PDF-broken") << 0
                                    << u"40120001"_s << u"not a readable PDF"_s;
         QTest::newRow("empty page")

@@ -142,9 +142,13 @@ bool ListPageImages(const QString& folder, QStringList& pages, QString& error) {
         const QString path = QDir(folder).filePath(file);
         int count = 1;
         // A file whose pages cannot be counted stays one page, reported unreadable when fed.
-        if (TypeOf(file) == PageFileType::Tiff)
-            count = static_cast<int>(cv::imcount(path.toStdString(), cv::IMREAD_GRAYSCALE));
-        else if (TypeOf(file) == PageFileType::Pdf)
+        if (TypeOf(file) == PageFileType::Tiff) {
+            try {
+                count = static_cast<int>(cv::imcount(path.toStdString(), cv::IMREAD_GRAYSCALE));
+            } catch (const cv::Exception&) {
+                count = 1;
+            }
+        } else if (TypeOf(file) == PageFileType::Pdf)
             count = PdfPageCount(path);
         if (count <= 1) {
             pages.append(file);
@@ -174,7 +178,7 @@ LoadedPage LoadPage(const QString& path, int page, double minPixelsPerMm) {
                 IsJpeg(path) ? ReducedJpegFlag(path, minPixelsPerMm) : cv::IMREAD_GRAYSCALE;
             result.grey = cv::imread(file, flags);
         }
-    } catch (const cv::Exception& e) {
+    } catch (const cv::Exception&) {
         result.grey.release();
     }
     if (result.grey.empty() || result.grey.type() != CV_8UC1) {
