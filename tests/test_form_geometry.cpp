@@ -41,6 +41,21 @@ class FormGeometryTest : public QObject {
         QVERIFY(read.geometry == geometry);
     }
 
+    void exampleFilesMatchTheBuiltInForms_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<FormGeometry>("geometry");
+        QTest::newRow("A4") << u"a4.geometry"_s << FormGeometry::A4();
+        QTest::newRow("Letter") << u"letter.geometry"_s << FormGeometry::Letter();
+    }
+    void exampleFilesMatchTheBuiltInForms() {
+        QFETCH(QString, file);
+        QFETCH(FormGeometry, geometry);
+        const FormGeometryResult r =
+            LoadFormGeometry(QStringLiteral(VARMOK_EXAMPLES "/forms/") + file);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QVERIFY(r.geometry == geometry);
+    }
+
     void partialFileKeepsTheRest() {
         const FormGeometryResult r = ParseFormGeometry(
             "# a preprinted sheet\npage = Letter\n\ntrack_side = RIGHT  # feeds left edge first\n"
@@ -172,6 +187,13 @@ class FormGeometryTest : public QObject {
                 if (k > 1) QVERIFY(!bubble.intersects(geometry.Bubble(k - 1, c, lines)));
                 if (c > 1) QVERIFY(!bubble.intersects(geometry.Bubble(k, c - 1, lines)));
             }
+        }
+        // Positions read back to their line and channel.
+        for (const QPoint& at :
+             {QPoint(1, 1), QPoint(lines, FormGeometry::kChannels), QPoint((lines + 1) / 2, 17)}) {
+            const QPointF centre = geometry.BubbleCentre(at.x(), at.y(), lines);
+            QVERIFY(std::abs(geometry.LineAt(centre.y(), lines) - at.x()) < 1e-9);
+            QVERIFY(std::abs(geometry.ChannelAt(centre.x()) - at.y()) < 1e-9);
         }
         // Channels count away from the track.
         const double towardsTrack = geometry.trackSide == FormGeometry::TrackSide::Left ? 1 : -1;

@@ -121,6 +121,7 @@ class FormPrinterTest : public QObject {
         const RenderedForms forms = RenderForms(*layout, geometry, ValuesLines(), pencil, dpi);
         QVERIFY2(forms.ok(), qPrintable(forms.error));
         QCOMPARE(forms.pages.size(), 4);
+        QCOMPARE(forms.drawn.size(), 4);
         const int lines = layout->expectedLineCount;
 
         // Every line of the values, on its bubble: numbers down the channels, answers across.
@@ -182,14 +183,53 @@ class FormPrinterTest : public QObject {
                                 QVERIFY2(grey < (pencil ? 130 : 40), qPrintable(where));
                             } else if (grey < 170) {
                                 // Only a rubbed-out mark or a stray stroke, never as dark as a
-                                // mark.
+                                // mark, and only where the pencil says it went.
                                 QVERIFY2(pencil && grey > 130, qPrintable(where));
+                                const auto& drawn = forms.drawn[sheet * 2 + side].marks;
+                                QVERIFY2(std::any_of(drawn.begin(), drawn.end(),
+                                                     [&](const PageMark& m) {
+                                                         return m.kind != PageMark::Kind::Filled &&
+                                                                m.line == line &&
+                                                                m.channel == channel;
+                                                     }),
+                                         qPrintable(where));
                                 ++erased;
                             }
                         }
                     }
                 }
                 QVERIFY(erased <= 2);
+            }
+        }
+    }
+
+    void outlinesWhereTheGeometrySays_data() {
+        QTest::addColumn<FormGeometry>("geometry");
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("A4, 200 dpi") << FormGeometry::A4() << 200.0;
+        QTest::newRow("track on the right, 150 dpi") << RightTrack() << 150.0;
+        QTest::newRow("Letter, 300 dpi") << FormGeometry::Letter() << 300.0;
+    }
+    void outlinesWhereTheGeometrySays() {
+        QFETCH(FormGeometry, geometry);
+        QFETCH(double, dpi);
+        const auto layout = Layout(u"CODED.fmt"_s);
+        const RenderedForms forms = RenderForms(*layout, geometry, {}, std::nullopt, dpi);
+        QVERIFY2(forms.ok(), qPrintable(forms.error));
+        const int lines = layout->expectedLineCount;
+        const QImage& page = forms.pages[0];
+        for (int line = 12; line <= 16; ++line) {
+            for (int channel = 5; channel <= 9; ++channel) {
+                const QRectF bubble = geometry.Bubble(line, channel, lines);
+                const double y = bubble.center().y();
+                // The outline's ink on both sides, paper in the gaps between bubbles.
+                for (const double x : {bubble.left() + 0.1, bubble.right() - 0.1})
+                    QVERIFY2(MeanGrey(page, {x, y}, dpi, 3) < 235,
+                             qPrintable(u"line %1 channel %2"_s.arg(line).arg(channel)));
+                const double gap = (geometry.channelPitch - geometry.bubbleWidth) / 2;
+                for (const double x : {bubble.left() - gap, bubble.right() + gap})
+                    QVERIFY2(MeanGrey(page, {x, y}, dpi, 1) > 250,
+                             qPrintable(u"line %1 channel %2"_s.arg(line).arg(channel)));
             }
         }
     }
@@ -342,6 +382,16 @@ class FormPrinterTest : public QObject {
             << 2 << QStringList() << u"leave out --page"_s;
         QTest::newRow("no output") << QStringList{u"--layout"_s, layout} << 2 << QStringList()
                                    << u"print needs --layout and --out or --png"_s;
+        QTest::newRow("wrong values line, no pages written")
+            << QStringList{u"--layout"_s, layout,   u"--values"_s, kData + u"FRONT.fmt"_s,
+                           u"--png"_s,    u"png"_s, u"--out"_s,    u"f.pdf"_s}
+            << 2 << QStringList() << u"FRONT.fmt:1: field 1: \"=\" is not a letter"_s;
+        QTest::newRow("pdf cannot be written")
+            << QStringList{u"--layout"_s, layout, u"--out"_s, u"no/such/dir/f.pdf"_s} << 1
+            << QStringList() << u"no/such/dir/f.pdf: "_s;
+        QTest::newRow("png folder holds pages")
+            << QStringList{u"--layout"_s, layout, u"--png"_s, u"."_s} << 2
+            << QStringList{u"old.png"_s} << u". already holds PNG files; give an empty folder"_s;
         QTest::newRow("bad geometry file")
             << QStringList{u"--layout"_s,          layout,     u"--geometry"_s,
                            kData + u"CODED.fmt"_s, u"--out"_s, u"f.pdf"_s}
@@ -353,6 +403,8 @@ class FormPrinterTest : public QObject {
         QFETCH(QStringList, files);
         QFETCH(QString, output);
         QTemporaryDir dir;
+        if (files == QStringList{u"old.png"_s})
+            QVERIFY(QFile(dir.filePath(files[0])).open(QIODevice::WriteOnly));
         QProcess cli;
         cli.setWorkingDirectory(dir.path());
         cli.start(QStringLiteral(VARMOK_CLI), QStringList{u"print"_s} + arguments);
@@ -365,7 +417,7 @@ class FormPrinterTest : public QObject {
             QVERIFY2(QFile::exists(dir.filePath(file)), qPrintable(file));
         if (exitCode != 0)
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                     QStringList());
+                     files);
     }
 };
 

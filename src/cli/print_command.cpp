@@ -70,12 +70,18 @@ int RunPrintCommand(const QStringList& arguments) {
         PrintError(u"--dpi takes a number 50..1200"_s);
         return kBadInput;
     }
-    job.progress = [](int sheets) {
-        if (sheets % 500 == 0) PrintError(u"%1 sheets"_s.arg(sheets));
+    auto progressTo = [](const QString& where) {
+        return [where](int sheets) {
+            if (sheets % 500 == 0) PrintError(u"%1: %2 sheets"_s.arg(where).arg(sheets));
+        };
     };
 
-    auto report = [](const PrintResult& result, const QString& where) -> int {
-        for (const QString& warning : result.warnings) PrintError(u"warning: "_s + warning);
+    bool warned = false;  // both outputs meet the same warnings
+    auto report = [&warned](const PrintResult& result, const QString& where) -> int {
+        if (!warned) {
+            for (const QString& warning : result.warnings) PrintError(u"warning: "_s + warning);
+        }
+        warned = warned || !result.warnings.isEmpty();
         if (!result.ok()) {
             PrintError(result.error);
             return result.writeFailed ? kFailed : kBadInput;
@@ -86,13 +92,15 @@ int RunPrintCommand(const QStringList& arguments) {
         return kOk;
     };
     if (parser.isSet(u"out"_s)) {
-        const int code =
-            report(PrintFormsToPdf(job, parser.value(u"out"_s)), parser.value(u"out"_s));
-        if (code != kOk) return code;
-        job.progress = {};
+        const QString pdf = parser.value(u"out"_s);
+        job.progress = progressTo(pdf);
+        if (const int code = report(PrintFormsToPdf(job, pdf), pdf); code != kOk) return code;
     }
-    if (parser.isSet(u"png"_s))
-        return report(PrintFormsToPngs(job, parser.value(u"png"_s), dpi), parser.value(u"png"_s));
+    if (parser.isSet(u"png"_s)) {
+        const QString dir = parser.value(u"png"_s);
+        job.progress = progressTo(dir);
+        return report(PrintFormsToPngs(job, dir, dpi), dir);
+    }
     return kOk;
 }
 

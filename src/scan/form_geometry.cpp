@@ -117,6 +117,16 @@ QRectF FormGeometry::Bubble(int line, int channel, int lineCount) const {
     return {c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height()};
 }
 
+double FormGeometry::LineAt(double y, int lineCount) const {
+    const double pitch = LinePitchFor(lineCount);
+    return pitch > 0 ? 1 + (y - firstLine) / pitch : 0;
+}
+
+double FormGeometry::ChannelAt(double x) const {
+    const double fromEdge = trackSide == TrackSide::Left ? x : pageWidth - x;
+    return 1 + (fromEdge - firstChannel) / channelPitch;
+}
+
 QRectF FormGeometry::OrientationMark() const {
     const double x = AcrossToX(orientationX - orientationSize / 2, orientationSize);
     return {x, orientationY - orientationSize / 2, orientationSize, orientationSize};

@@ -70,6 +70,10 @@ struct FormGeometry {
     QPointF BubbleCentre(int line, int channel, int lineCount) const;
     QSizeF BubbleSize(int lineCount) const;
     QRectF Bubble(int line, int channel, int lineCount) const;
+    // The other way round: the timing line (fractional) at a page y and the channel
+    // (fractional) at a page x; 0 when the page cannot hold `lineCount` lines.
+    double LineAt(double y, int lineCount) const;
+    double ChannelAt(double x) const;
     QRectF OrientationMark() const;
     QRectF BarcodeArea() const;
     // The strip along the page's long side that the timing marks occupy.

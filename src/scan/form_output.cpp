@@ -23,6 +23,8 @@ using namespace Qt::Literals::StringLiterals;
 
 constexpr int kPdfResolution = 1200;
 constexpr int kMaxSheets = 99999;  // five-digit names keep file-name order
+// Light compression: pages of flat colour shrink well at once, and stacks are written fast.
+constexpr int kPngQuality = 80;
 
 // Hands each page of a job to `page` (which returns an error, empty when the page was taken).
 using PageSink = std::function<QString(const FormPrinter&, const FormPage&, int sheet, int side)>;
@@ -70,40 +72,53 @@ PrintResult RunJob(const PrintJob& job, const PageSink& page,
         result.error = u"%1: %2"_s.arg(job.valuesPath, values.errorString());
         return result;
     }
-    // Nothing is written before the first line turned out printable, so a wrong values file
-    // leaves no half-written output behind.
-    bool started = false;
-    std::unique_ptr<PencilHand> pencil;
-    if (job.pencilSeed) pencil = std::make_unique<PencilHand>(*job.pencilSeed);
+    // Every line is checked before anything is written, so a wrong values file leaves no
+    // half-written output behind.
+    struct Line {
+        int number;
+        QString text;
+    };
+    std::vector<Line> lines;
     QList<FormPage> pages;
     for (int lineNo = 1; !values.atEnd(); ++lineNo) {
         QByteArray bytes = values.readLine();
         while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
         if (lineNo == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
         if (bytes.isEmpty()) continue;
-        if (result.sheets == kMaxSheets) {
+        if (int(lines.size()) == kMaxSheets) {
             result.error = u"%1: more than %2 lines"_s.arg(job.valuesPath).arg(kMaxSheets);
             return result;
         }
         QString error;
-        if (!printer.FilledForm(QString::fromUtf8(bytes), result.sheets + 1, pencil.get(), pages,
-                                error)) {
+        lines.push_back({lineNo, QString::fromUtf8(bytes)});
+        if (!printer.FilledForm(lines.back().text, int(lines.size()), nullptr, pages, error)) {
             result.error = u"%1:%2: %3"_s.arg(job.valuesPath).arg(lineNo).arg(error);
             return result;
         }
-        if (!started && start) {
-            if (QString problem = start(printer); !problem.isEmpty()) {
-                result.error = problem;
-                result.writeFailed = true;
-                return result;
-            }
+    }
+    if (lines.empty()) {
+        result.error = u"%1: no values lines"_s.arg(job.valuesPath);
+        return result;
+    }
+    if (start) {
+        if (QString problem = start(printer); !problem.isEmpty()) {
+            result.error = problem;
+            result.writeFailed = true;
+            return result;
         }
-        started = true;
+    }
+    std::unique_ptr<PencilHand> pencil;
+    if (job.pencilSeed) pencil = std::make_unique<PencilHand>(*job.pencilSeed);
+    for (const Line& line : lines) {
+        QString error;
+        if (!printer.FilledForm(line.text, result.sheets + 1, pencil.get(), pages, error)) {
+            result.error = u"%1:%2: %3"_s.arg(job.valuesPath).arg(line.number).arg(error);
+            return result;
+        }
         if (!take(pages, result.sheets + 1)) return result;
         ++result.sheets;
         if (job.progress) job.progress(result.sheets);
     }
-    if (result.sheets == 0) result.error = u"%1: no values lines"_s.arg(job.valuesPath);
     return result;
 }
 
@@ -150,11 +165,14 @@ PrintResult PrintFormsToPdf(const PrintJob& job, const QString& pdfPath) {
 
 PrintResult PrintFormsToPngs(const PrintJob& job, const QString& dir, double dpi) {
     QDir out(dir);
+    // Pages of an earlier run would be fed along with the new ones.
+    if (out.exists() && !out.entryList({u"*.png"_s}, QDir::Files).isEmpty()) {
+        PrintResult result;
+        result.error = u"%1 already holds PNG files; give an empty folder"_s.arg(dir);
+        return result;
+    }
     auto start = [&](const FormPrinter&) -> QString {
         if (!out.mkpath(u"."_s)) return u"%1: the folder cannot be made"_s.arg(dir);
-        // Pages of an earlier run would be fed along with the new ones.
-        if (!out.entryList({u"*.png"_s}, QDir::Files).isEmpty())
-            return u"%1 already holds PNG files; give an empty folder"_s.arg(dir);
         return {};
     };
     return RunJob(
@@ -165,7 +183,8 @@ PrintResult PrintFormsToPngs(const PrintJob& job, const QString& dir, double dpi
                                      : u"%1-%2.png"_s.arg(sheet, 5, 10, QChar(u'0')).arg(side);
             QSaveFile file(out.filePath(name));
             if (!file.open(QIODevice::WriteOnly) ||
-                !RenderFormPage(printer, page, dpi).save(&file, "PNG") || !file.commit())
+                !RenderFormPage(printer, page, dpi).save(&file, "PNG", kPngQuality) ||
+                !file.commit())
                 return u"%1: %2"_s.arg(file.fileName(), file.errorString());
             return {};
         },
@@ -183,8 +202,10 @@ RenderedForms RenderForms(const FormLayout& layout, const FormGeometry& geometry
     }
     result.warnings = printer.warnings();
     if (valuesLines.isEmpty()) {
-        for (const FormPage& page : printer.EmptyForm())
+        for (const FormPage& page : printer.EmptyForm()) {
             result.pages.append(RenderFormPage(printer, page, dpi));
+            result.drawn.append(page);
+        }
         return result;
     }
     std::unique_ptr<PencilHand> pencil;
@@ -195,9 +216,13 @@ RenderedForms RenderForms(const FormLayout& layout, const FormGeometry& geometry
         if (!printer.FilledForm(valuesLines[i], int(i) + 1, pencil.get(), pages, error)) {
             result.error = u"values line %1: %2"_s.arg(i + 1).arg(error);
             result.pages.clear();
+            result.drawn.clear();
             return result;
         }
-        for (const FormPage& page : pages) result.pages.append(RenderFormPage(printer, page, dpi));
+        for (const FormPage& page : pages) {
+            result.pages.append(RenderFormPage(printer, page, dpi));
+            result.drawn.append(page);
+        }
     }
     return result;
 }

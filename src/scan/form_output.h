@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form_geometry.h"
+#include "form_page.h"
 #include "layout/form_layout.h"
 
 #include <QImage>
@@ -13,6 +14,8 @@
 #include <optional>
 
 namespace varmok {
+
+// Everything here draws text and so needs a QGuiApplication (the offscreen platform will do).
 
 // What to print: the empty form of a layout, or one filled form per non-empty line of a values
 // file (UTF-8, the format synth reads), solid or in pencil.
@@ -42,7 +45,8 @@ PrintResult PrintFormsToPdf(const PrintJob& job, const QString& pdfPath);
 PrintResult PrintFormsToPngs(const PrintJob& job, const QString& dir, double dpi);
 
 struct RenderedForms {
-    QList<QImage> pages;  // front and back of each sheet in turn
+    QList<QImage> pages;    // front and back of each sheet in turn
+    QList<FormPage> drawn;  // what each page carries (side, barcode, marks), index for index
     QStringList warnings;
     QString error;
     bool ok() const { return error.isEmpty(); }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 
 namespace varmok {
@@ -21,8 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 using BubbleGroups = std::vector<std::vector<SheetSynthesizer::Bubble>>;
 
 // Light enough that a black-and-white scan drops it, dark enough to read on paper.
-const QColor kDropOut(220, 110, 110);
-constexpr double kOutline = 0.18;  // mm
+const QColor kDropOut(230, 125, 125);  // grey 156 of 255
+constexpr double kOutline = 0.18;      // mm
 // Texts are laid out at this many units per millimetre, so that font sizes stay whole numbers.
 constexpr double kTextUnits = 100;
 
@@ -43,12 +44,18 @@ QString Elided(const QString& text, double sizeMm, double widthMm) {
 
 void DrawText(QPainter& painter, const QRectF& rect, const QString& text, double sizeMm, int align,
               const QColor& colour) {
+    // Text is drawn at the device's own scale with a whole-pixel font, which keeps glyphs
+    // sharp and lets the glyph cache work; the painter may also be turned.
+    const QTransform& t = painter.worldTransform();
+    const double unitsPerMm = std::max(1.0, std::sqrt(t.m11() * t.m11() + t.m12() * t.m12()));
     painter.save();
     painter.translate(rect.topLeft());
-    painter.scale(1 / kTextUnits, 1 / kTextUnits);
-    painter.setFont(TextFont(sizeMm));
+    painter.scale(1 / unitsPerMm, 1 / unitsPerMm);
+    QFont font = TextFont(1);
+    font.setPixelSize(std::max(1, int(std::lround(sizeMm * unitsPerMm))));
+    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QRectF(0, 0, rect.width() * kTextUnits, rect.height() * kTextUnits),
+    painter.drawText(QRectF(0, 0, rect.width() * unitsPerMm, rect.height() * unitsPerMm),
                      align | Qt::TextDontClip, text);
     painter.restore();
 }
@@ -301,17 +308,7 @@ void FormPrinter::Paint(QPainter& painter, const FormPage& page) const {
     painter.fillRect(geometry_.OrientationMark(), Qt::black);
 
     const Side& side = sides_[page.back ? 1 : 0];
-    const QSizeF bubble = geometry_.BubbleSize(lineCount_);
-    const double letterSize = std::min(0.75 * bubble.height(), 0.6 * bubble.width());
-    painter.setPen(QPen(kDropOut, kOutline));
-    painter.setBrush(Qt::NoBrush);
-    for (const PrintedBubble& b : side.bubbles) {
-        const QRectF rect = geometry_.Bubble(b.line, b.channel, lineCount_);
-        painter.drawEllipse(
-            rect.adjusted(kOutline / 2, kOutline / 2, -kOutline / 2, -kOutline / 2));
-        if (!b.letter.isEmpty())
-            DrawText(painter, rect, b.letter, letterSize, Qt::AlignCenter, kDropOut);
-    }
+    PaintBubbles(painter, side);
     for (const Text& text : side.texts)
         DrawText(painter, text.rect, text.text, text.size, text.align, kDropOut);
 
@@ -332,6 +329,49 @@ void FormPrinter::Paint(QPainter& painter, const FormPage& page) const {
     }
     if (!page.back && barcodeField_ > 0) PaintBarcode(painter, page);
     for (const PageMark& m : page.marks) PaintMark(painter, m);
+    painter.restore();
+}
+
+void FormPrinter::PaintBubbles(QPainter& painter, const Side& side) const {
+    const QSizeF bubble = geometry_.BubbleSize(lineCount_);
+    const double letterSize = std::min(0.75 * bubble.height(), 0.6 * bubble.width());
+    auto paintOne = [&](QPainter& p, const QRectF& rect, const QString& letter) {
+        p.setPen(QPen(kDropOut, kOutline));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(rect.adjusted(kOutline / 2, kOutline / 2, -kOutline / 2, -kOutline / 2));
+        if (!letter.isEmpty()) DrawText(p, rect, letter, letterSize, Qt::AlignCenter, kDropOut);
+    };
+    const QTransform& t = painter.worldTransform();
+    const bool image = painter.device() && painter.device()->devType() == QInternal::Image &&
+                       t.type() <= QTransform::TxScale;
+    if (!image) {
+        for (const PrintedBubble& b : side.bubbles)
+            paintOne(painter, geometry_.Bubble(b.line, b.channel, lineCount_), b.letter);
+        return;
+    }
+    // On an upright image every bubble of a letter looks the same: each is drawn once and
+    // copied, a hundredth of a millimetre off at most at 200 dpi.
+    const double scale = t.m11();
+    const QSize spriteSize(int(std::ceil(bubble.width() * scale)) + 2,
+                           int(std::ceil(bubble.height() * scale)) + 2);
+    std::map<QString, QImage> sprites;
+    painter.save();
+    painter.resetTransform();
+    for (const PrintedBubble& b : side.bubbles) {
+        QImage& sprite = sprites[b.letter];
+        if (sprite.isNull()) {
+            sprite = QImage(spriteSize, QImage::Format_ARGB32_Premultiplied);
+            sprite.fill(Qt::transparent);
+            QPainter p(&sprite);
+            p.setRenderHints(painter.renderHints());
+            p.translate(1, 1);
+            p.scale(scale, scale);
+            paintOne(p, QRectF(QPointF(0, 0), bubble), b.letter);
+        }
+        const QPointF corner = t.map(geometry_.Bubble(b.line, b.channel, lineCount_).topLeft());
+        painter.drawImage(
+            QPoint(int(std::lround(corner.x())) - 1, int(std::lround(corner.y())) - 1), sprite);
+    }
     painter.restore();
 }
 

@@ -29,6 +29,9 @@ namespace varmok {
 // a black-and-white scan drops; the track, the orientation mark, the barcode and the marks are
 // black or pencil grey.
 //
+// Texts need fonts: a QGuiApplication (the offscreen platform will do) must exist before a
+// printer is made.
+//
 // The bubbles and the marks of a values line come from SheetSynthesizer, so that a printed form
 // and a synthesized sheet file of the same line put the same marks on the same positions.
 class FormPrinter {
@@ -81,6 +84,7 @@ class FormPrinter {
     void PlaceNumbers(Side& side, const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups);
     QRectF CellRun(int line, int firstChannel, int lastChannel) const;
     bool RowUsable(int line) const;
+    void PaintBubbles(QPainter& painter, const Side& side) const;
     void PaintBarcode(QPainter& painter, const FormPage& page) const;
     void PaintMark(QPainter& painter, const PageMark& mark) const;
 
