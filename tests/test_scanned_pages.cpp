@@ -4,6 +4,7 @@
 #include "layout/sheet_file.h"
 #include "scan/form_geometry.h"
 #include "scan/page_images.h"
+#include "scan/stack_reader.h"
 #include "support/cli_runner.h"
 #include "support/test_files.h"
 
@@ -406,6 +407,46 @@ class ScannedPagesTest : public QObject {
         QCOMPARE(r.out, QByteArray("timing lines: 155\n"));
         r = RunCli({u"decode"_s, u"--layout"_s, layout, u"--sheet"_s, path(u"l155.sheet"_s)});
         QCOMPARE(r.json().value(u"fields"_s).toArray(), (QJsonArray{u"C"_s, u"B"_s}));
+    }
+
+    // Another form design is read through its description: given to scan, or lying in the
+    // stack folder as form.geometry.
+    void formDescriptionGivesTheForm() {
+        const QString geometry = path(u"right.geometry"_s);
+        QVERIFY(WriteFile(geometry, "track_side = right\nline_pitch = 4.2\nfirst_line = 25\n"));
+        const QString forms = path(u"right.pdf"_s);
+        CliResult r = RunCli({u"print"_s, u"--layout"_s, kLayout, u"--values"_s,
+                              path(u"values.txt"_s), u"--geometry"_s, geometry, u"--out"_s, forms});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        QTemporaryDir stack;
+        r = RunCli({u"degrade"_s, u"--in"_s, forms, u"--out"_s, stack.path() + u'/', u"--rotate"_s,
+                    u"2"_s, u"--upside-down"_s});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        const QDir dir(stack.path());
+        const QString sheet = path(u"right.sheet"_s);
+        r = RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s, dir.filePath(u"0001.jpg"_s),
+                    u"--back"_s, dir.filePath(u"0002.jpg"_s), u"--geometry"_s, geometry, u"--out"_s,
+                    sheet});
+        QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
+        QCOMPARE(DecodedFields(sheet), expected_[0]);
+
+        QVERIFY(QFile::copy(geometry, dir.filePath(u"form.geometry"_s)));
+        QVERIFY(WriteFile(dir.filePath(u"reader.conf"_s), "capabilities = 10000\n"));
+        StackReader opened = OpenStackReader(stack.path());
+        QVERIFY2(opened.error.isEmpty(), qPrintable(opened.error));
+        std::int32_t on = 1;
+        opened.reader->OMR_SetBackSensorUnit(on);
+        opened.reader->OMR_FeedSheet();
+        QCOMPARE(opened.reader->OMR_GetStatus(), 0u);
+        const SheetFileResult scanned = LoadSheetFile(sheet);
+        MarkMatrix front, back;
+        MarkReadInfo info;
+        info.lines = 60;
+        opened.reader->OMR_GetMarks(0, info, front.data());
+        QCOMPARE(info.lines, 60);
+        opened.reader->OMR_GetMarks(1, info, back.data());
+        QVERIFY(front == scanned.sheet.front);
+        QVERIFY(back == scanned.sheet.back);
     }
 };
 

@@ -50,20 +50,30 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
                                             const std::optional<FormGeometry>& geometry, int side,
                                             double minPixelsPerMm) {
     SheetFileResult result;
-    LoadedPage loaded = LoadPage(path, page, minPixelsPerMm);
+    std::optional<FormGeometry> form = geometry;
+    auto load = [&](double scale) {
+        LoadedPage loaded = LoadPage(path, page, scale);
+        if (!loaded.ok()) return loaded;
+        if (!form) form = FormOfPage(loaded.grey.cols, loaded.grey.rows);
+        // A scan's resolution follows from the size of the page the form describes; a PDF
+        // page was rendered at a known one.
+        if (geometry && !path.endsWith(u".pdf"_s, Qt::CaseInsensitive) && form->pageHeight > 0)
+            loaded.pixelsPerMm = std::max(loaded.grey.cols, loaded.grey.rows) / form->pageHeight;
+        return loaded;
+    };
+    LoadedPage loaded = load(minPixelsPerMm);
     if (!loaded.ok()) {
         // The extract error: the reader could not take the sheet in.
         result.error = loaded.error;
         return result;
     }
-    const FormGeometry form = geometry ? *geometry : FormOfPage(loaded.grey.cols, loaded.grey.rows);
-    PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, form, side, true);
+    PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
     // Closely set lines need the finer scale the reduced one gave away.
     if (measure.ok() && measure.linePitchPixels < kMinPitchPixels && minPixelsPerMm > 0) {
-        LoadedPage full = LoadPage(path, page, 0);
+        LoadedPage full = load(0);
         if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2) {
             loaded = std::move(full);
-            measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, form, side, true);
+            measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
         }
     }
     const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
@@ -77,7 +87,7 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
     result.sheet.barcode = measure.barcode;
     // A barcode too fine for the reduced scale is read again from the full one.
     if (measure.barcode.isEmpty() && !measure.barcodeArea.empty() && minPixelsPerMm > 0) {
-        const LoadedPage full = LoadPage(path, page, 0);
+        const LoadedPage full = load(0);
         if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2)
             result.sheet.barcode =
                 ReadPageBarcode(full.grey, measure.barcodeArea, measure.upsideDown);
