@@ -448,6 +448,57 @@ class ScannedPagesTest : public QObject {
         QVERIFY(front == scanned.sheet.front);
         QVERIFY(back == scanned.sheet.back);
     }
+
+    // Bad input is told and nothing is written; a page that cannot be read is a sheet file
+    // with the reader's status, and exit code 1.
+    void commandsTellBadInput_data() {
+        QTest::addColumn<QStringList>("arguments");  // FORMS, PAGE and OUT stand for paths
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("scan without a page")
+            << QStringList{u"scan"_s, u"--layout"_s, kLayout, u"--out"_s, u"OUT"_s} << 2
+            << u"scan needs --layout, --page and --out"_s;
+        QTest::newRow("scan of a missing layout")
+            << QStringList{u"scan"_s, u"--layout"_s, u"none.fmt"_s, u"--page"_s,
+                           u"PAGE"_s, u"--out"_s,    u"OUT"_s}
+            << 2 << u"cannot open the layout"_s;
+        QTest::newRow("scan of a blank page")
+            << QStringList{u"scan"_s, u"--layout"_s, kLayout, u"--page"_s,
+                           u"PAGE"_s, u"--out"_s,    u"OUT"_s}
+            << 1 << u"nothing is printed on the page (status 41130001)"_s;
+        QTest::newRow("degrade of a text file")
+            << QStringList{u"degrade"_s, u"--in"_s, kLayout, u"--out"_s, u"OUT"_s} << 2
+            << u"is not a page image"_s;
+        QTest::newRow("degrade of many pages into one file")
+            << QStringList{u"degrade"_s, u"--in"_s, u"FORMS"_s, u"--out"_s, u"OUT"_s} << 2
+            << u"has 4 pages; --out must be a folder"_s;
+        QTest::newRow("degrade at a resolution out of range")
+            << QStringList{u"degrade"_s, u"--in"_s,  u"PAGE"_s, u"--out"_s,
+                           u"OUT"_s,     u"--dpi"_s, u"20000"_s}
+            << 2 << u"--dpi takes a number from 50 to 1200"_s;
+    }
+    void commandsTellBadInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir work;
+        const QString page = QDir(work.path()).filePath(u"blank.png"_s);
+        QVERIFY(cv::imwrite(page.toStdString(), cv::Mat(1169, 827, CV_8UC1, cv::Scalar(255))));
+        const QString out = QDir(work.path()).filePath(u"out.sheet"_s);
+        arguments.replaceInStrings(u"FORMS"_s, forms_);
+        arguments.replaceInStrings(u"PAGE"_s, page);
+        arguments.replaceInStrings(u"OUT"_s, out);
+        const CliResult r = RunCli(arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        if (exitCode == 1) {
+            const SheetFileResult sheet = LoadSheetFile(out);
+            QVERIFY2(sheet.ok(), qPrintable(sheet.error));
+            QCOMPARE(sheet.sheet.status, 0x41130001u);
+        } else {
+            QVERIFY(!QFile::exists(out));
+        }
+    }
 };
 
 QTEST_MAIN(ScannedPagesTest)

@@ -92,26 +92,15 @@ int RunDegradeCommand(const QStringList& arguments) {
     d.upsideDown = parser.isSet(u"upside-down"_s);
 
     const QString in = parser.value(u"in"_s);
-    QStringList pages;
-    QString error;
-    const QFileInfo inInfo(in);
-    if (!inInfo.isFile()) {
+    if (!QFileInfo(in).isFile()) {
         PrintError(u"%1 does not exist"_s.arg(in));
         return kBadInput;
     }
-    // The pages of the input, counted as the page reader counts them.
-    const QString dir = inInfo.absolutePath();
-    QStringList all;
-    if (!ListPageImages(dir, all, error)) {
-        PrintError(error);
-        return kBadInput;
-    }
-    for (const QString& page : all)
-        if (SplitPageName(page).file == inInfo.fileName()) pages.append(page);
-    if (pages.isEmpty()) {
+    if (!IsPageImageName(in)) {
         PrintError(u"%1 is not a page image (PNG, JPEG, TIFF or PDF)"_s.arg(in));
         return kBadInput;
     }
+    const QStringList pages = PagesOf(in);
     const QString out = parser.value(u"out"_s);
     const bool intoFolder = out.endsWith(u'/') || QFileInfo(out).isDir();
     if (!intoFolder && pages.size() > 1) {

@@ -138,25 +138,27 @@ bool ListPageImages(const QString& folder, QStringList& pages, QString& error) {
         return false;
     }
     std::sort(files.begin(), files.end());
-    for (const QString& file : files) {
-        const QString path = QDir(folder).filePath(file);
-        int count = 1;
-        // A file whose pages cannot be counted stays one page, reported unreadable when fed.
-        if (TypeOf(file) == PageFileType::Tiff) {
-            try {
-                count = static_cast<int>(cv::imcount(path.toStdString(), cv::IMREAD_GRAYSCALE));
-            } catch (const cv::Exception&) {
-                count = 1;
-            }
-        } else if (TypeOf(file) == PageFileType::Pdf)
-            count = PdfPageCount(path);
-        if (count <= 1) {
-            pages.append(file);
-        } else {
-            for (int p = 1; p <= count; ++p) pages.append(file + u'#' + QString::number(p));
-        }
-    }
+    for (const QString& file : files) pages += PagesOf(QDir(folder).filePath(file));
     return true;
+}
+
+QStringList PagesOf(const QString& path) {
+    const QString file = QFileInfo(path).fileName();
+    int count = 1;
+    // A file whose pages cannot be counted stays one page, reported unreadable when fed.
+    if (TypeOf(file) == PageFileType::Tiff) {
+        try {
+            count = static_cast<int>(cv::imcount(path.toStdString(), cv::IMREAD_GRAYSCALE));
+        } catch (const cv::Exception&) {
+            count = 1;
+        }
+    } else if (TypeOf(file) == PageFileType::Pdf) {
+        count = PdfPageCount(path);
+    }
+    if (count <= 1) return {file};
+    QStringList pages;
+    for (int p = 1; p <= count; ++p) pages.append(file + u'#' + QString::number(p));
+    return pages;
 }
 
 LoadedPage LoadPage(const QString& path, int page, double minPixelsPerMm) {

@@ -17,6 +17,8 @@ bool IsPageImageName(const QString& fileName);
 // file, "NAME#N" (N from 1) for each page of a multi-page TIFF or PDF. False with an error text
 // when the folder cannot be listed.
 bool ListPageImages(const QString& folder, QStringList& pages, QString& error);
+// The page names of one page image file, as ListPageImages names them.
+QStringList PagesOf(const QString& path);
 
 // A page name split into its file name and its page index (from 0).
 struct PageName {
