@@ -19,6 +19,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr double kMmPerInch = 25.4;
+// An A3 page at 600 dpi, with room to spare.
+constexpr double kMaxPagePixels = 120e6;
 
 enum class PageFileType { Other, Raster, Tiff, Pdf };
 
@@ -72,6 +74,11 @@ LoadedPage LoadPdfPage(const QString& path, int page, double minPixelsPerMm) {
     const QSize size(
         std::max(1, int(std::lround(points.width() / 72 * kMmPerInch * pixelsPerMm))),
         std::max(1, int(std::lround(points.height() / 72 * kMmPerInch * pixelsPerMm))));
+    // A page the size of a poster is no form; it would only eat the memory.
+    if (double(size.width()) * size.height() > kMaxPagePixels) {
+        result.error = u"page %1 of %2 is too large for a form"_s.arg(page + 1).arg(path);
+        return result;
+    }
     QImage image = document.render(page, size);
     if (image.isNull()) {
         result.error = u"page %1 of %2 cannot be rendered"_s.arg(page + 1).arg(path);
