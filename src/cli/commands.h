@@ -13,6 +13,8 @@ int RunSynthCommand(const QStringList& arguments);
 int RunSettingsCommand(const QStringList& arguments);
 int RunReadCommand(const QStringList& arguments);
 int RunRenderCommand(const QStringList& arguments);
+int RunScanCommand(const QStringList& arguments);
+int RunDegradeCommand(const QStringList& arguments);
 int RunPrintCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

@@ -25,6 +25,9 @@ const char* const kUsage =
     "           [--transcript FILE] [--journal FILE]\n"
     "  render   --layout F.fmt --out F.png (--sheet F [--double-sided] [--back-unit]\n"
     "           [--density-limit N] [--cell N] | --preview [--scale N])\n"
+    "  scan     --layout F.fmt --page P [--back P] [--geometry FILE] --out S.sheet\n"
+    "  degrade  --in P --out P|DIR [--dpi N] [--bw] [--rotate DEG] [--shift-x MM] [--shift-y MM]\n"
+    "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n"
     "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
     "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n";
 
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
         {u"settings"_s, varmok::cli::RunSettingsCommand},
         {u"read"_s, varmok::cli::RunReadCommand},
         {u"render"_s, varmok::cli::RunRenderCommand},
+        {u"scan"_s, varmok::cli::RunScanCommand},
+        {u"degrade"_s, varmok::cli::RunDegradeCommand},
         {u"print"_s, varmok::cli::RunPrintCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);

@@ -13,6 +13,7 @@
 #include "reading/torn_record.h"
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
+#include "scan/stack_reader.h"
 #include "transcript.h"
 
 #include <QCommandLineParser>
@@ -90,7 +91,7 @@ int RunReadCommand(const QStringList& arguments) {
         {u"home"_s, u"Program folder: sekonic.ini and the layouts."_s, u"dir"_s},
         {u"layout"_s, u"Layout name (the file NAME.fmt in the program folder)."_s, u"name"_s},
         {u"data"_s, u"Data file."_s, u"path"_s},
-        {u"stack"_s, u"Folder of sheet files the simulated reader feeds."_s, u"dir"_s},
+        {u"stack"_s, u"Folder of sheet files or of scanned pages the reader feeds."_s, u"dir"_s},
         {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
         {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
         {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
@@ -143,11 +144,12 @@ int RunReadCommand(const QStringList& arguments) {
         }
     }
 
-    SimulatedReader reader;
-    if (!reader.Load(parser.value(u"stack"_s))) {
-        PrintError(reader.errorString());
+    StackReader stack = OpenStackReader(parser.value(u"stack"_s));
+    if (!stack.error.isEmpty()) {
+        PrintError(stack.error);
         return kBadInput;
     }
+    SimulatedReader& reader = *stack.reader;
     reader.SetKeepJournal(false);
     if (parser.isSet(u"journal"_s)) {
         error = reader.SetJournalFile(parser.value(u"journal"_s));

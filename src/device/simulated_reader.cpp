@@ -36,13 +36,26 @@ bool SimulatedReader::Load(const QString& folder) {
         return false;
     }
     conf_ = conf.conf;
+    if (!ListStack(folder, files_, error_)) {
+        files_.clear();
+        return false;
+    }
+    files_.squeeze();
+    return true;
+}
+
+bool SimulatedReader::ListStack(const QString& folder, QStringList& names, QString&) {
     // Names only: a stack of thousands of sheets is read one file at a time.
     // QDirIterator keeps no file information per entry, unlike QDir::entryList.
     QDirIterator it(folder, {u"*.sheet"_s}, QDir::Files | QDir::Readable | QDir::Hidden);
-    while (it.hasNext()) files_.append(it.nextFileInfo().fileName());
-    std::sort(files_.begin(), files_.end());
-    files_.squeeze();
+    while (it.hasNext()) names.append(it.nextFileInfo().fileName());
+    std::sort(names.begin(), names.end());
     return true;
+}
+
+SheetFileResult SimulatedReader::TakeSheet(QString& journalName) {
+    journalName = TakeName();
+    return LoadSheetFile(QDir(folder_).filePath(journalName));
 }
 
 QString SimulatedReader::sheetError() const {
@@ -95,8 +108,8 @@ std::int32_t SimulatedReader::OMR_FeedSheet() {
         status_ = kFeedTrayEmpty;
         return 1;
     }
-    const QString name = files_[next_++];
-    SheetFileResult loaded = LoadSheetFile(QDir(folder_).filePath(name));
+    QString name;
+    SheetFileResult loaded = TakeSheet(name);
     JournalEntry& entry = journal_.Append(name);
     inside_ = journal_.entries().size() - 1;
     if (loaded.ok()) {
@@ -105,7 +118,7 @@ std::int32_t SimulatedReader::OMR_FeedSheet() {
         status_ = sheet_.status;
     } else {
         entry.error = loaded.error;
-        status_ = kUnreadableSheet;
+        status_ = loaded.sheet.status ? loaded.sheet.status : kUnreadableSheet;
     }
     entry.status = status_;
     return 0;

@@ -80,6 +80,18 @@ class SimulatedReader : public OmrApi {
     std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
                                     std::uint8_t* buffer) override;
 
+  protected:
+    // The names of the stack's sheets in feeding order (sorted file names by default); false
+    // with an error text.
+    virtual bool ListStack(const QString& folder, QStringList& names, QString& error);
+    // Takes the next sheet off the stack (at least one name is left) and tells what the reader
+    // reports for it and its name in the journal. An unreadable sheet comes back with its
+    // reason and, in sheet.status, the status to report (the extract error when 0).
+    virtual SheetFileResult TakeSheet(QString& journalName);
+    // The next name of the stack, or an empty text when none is left.
+    QString TakeName() { return next_ < files_.size() ? files_[next_++] : QString(); }
+    const QString& folder() const { return folder_; }
+
   private:
     JournalEntry* SheetInside();
     // The sheet inside leaves to `stacker`.

@@ -1,0 +1,138 @@
+// Reading scanned pages: 200-dpi grey JPEG scans of the example layout's forms, filled with the
+// example values. Prints pages per second on one core, and the same pages' time merely to decode
+// their image files, so that what the reading adds shows.
+#include "scan/scanned_page_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace varmok;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The scans, made once: printed by varmok-cli and put through a scanner's degradations.
+class Scans {
+  public:
+    Scans() {
+        const QString forms = dir_.filePath(u"forms.pdf"_s);
+        if (!Run({u"print"_s, u"--layout"_s, QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"),
+                  u"--values"_s, QStringLiteral(VARMOK_EXAMPLES "/exam/values.txt"), u"--out"_s,
+                  forms}))
+            return;
+        const QString scans = dir_.filePath(u"scans/"_s);
+        if (!Run({u"degrade"_s, u"--in"_s, forms, u"--out"_s, scans, u"--dpi"_s, u"200"_s,
+                  u"--rotate"_s, u"1"_s, u"--blur"_s, u"0.1"_s, u"--noise"_s, u"6"_s,
+                  u"--quality"_s, u"85"_s}))
+            return;
+        for (const QString& name : QDir(scans).entryList({u"*.jpg"_s}, QDir::Files, QDir::Name))
+            pages_ << QDir(scans).filePath(name);
+    }
+    const QStringList& pages() const { return pages_; }
+
+  private:
+    bool Run(const QStringList& arguments) {
+        QProcess cli;
+        cli.start(QStringLiteral(VARMOK_CLI), arguments);
+        if (!cli.waitForFinished(600000) || cli.exitCode() != 0) {
+            std::fprintf(stderr, "varmok-cli %s failed: %s\n", qPrintable(arguments.first()),
+                         cli.readAllStandardError().constData());
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir dir_;
+    QStringList pages_;
+};
+
+// CPU time of this thread: the machine may be shared, and per core is what is asked.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+const Scans& TheScans() {
+    static const Scans scans;
+    return scans;
+}
+
+double decodeSeconds = 0;
+double readSeconds = 0;
+std::int64_t decodedPages = 0;
+std::int64_t readPages = 0;
+
+// Decoding alone: the image files at full scale, in grey, as any reader of them must.
+void BM_DecodeOnly(benchmark::State& state) {
+    const QStringList& pages = TheScans().pages();
+    if (pages.isEmpty()) {
+        state.SkipWithError("no scans");
+        return;
+    }
+    qsizetype i = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const cv::Mat grey =
+            cv::imread(pages[i++ % pages.size()].toStdString(), cv::IMREAD_GRAYSCALE);
+        decodeSeconds += ThreadSeconds() - start;
+        ++decodedPages;
+        benchmark::DoNotOptimize(grey.data);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Reading: decoding (at the reduced scale the marks allow), finding the track, measuring every
+// line and channel.
+void BM_ReadPage(benchmark::State& state) {
+    const QStringList& pages = TheScans().pages();
+    if (pages.isEmpty()) {
+        state.SkipWithError("no scans");
+        return;
+    }
+    qsizetype i = 0;
+    std::int64_t faults = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const SheetFileResult page =
+            ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, 0);
+        readSeconds += ThreadSeconds() - start;
+        ++readPages;
+        if (!page.ok()) ++faults;
+        benchmark::DoNotOptimize(page.sheet.front.data());
+    }
+    if (faults) state.SkipWithError("a page could not be read");
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReadPage)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (decodedPages > 0 && readPages > 0) {
+        const double decode = decodeSeconds / double(decodedPages) * 1000;
+        const double read = readSeconds / double(readPages) * 1000;
+        std::printf("200-dpi grey JPEG pages of the example layout (%lld scans):\n",
+                    static_cast<long long>(TheScans().pages().size()));
+        std::printf("  reading: %.2f ms of CPU a page, %.1f pages per second on one core\n", read,
+                    1000 / read);
+        std::printf("  decoding the image file alone (full scale): %.2f ms of CPU a page\n",
+                    decode);
+        std::printf("  reading / decoding: %.2f\n", read / decode);
+    }
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include "cli_output.h"
+#include "commands.h"
+#include "layout/codepage.h"
+#include "layout/layout_loader.h"
+#include "layout/sheet_file.h"
+#include "scan/form_geometry.h"
+#include "scan/page_images.h"
+#include "scan/scanned_page_reader.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace varmok::cli {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+bool HasBarcodeField(const FormLayout& layout) {
+    for (int i = 1; i <= layout.fieldCount; ++i)
+        if (layout.field(i).typeLetter() == u'A') return true;
+    return false;
+}
+
+// "NAME#N" names page N of a multi-page file, unless a file has that very name.
+PageName PageOf(const QString& argument) {
+    return QFileInfo::exists(argument) ? PageName{argument, 0} : SplitPageName(argument);
+}
+
+}  // namespace
+
+int RunScanCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({
+        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
+        {u"page"_s, u"The page image (FILE#N for page N of a TIFF or PDF)."_s, u"file"_s},
+        {u"back"_s, u"The back page of a double-sided sheet."_s, u"file"_s},
+        {u"geometry"_s, u"Form description the page was printed from."_s, u"file"_s},
+        {u"out"_s, u"Sheet file to write."_s, u"file"_s},
+    });
+    if (!parser.parse(arguments)) {
+        PrintError(parser.errorText());
+        return kBadInput;
+    }
+    if (!parser.isSet(u"layout"_s) || !parser.isSet(u"page"_s) || !parser.isSet(u"out"_s)) {
+        PrintError(u"scan needs --layout, --page and --out"_s);
+        return kBadInput;
+    }
+    const QString layoutPath = parser.value(u"layout"_s);
+    if (!QFileInfo(layoutPath).isFile()) {
+        PrintError(u"cannot open the layout %1"_s.arg(layoutPath));
+        return kBadInput;
+    }
+    const FormLayout layout = LoadLayout(layoutPath);
+    if (layout.fieldCount == 0) {
+        PrintError(u"the layout %1 defines no fields"_s.arg(layoutPath));
+        return kBadInput;
+    }
+    std::optional<FormGeometry> geometry;
+    if (parser.isSet(u"geometry"_s)) {
+        FormGeometryResult form = LoadFormGeometry(parser.value(u"geometry"_s));
+        if (form.ok() && !form.geometry.Check().isEmpty()) form.error = form.geometry.Check();
+        if (!form.ok()) {
+            PrintError(form.error);
+            return kBadInput;
+        }
+        geometry = form.geometry;
+    }
+
+    const PageName front = PageOf(parser.value(u"page"_s));
+    SheetFileResult read = ScannedPageReader::ReadPage(front.file, front.page, geometry, 0);
+    SheetImage sheet = read.sheet;
+    QString error = read.error;
+    const bool withBack = parser.isSet(u"back"_s);
+    if (withBack && read.ok()) {
+        const PageName back = PageOf(parser.value(u"back"_s));
+        const SheetFileResult backRead =
+            ScannedPageReader::ReadPage(back.file, back.page, geometry, 1);
+        sheet.back = backRead.sheet.front;
+        if (!backRead.ok()) {
+            error = backRead.error;
+            sheet.status = backRead.sheet.status;
+        }
+    }
+    // A page that cannot be read still gives its sheet file: the status the reader reports.
+    if (!error.isEmpty() && sheet.status == 0) sheet.status = SimulatedReader::kUnreadableSheet;
+    if (!HasBarcodeField(layout)) sheet.barcode.clear();
+
+    QSaveFile out(parser.value(u"out"_s));
+    if (!out.open(QIODevice::WriteOnly) || out.write(FormatSheetFile(sheet, withBack)) < 0 ||
+        !out.commit()) {
+        PrintError(u"cannot write %1: %2"_s.arg(parser.value(u"out"_s), out.errorString()));
+        return kFailed;
+    }
+    if (!error.isEmpty()) {
+        PrintError(u"%1 (status %2)"_s.arg(error, QString::number(sheet.status, 16).toUpper()));
+        return kFailed;
+    }
+    QString line = u"timing lines: %1"_s.arg(sheet.lines.value_or(0));
+    if (sheet.lines.value_or(0) != layout.expectedLineCount)
+        line += u" (the layout expects %1)"_s.arg(layout.expectedLineCount);
+    if (!sheet.barcode.isEmpty()) line += u"; barcode: "_s + AnsiToText(sheet.barcode);
+    PrintLine(line);
+    return kOk;
+}
+
+}  // namespace varmok::cli

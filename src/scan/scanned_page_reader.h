@@ -1,0 +1,42 @@
+#pragma once
+
+#include "device/simulated_reader.h"
+#include "scan/form_geometry.h"
+
+#include <optional>
+
+namespace varmok {
+
+// A reader of scanned pages: it feeds the page images of a stack folder (PNG, JPEG, TIFF and
+// PDF, every page of a multi-page file in turn) in file-name order, one sheet at a time, and
+// reports for each what it measured on it, with the journal and reader.conf of the simulated
+// reader. A sheet is one page, or two (front, then back) while the back reading unit is on.
+class ScannedPageReader : public SimulatedReader {
+  public:
+    // Pages are decoded only as finely as this, in pixels per mm; 0 decodes at full scale.
+    static constexpr double kWorkingPixelsPerMm = 2.9;
+
+    // Without a form description, each page is read as the A4 or the Letter form, whichever
+    // its shape is nearer.
+    explicit ScannedPageReader(std::optional<FormGeometry> geometry = std::nullopt)
+        : geometry_(std::move(geometry)) {}
+
+    // What one page (`page` from 0 in a multi-page file) reads as, the marks in `front`.
+    static SheetFileResult ReadPage(const QString& path, int page,
+                                    const std::optional<FormGeometry>& geometry, int side,
+                                    double minPixelsPerMm = kWorkingPixelsPerMm);
+
+    std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
+
+  protected:
+    bool ListStack(const QString& folder, QStringList& names, QString& error) override;
+    SheetFileResult TakeSheet(QString& journalName) override;
+
+  private:
+    bool TwoPagesPerSheet() const;
+
+    std::optional<FormGeometry> geometry_;
+    bool backSensor_ = false;
+};
+
+}  // namespace varmok

@@ -1,0 +1,54 @@
+#include "stack_reader.h"
+
+#include "scan/form_geometry.h"
+#include "scan/page_images.h"
+#include "scan/scanned_page_reader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace varmok {
+
+using namespace Qt::Literals::StringLiterals;
+
+StackReader OpenStackReader(const QString& folder) {
+    StackReader result;
+    bool sheets = false;
+    bool pages = false;
+    QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::Hidden);
+    while (it.hasNext() && !(sheets && pages)) {
+        const QString name = it.nextFileInfo().fileName();
+        if (name.endsWith(u".sheet"_s)) sheets = true;
+        if (IsPageImageName(name)) pages = true;
+    }
+    if (sheets && pages) {
+        result.reader = std::make_unique<SimulatedReader>();
+        result.error = u"the stack folder %1 holds both sheet files and page images"_s.arg(folder);
+        return result;
+    }
+    if (pages) {
+        std::optional<FormGeometry> geometry;
+        const QString formPath = QDir(folder).filePath(QString::fromLatin1(kFormFileName));
+        if (QFileInfo::exists(formPath)) {
+            FormGeometryResult form = LoadFormGeometry(formPath);
+            if (form.ok() && !form.geometry.Check().isEmpty())
+                form.error = formPath + u": "_s + form.geometry.Check();
+            if (!form.ok()) {
+                result.reader = std::make_unique<ScannedPageReader>();
+                result.scanned = true;
+                result.error = form.error;
+                return result;
+            }
+            geometry = form.geometry;
+        }
+        result.reader = std::make_unique<ScannedPageReader>(std::move(geometry));
+        result.scanned = true;
+    } else {
+        result.reader = std::make_unique<SimulatedReader>();
+    }
+    if (!result.reader->Load(folder)) result.error = result.reader->errorString();
+    return result;
+}
+
+}  // namespace varmok

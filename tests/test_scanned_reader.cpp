@@ -1,0 +1,214 @@
+// The scanned-page reader as a reader: which pages it feeds in which order, and what it reports
+// for pages it cannot read.
+#include "device/simulated_reader.h"
+#include "scan/page_measure.h"
+#include "scan/stack_reader.h"
+#include "support/test_files.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <opencv2/imgcodecs.hpp>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+using varmok::test::ReadFile;
+using varmok::test::WriteFile;
+
+namespace {
+
+// An A4 page at 100 dpi holding nothing.
+cv::Mat WhitePage() { return cv::Mat(1169, 827, CV_8UC1, cv::Scalar(255)); }
+
+// An A4 page with dark bubbles all over and no timing track.
+cv::Mat PageWithoutTrack() {
+    cv::Mat page = WhitePage();
+    for (int y = 200; y < 1100; y += 40)
+        for (int x = 200; x < 780; x += 40) page(cv::Rect(x, y, 12, 11)).setTo(20);
+    return page;
+}
+
+void WritePdf(const QString& path, int pages) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    for (int i = 1; i < pages; ++i) writer.newPage();
+}
+
+// The journal names of every sheet fed, and the status reported for each; the feed tray's
+// empty status ends the list.
+QStringList FeedAll(SimulatedReader& reader) {
+    QStringList fed;
+    for (int i = 0; i < 50; ++i) {
+        reader.OMR_FeedSheet();
+        const std::uint32_t status = reader.OMR_GetStatus();
+        if (status == kStatusFeedTrayEmpty) {
+            fed << u"empty"_s;
+            break;
+        }
+        fed << u"%1 %2"_s.arg(reader.journal().entries().last().fileName)
+                   .arg(QString::number(status, 16).toUpper());
+        MarkMatrix marks;
+        marks.set(1, 1, 7);
+        MarkReadInfo info;
+        info.lines = 60;
+        reader.OMR_GetMarks(0, info, marks.data());
+        // Nothing of a page that could not be read reaches the marks.
+        if (info.lines != 0 || marks.at(1, 1) != 0) fed << u"marks of an unread page"_s;
+        reader.OMR_EjectSheet(1);
+    }
+    return fed;
+}
+
+}  // namespace
+
+class ScannedReaderTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Blank pages cannot be read, so every feed names its pages in the journal with the
+    // black-level status of the side that failed.
+    void feedsPagesInFileNameOrder_data() {
+        QTest::addColumn<bool>("backUnit");
+        QTest::addColumn<int>("backSensor");
+        QTest::addColumn<QStringList>("fed");
+        const QStringList singles{u"a.jpg 41130001"_s,   u"b.png 41130001"_s,
+                                  u"c.tif#1 41130001"_s, u"c.tif#2 41130001"_s,
+                                  u"d.pdf#1 41130001"_s, u"d.pdf#2 41130001"_s,
+                                  u"e.tiff 41130001"_s,  u"empty"_s};
+        QTest::newRow("one page a sheet") << false << 0 << singles;
+        QTest::newRow("back sensor on, no back unit") << false << 1 << singles;
+        QTest::newRow("back unit, sensor off") << true << 0 << singles;
+        // Front and back in turn: a sheet is two pages; the front's fault is the one told, the
+        // last sheet lacks its back.
+        QTest::newRow("double-sided")
+            << true << 1
+            << QStringList{u"a.jpg+b.png 41130001"_s, u"c.tif#1+c.tif#2 41130001"_s,
+                           u"d.pdf#1+d.pdf#2 41130001"_s, u"e.tiff 41130001"_s, u"empty"_s};
+    }
+    void feedsPagesInFileNameOrder() {
+        QFETCH(bool, backUnit);
+        QFETCH(int, backSensor);
+        QFETCH(QStringList, fed);
+        QTemporaryDir dir;
+        const QDir stack(dir.path());
+        const cv::Mat white = WhitePage();
+        QVERIFY(cv::imwrite(stack.filePath(u"b.png"_s).toStdString(), white));
+        QVERIFY(cv::imwrite(stack.filePath(u"a.jpg"_s).toStdString(), white));
+        QVERIFY(cv::imwritemulti(stack.filePath(u"c.tif"_s).toStdString(),
+                                 std::vector<cv::Mat>{white, white}));
+        QVERIFY(cv::imwrite(stack.filePath(u"e.tiff"_s).toStdString(), white));
+        WritePdf(stack.filePath(u"d.pdf"_s), 2);
+        QVERIFY(WriteFile(stack.filePath(u"notes.txt"_s), "not a page"));
+        if (backUnit)
+            QVERIFY(WriteFile(stack.filePath(u"reader.conf"_s), "capabilities = 10000\n"));
+
+        StackReader opened = OpenStackReader(dir.path());
+        QVERIFY2(opened.error.isEmpty(), qPrintable(opened.error));
+        QVERIFY(opened.scanned);
+        std::int32_t on = 1;
+        opened.reader->OMR_SetBackSensorUnit(on);
+        on = backSensor;
+        opened.reader->OMR_SetBackSensorUnit(on);
+        QCOMPARE(FeedAll(*opened.reader), fed);
+    }
+
+    // A page that cannot be read is a reader status with its reason in the journal, never a
+    // crash and never a sheet passed over.
+    void unreadablePagesAreStatuses_data() {
+        QTest::addColumn<QByteArray>("fileName");
+        QTest::addColumn<QByteArray>("bytes");  // written as they are when set
+        QTest::addColumn<int>("kind");          // else 0 white page, 1 page without track
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not an image") << QByteArray("x.png") << QByteArray("no PNG here") << 0
+                                      << u"40120001"_s << u"not a readable image"_s;
+        QTest::newRow("empty file") << QByteArray("x.jpg") << QByteArray("") << 0 << u"40120001"_s
+                                    << u"not a readable image"_s;
+        QTest::newRow("broken TIFF") << QByteArray("x.tif") << QByteArray("II*\0\xff\xff\xff\x7f")
+                                     << 0 << u"40120001"_s << u"not a readable image"_s;
+        QTest::newRow("not a PDF") << QByteArray("x.pdf") << QByteArray("%PDF-broken") << 0
+                                   << u"40120001"_s << u"not a readable PDF"_s;
+        QTest::newRow("empty page")
+            << QByteArray("x.png") << QByteArray() << 0 << u"41130001"_s << u"nothing is printed"_s;
+        QTest::newRow("no timing track")
+            << QByteArray("x.png") << QByteArray() << 1 << u"41120003"_s << u"no timing track"_s;
+    }
+    void unreadablePagesAreStatuses() {
+        QFETCH(QByteArray, fileName);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QFETCH(QString, status);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(fileName));
+        if (!bytes.isNull())
+            QVERIFY(WriteFile(path, bytes));
+        else
+            QVERIFY(cv::imwrite(path.toStdString(), kind == 0 ? WhitePage() : PageWithoutTrack()));
+        StackReader opened = OpenStackReader(dir.path());
+        QVERIFY2(opened.error.isEmpty(), qPrintable(opened.error));
+        const QStringList fed = FeedAll(*opened.reader);
+        QCOMPARE(fed, (QStringList{QString::fromLatin1(fileName) + u' ' + status, u"empty"_s}));
+        const QString error = opened.reader->journal().entries().first().error;
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void stackFoldersPickTheirReader_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("reader");  // 0 simulated, 1 scanned, -1 refused
+        QTest::newRow("sheet files") << QStringList{u"1.sheet"_s} << 0;
+        QTest::newRow("empty folder") << QStringList{} << 0;
+        QTest::newRow("page images") << QStringList{u"1.PNG"_s, u"2.jpeg"_s} << 1;
+        QTest::newRow("both kinds") << QStringList{u"1.sheet"_s, u"2.png"_s} << -1;
+        QTest::newRow("bad form description") << QStringList{u"1.png"_s, u"form.geometry"_s} << -1;
+    }
+    void stackFoldersPickTheirReader() {
+        QFETCH(QStringList, files);
+        QFETCH(int, reader);
+        QTemporaryDir dir;
+        for (const QString& name : files)
+            QVERIFY(WriteFile(QDir(dir.path()).filePath(name), "line_pitch = -1\n"));
+        const StackReader opened = OpenStackReader(dir.path());
+        QVERIFY(opened.reader);
+        QCOMPARE(opened.error.isEmpty(), reader >= 0);
+        if (reader >= 0) QCOMPARE(opened.scanned, reader == 1);
+        // Nothing is fed from a stack that was refused.
+        if (reader < 0) {
+            opened.reader->OMR_FeedSheet();
+            QCOMPARE(opened.reader->OMR_GetStatus(), kStatusFeedTrayEmpty);
+        }
+    }
+
+    // Little ink on average is an empty bubble; ink dark enough over a share of it a mark; what
+    // lies between reads as neither, so that a group with only such a mark is blank and a set
+    // mark beside it wins. Every set mark reads alike, so two of them tie and the group is
+    // double.
+    void darknessToDensity_data() {
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<double>("ink");
+        QTest::addColumn<int>("density");
+        QTest::newRow("paper") << 0.0 << 0.0 << 0;
+        QTest::newRow("letter in a bubble") << 0.1 << 0.0 << 0;
+        QTest::newRow("dark slip of the pencil") << kEmptyBelow - 0.01 << 0.9 << 0;
+        QTest::newRow("rubbed out") << 0.4 << 0.4 << int(kUnclearDensity);
+        QTest::newRow("dark over a small share") << 0.4 << 0.1 << int(kUnclearDensity);
+        QTest::newRow("just below set") << 0.5 << kSetFrom - 0.01 << int(kUnclearDensity);
+        QTest::newRow("pencil over part") << 0.45 << kSetFrom << int(kSetDensity);
+        QTest::newRow("black") << 1.0 << 1.0 << int(kSetDensity);
+        QTest::newRow("darker than the track") << 1.3 << 1.3 << int(kSetDensity);
+    }
+    void darknessToDensity() {
+        QFETCH(double, mean);
+        QFETCH(double, ink);
+        QFETCH(int, density);
+        QCOMPARE(int(DensityOfDarkness(mean, ink)), density);
+    }
+};
+
+QTEST_MAIN(ScannedReaderTest)
+#include "test_scanned_reader.moc"
