@@ -1,7 +1,7 @@
 #include "gui/reader_choice.h"
 
-#include "device/simulated_reader.h"
 #include "device/vendor_omr_api.h"
+#include "scan/stack_reader.h"
 
 namespace varmok::gui {
 
@@ -12,11 +12,12 @@ ChosenReader ChooseReader(const QString& stackFolder) {
         chosen.api = std::move(vendor);
         return chosen;
     }
-    auto simulated = std::make_unique<SimulatedReader>();
+    // A stack of sheet files or of scanned pages, whichever the folder holds.
+    StackReader stack = OpenStackReader(stackFolder);
     // Long stacks are read in constant memory.
-    simulated->SetKeepJournal(false);
-    if (!simulated->Load(stackFolder)) chosen.problem = simulated->errorString();
-    chosen.api = std::move(simulated);
+    stack.reader->SetKeepJournal(false);
+    chosen.problem = stack.error;
+    chosen.api = std::move(stack.reader);
     chosen.simulated = true;
     return chosen;
 }
