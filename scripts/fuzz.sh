@@ -4,10 +4,25 @@
 # the input that found it is left in build-fuzz/findings/TARGET/.
 #   scripts/fuzz.sh fuzz_layout 600
 # Targets: fuzz_layout fuzz_sheet_file fuzz_settings fuzz_reader_conf fuzz_earlier_records
+#   scripts/fuzz.sh all 60          # each target in turn
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?target}
 seconds=${2:-60}
+if [ "$target" = all ]; then
+    for t in fuzz_layout fuzz_sheet_file fuzz_settings fuzz_reader_conf fuzz_earlier_records; do
+        echo "== $t, $seconds s"
+        log="$root/build-fuzz/$t.log"
+        mkdir -p "$root/build-fuzz"
+        if ! "$0" "$t" "$seconds" >"$log" 2>&1; then
+            tail -n 60 "$log"
+            echo "fuzz: finding in $t (the input is in build-fuzz/findings/$t/)" >&2
+            exit 1
+        fi
+        grep -E '^#[0-9]+ +DONE' "$log" || true
+    done
+    exit 0
+fi
 build="$root/build-fuzz"
 
 launcher=()

@@ -33,14 +33,14 @@ class WholeRunKillTest : public QObject {
         KillFigures k;
         const int open = runs.OpenMilliseconds(k);
         QRandomGenerator random(20261212u + static_cast<quint32>(earlierRecords));
-        for (int i = 0; i < kills; ++i)
-            runs.KillOnce(WholeRunKill::KillDelay(random, open), k);
+        for (int i = 0; i < kills; ++i) runs.KillOnce(WholeRunKill::KillDelay(random, open), k);
         runs.Finish(k);
 
-        qInfo("%d kills (%d reading back, %d opening, %d in sheets, %d runs ended first), "
-              "%d records, torn %d, lost %d, copy mismatches %d, number faults %d",
-              k.kills, k.killedReadingBack, k.killedOpening, k.killedInSheets,
-              k.finishedBeforeKill, k.records, k.torn, k.lost, k.copyMismatches, k.numberFaults);
+        qInfo(
+            "%d kills (%d reading back, %d opening, %d in sheets, %d runs ended first), "
+            "%d records, torn %d, lost %d, copy mismatches %d, number faults %d",
+            k.kills, k.killedReadingBack, k.killedOpening, k.killedInSheets, k.finishedBeforeKill,
+            k.records, k.torn, k.lost, k.copyMismatches, k.numberFaults);
         QVERIFY2(k.clean(), qPrintable(k.faults.join(u"\n"_s)));
         QVERIFY(k.records > earlierRecords);
     }

@@ -43,7 +43,9 @@ struct KillFigures {
         counter += amount;
         if (faults.size() < 20) faults << text;
     }
-    bool clean() const { return torn == 0 && lost == 0 && copyMismatches == 0 && numberFaults == 0; }
+    bool clean() const {
+        return torn == 0 && lost == 0 && copyMismatches == 0 && numberFaults == 0;
+    }
 };
 
 class WholeRunKill {
@@ -111,7 +113,8 @@ class WholeRunKill {
         QStringList lines = QString::fromUtf8(examplesFile.readAll()).split(u'\n');
         lines.removeAll(QString());
         // Only sheets no question is asked about: no double mark, a booklet type marked.
-        lines.removeIf([](const QString& l) { return l.contains(u'*') || (l.size() > 30 && l[30] == u' '); });
+        lines.removeIf(
+            [](const QString& l) { return l.contains(u'*') || (l.size() > 30 && l[30] == u' '); });
         QStringList values;
         for (int n = 0; n < poolSheets; ++n) {
             QString line = lines[n % lines.size()];
@@ -183,7 +186,8 @@ class WholeRunKill {
     // A last run that ends by itself; afterwards the copy must equal the data file.
     void Finish(KillFigures& k) {
         const RunOutcome r = Run(perRun_, -1);
-        if (r.exitCode != 0) k.fault(k.numberFaults, QStringLiteral("the last run failed: ") + r.err);
+        if (r.exitCode != 0)
+            k.fault(k.numberFaults, QStringLiteral("the last run failed: ") + r.err);
         Check(r, true, k);
         const QStringList own = {QStringLiteral("SINAV.fmt"), QStringLiteral("sekonic.ini"),
                                  QStringLiteral("SINAV.dat"), QStringLiteral("SINAV.dat.hat"),
@@ -283,11 +287,11 @@ class WholeRunKill {
         const QString transcript = dir_ + QStringLiteral("/transcript.jsonl");
         QFile::remove(transcript);  // a run killed early must not leave the last run's behind
         QProcess p;
-        p.start(cli_, {QStringLiteral("read"), QStringLiteral("--home"),
-                       dir_ + QStringLiteral("/home"), QStringLiteral("--layout"),
-                       QStringLiteral("SINAV"), QStringLiteral("--data"), dataPath(),
-                       QStringLiteral("--stack"), stack, QStringLiteral("--answers"),
-                       answersFile.fileName(), QStringLiteral("--transcript"), transcript});
+        p.start(cli_,
+                {QStringLiteral("read"), QStringLiteral("--home"), dir_ + QStringLiteral("/home"),
+                 QStringLiteral("--layout"), QStringLiteral("SINAV"), QStringLiteral("--data"),
+                 dataPath(), QStringLiteral("--stack"), stack, QStringLiteral("--answers"),
+                 answersFile.fileName(), QStringLiteral("--transcript"), transcript});
         p.waitForStarted();
         if (delayMs >= 0) {
             if (!p.waitForFinished(delayMs)) {
@@ -325,7 +329,8 @@ class WholeRunKill {
         k.records = static_cast<int>(lines.size());
         const QString at = QStringLiteral("kill %1: ").arg(k.kills);
 
-        if (!tail.isEmpty()) k.fault(k.torn, at + QStringLiteral("the data file ends in a torn record"));
+        if (!tail.isEmpty())
+            k.fault(k.torn, at + QStringLiteral("the data file ends in a torn record"));
         for (int i = 0; i < lines.size(); ++i) {
             const QByteArray& line = lines[i];
             if (!line.endsWith('\r') || line.size() != recordWidth_ + 1) {
@@ -346,13 +351,15 @@ class WholeRunKill {
                                  .arg(QString::fromLatin1(line.mid(counterAt_, counterWidth_))));
         }
         if (!r.offeredCounter.isEmpty() && r.offeredCounter.toInt() != r.recordsBefore + 1)
-            k.fault(k.numberFaults, at + QStringLiteral("offered running number %1 after %2 records")
-                                             .arg(r.offeredCounter)
-                                             .arg(r.recordsBefore));
+            k.fault(k.numberFaults,
+                    at + QStringLiteral("offered running number %1 after %2 records")
+                             .arg(r.offeredCounter)
+                             .arg(r.recordsBefore));
         if (r.reportedSaved > k.records)
-            k.fault(k.lost, at + QStringLiteral("%1 records said saved, %2 in the file")
-                                     .arg(r.reportedSaved)
-                                     .arg(k.records),
+            k.fault(k.lost,
+                    at + QStringLiteral("%1 records said saved, %2 in the file")
+                             .arg(r.reportedSaved)
+                             .arg(k.records),
                     r.reportedSaved - k.records);
 
         // The copy: the data file's lines in UTF-8, whole; all of them once a run has ended,

@@ -39,18 +39,19 @@ int main(int argc, char** argv) {
             // A run to its end: the copy must then equal the data file. Its length sets the
             // window of the next kills, as the data file grows.
             open = runs.OpenMilliseconds(k);
-            std::printf("%d kills, %d records (opening takes %d ms), torn %d, lost %d, "
-                        "copy mismatches %d\n",
-                        i + 1, k.records, open, k.torn, k.lost, k.copyMismatches);
+            std::printf(
+                "%d kills, %d records (opening takes %d ms), torn %d, lost %d, "
+                "copy mismatches %d\n",
+                i + 1, k.records, open, k.torn, k.lost, k.copyMismatches);
             std::fflush(stdout);
         }
     }
     runs.Finish(k);
 
-    std::printf("kills: %d (reading back %d, opening and copy rebuild %d, sheets %d; "
-                "%d runs ended before their kill)\n",
-                k.kills, k.killedReadingBack, k.killedOpening, k.killedInSheets,
-                k.finishedBeforeKill);
+    std::printf(
+        "kills: %d (reading back %d, opening and copy rebuild %d, sheets %d; "
+        "%d runs ended before their kill)\n",
+        k.kills, k.killedReadingBack, k.killedOpening, k.killedInSheets, k.finishedBeforeKill);
     std::printf("records at the end: %d\n", k.records);
     std::printf("torn: %d\nlost: %d\ncopy mismatches: %d\nrunning number faults: %d\n", k.torn,
                 k.lost, k.copyMismatches, k.numberFaults);
