@@ -33,16 +33,19 @@ int main(int argc, char** argv) {
     timer.start();
     QRandomGenerator random(20261212u);
     KillFigures k;
-    for (int i = 0; i < kills; ++i) {
+    // Runs that end before their kill do not count; they go on until there were KILLS kills.
+    int checkedAt = 0;
+    while (k.kills < kills) {
         runs.KillOnce(WholeRunKill::KillDelay(random, open), k);
-        if ((i + 1) % 100 == 0) {
+        if (k.kills % 100 == 0 && k.kills != checkedAt) {
+            checkedAt = k.kills;
             // A run to its end: the copy must then equal the data file. Its length sets the
             // window of the next kills, as the data file grows.
             open = runs.OpenMilliseconds(k);
             std::printf(
                 "%d kills, %d records (opening takes %d ms), torn %d, lost %d, "
                 "copy mismatches %d\n",
-                i + 1, k.records, open, k.torn, k.lost, k.copyMismatches);
+                k.kills, k.records, open, k.torn, k.lost, k.copyMismatches);
             std::fflush(stdout);
         }
     }
