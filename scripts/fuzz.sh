@@ -19,7 +19,7 @@ if [ "$target" = all ]; then
             echo "fuzz: finding in $t (the input is in build-fuzz/findings/$t/)" >&2
             exit 1
         fi
-        grep -E '^#[0-9]+ +DONE' "$log" || true
+        grep -E '^#[0-9]+[[:space:]]+DONE' "$log" || true
     done
     exit 0
 fi
