@@ -5,9 +5,18 @@ target_compile_options(varmok_options INTERFACE -Wall -Wextra)
 if(VARMOK_WERROR)
   target_compile_options(varmok_options INTERFACE -Werror)
 endif()
-if(VARMOK_SANITIZE)
-  target_compile_options(varmok_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+if(VARMOK_SANITIZE OR VARMOK_FUZZ)
+  # A finding stops the program, so a test or a fuzz run cannot pass over it.
+  target_compile_options(varmok_options INTERFACE -fsanitize=address,undefined
+                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(varmok_options INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(varmok_options INTERFACE _GLIBCXX_ASSERTIONS)
+endif()
+if(VARMOK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VARMOK_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  target_compile_options(varmok_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 target_compile_definitions(varmok_options INTERFACE
   QT_NO_CAST_FROM_ASCII

@@ -1,6 +1,7 @@
 #include "layout/codepage.h"
 #include "settings/captions.h"
 #include "settings/settings_file.h"
+#include "support/table_fixture.h"
 
 #include <QSet>
 #include <QTest>
@@ -67,6 +68,44 @@ class CaptionsTest : public QObject {
         QCOMPARE(CaptionOf(control, kLanguageTurkish), std::optional<QString>(turkish));
         QCOMPARE(CaptionOf(control, kLanguageEnglish), std::optional<QString>(english));
         QCOMPARE(CaptionOf(control, 2), std::nullopt);
+    }
+
+    // Every row against the fixture, in order, so that a typo in any caption fails.
+    void everyRowMatchesTheFixture_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("english");
+        const QList<QStringList> rows = varmok::test::TableFixture(u"caption_table.tsv"_s);
+        QCOMPARE(rows.size(), 48);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList& r = rows[i];
+            QCOMPARE(r.size(), 3);
+            QTest::newRow(qPrintable(r[0])) << i << r[0] << r[1] << r[2];
+        }
+    }
+    void everyRowMatchesTheFixture() {
+        QFETCH(int, index);
+        QFETCH(QString, control);
+        QFETCH(QString, turkish);
+        QFETCH(QString, english);
+        const auto& table = CaptionTable();
+        QCOMPARE(table.size(), std::size_t{48});
+        const BilingualCaption& row = table[static_cast<std::size_t>(index)];
+        QCOMPARE(row.control, control);
+        QCOMPARE(row.turkish, turkish);
+        QCOMPARE(row.english, english);
+        QCOMPARE(CaptionOf(control, 0), std::optional<QString>(turkish));
+        QCOMPARE(CaptionOf(control, 1), std::optional<QString>(english));
+
+        // Applying a language sets exactly that caption on the control.
+        for (const int language : {0, 1}) {
+            QString applied;
+            ApplyCaptions(language, [&](const QString& c, const QString& caption) {
+                if (c == control) applied = caption;
+            });
+            QCOMPARE(applied, language == 0 ? turkish : english);
+        }
     }
 
     void fixedCaptionsStayOutOfTheTable() {

@@ -4,6 +4,7 @@
 #include "device/status_table.h"
 #include "support/omr_call_text.h"
 #include "support/scripted_operator.h"
+#include "support/table_fixture.h"
 
 #include <QSet>
 #include <QTest>
@@ -124,6 +125,47 @@ class DeviceStatusTest : public QObject {
                  turkish + kCr + u"Devam edilecek mi?"_s);
         QCOMPARE(StatusQuestionText(static_cast<std::uint32_t>(code), true),
                  english + kCr + u"Continue?"_s);
+    }
+
+    // Every row against the fixture, in the order of the families, so that a typo in any text
+    // or flag fails.
+    void everyRowMatchesTheFixture_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("codeText");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<bool>("askWithRejectStacker");
+        QTest::addColumn<bool>("backSideOnly");
+        const QList<QStringList> rows = varmok::test::TableFixture(u"status_table.tsv"_s);
+        QCOMPARE(rows.size(), 87);
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList& r = rows[i];
+            QCOMPARE(r.size(), 5);
+            QTest::newRow(qPrintable(r[0]))
+                << i << r[0] << r[1] << r[2] << (r[3] == u"yes"_s) << (r[4] == u"yes"_s);
+        }
+    }
+    void everyRowMatchesTheFixture() {
+        QFETCH(int, index);
+        QFETCH(QString, codeText);
+        QFETCH(QString, turkish);
+        QFETCH(QString, english);
+        QFETCH(bool, askWithRejectStacker);
+        QFETCH(bool, backSideOnly);
+        bool ok = false;
+        const std::uint32_t code = codeText.toUInt(&ok, 16);
+        QVERIFY(ok);
+        const auto table = StatusTable();
+        QVERIFY(static_cast<std::size_t>(index) < table.size());
+        const StatusEntry& row = table[static_cast<std::size_t>(index)];
+        QCOMPARE(StatusCodeText(row.code), codeText);
+        QCOMPARE(row.text(false).toString(), turkish);
+        QCOMPARE(row.text(true).toString(), english);
+        QCOMPARE(row.askWithRejectStacker, askWithRejectStacker);
+        QCOMPARE(row.backSideOnly, backSideOnly);
+        QCOMPARE(FindStatusEntry(code), &row);
+        QCOMPARE(StatusQuestionText(code, false), turkish + kCr + u"Devam edilecek mi?"_s);
+        QCOMPARE(StatusQuestionText(code, true), english + kCr + u"Continue?"_s);
     }
 
     void codeTextIsUpperCaseHexWithoutLeadingZeros() {

@@ -331,6 +331,8 @@ class SettingsFileTest : public QObject {
         row(
             "reading line long", [](SettingsModel& p) { p.readingLine = u"123"_s; }, 23, u"12"_s);
         row(
+            "reading line break", [](SettingsModel& p) { p.readingLine = u"7\r"_s; }, 23, u"7 "_s);
+        row(
             "separator line break", [](SettingsModel& p) { p.separator = u";\r\n"_s; }, 25, u";"_s);
         row(
             "language none", [](SettingsModel& p) { p.language.reset(); }, 27, u" 0 "_s);

@@ -207,7 +207,8 @@ QByteArray ComposeSettingsFile(SettingsModel& panel, AppSettings& settings) {
     // Without a back reading unit no sheet is read on both sides.
     if (panel.doubleSidedMachine != kAnswerYes) panel.doubleSidedSheet = kAnswerNo;
     panel.formWait = NormalisedWaitSeconds(panel.formWait);
-    panel.readingLine = FittedReadingLine(panel.readingLine);
+    // Cut to its two characters only once no line break is left to be dropped from the file.
+    panel.readingLine = FittedReadingLine(TextLine(panel.readingLine));
     if (panel.reservedNumber < 0 || panel.reservedNumber > kReservedMax)
         panel.reservedNumber = kReservedDefault;
     const int port = panel.port.value_or(kPortUsb731);
