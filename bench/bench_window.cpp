@@ -5,78 +5,37 @@
 // The folder lies in memory (/dev/shm) where there is one, so that the sync of every record costs
 // little and the drawing shows. Prints the peak memory and how much the resident memory grew over
 // the second half of a run.
+#include "bench_home.h"
+
 #include "device/operator.h"
-#include "device/sheet_synthesizer.h"
 #include "device/simulated_reader.h"
 #include "gui/main_window.h"
 #include "gui/mark_view_window.h"
-#include "layout/layout_loader.h"
-#include "layout/sheet_file.h"
 #include "reading/reading_run.h"
 #include "reading/run_settings_from.h"
 #include "settings/settings_file.h"
 
 #include <QApplication>
-#include <QByteArrayList>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
+using namespace varmok::bench;
 
 namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-struct ProcessResult {
-    int exitCode = -1;
-    double seconds = 0;
-    long peakKiB = 0;
-};
-
-ProcessResult RunCli(const QStringList& arguments) {
-    std::vector<QByteArray> storage{QByteArray(VARMOK_CLI)};
-    for (const QString& a : arguments) storage.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : storage) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int devNull = ::open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    ProcessResult r;
-    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.peakKiB = usage.ru_maxrss;
-    return r;
-}
 
 long ResidentKiB() {
     QFile statm(u"/proc/self/statm"_s);
@@ -123,63 +82,6 @@ class NullView : public RunView {
     void MarkField(int, const FieldDef&, Rgb) override {}
 };
 
-// A program folder with the example layout (without the fields asked for at the start), the
-// settings of a USB reader with a back unit, and a stack of `count` synthesized sheets.
-class BenchHome {
-  public:
-    explicit BenchHome(int count)
-        : dir(QDir(u"/dev/shm"_s).exists() ? u"/dev/shm/varmok-bench-XXXXXX"_s
-                                           : QDir::tempPath() + u"/varmok-bench-XXXXXX"_s),
-          count_(count) {
-        const QString h = dir.path();
-        QFile example(QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"));
-        example.open(QIODevice::ReadOnly);
-        QByteArrayList lines = example.readAll().split('\n');
-        lines.removeAt(5);  // the running number
-        lines.removeAt(4);  // the fixed room code
-        WriteFile(h + u"/BENCH.fmt"_s, lines.join('\n'));
-        QDir(h).mkdir(u"stack"_s);
-        WriteFile(h + u"/stack/reader.conf"_s, "capabilities = 10000\n");
-        WriteFile(h + u"/answers"_s, "no\n");
-
-        const FormLayout layout = LoadLayout(h + u"/BENCH.fmt"_s);
-        SheetSynthesizer synth(layout, 7, true);
-        std::mt19937 random(11);
-        const QString answers = u"ABCDE"_s;
-        for (int n = 1; n <= count; ++n) {
-            QString line(synth.lineWidth(), u' ');
-            auto put = [&](int field, const QString& text) {
-                line.replace(synth.fieldOffset(field), text.size(), text);
-            };
-            put(1, u"%1"_s.arg(2024000000 + n, 10, 10, QChar(u'0')));
-            put(2, u"AYŞE YILMAZ"_s);
-            put(3, QString(QChar(u'A' + n % 4)));
-            for (int f = 4; f <= 7; ++f) {
-                QString block;
-                for (int q = 0; q < synth.fieldWidth(f); ++q)
-                    block += answers[static_cast<qsizetype>(random() % 5)];
-                put(f, block);
-            }
-            SheetImage sheet;
-            QString error;
-            if (!synth.Build(line, sheet, error)) qFatal("%s", qPrintable(error));
-            WriteFile(h + u"/stack/%1.sheet"_s.arg(n, 6, 10, QChar(u'0')),
-                      FormatSheetFile(sheet, true));
-        }
-        RunCli({u"settings"_s, u"--home"_s, h, u"--set"_s, u"Port=2"_s, u"Brand=Sekonic"_s,
-                u"DataExtension=dat"_s, u"DoubleSidedMachine=1"_s, u"DoubleSidedSheet=1"_s});
-    }
-
-    QString data() const { return dir.path() + u"/DATA.dat"_s; }
-    QString stack() const { return dir.path() + u"/stack"_s; }
-    int count() const { return count_; }
-
-    QTemporaryDir dir;
-
-  private:
-    int count_;
-};
-
 double PerSheetMs(double seconds, int count) { return seconds * 1000.0 / count; }
 
 // The engine alone, in this process, with a view that shows nothing.
@@ -194,11 +96,11 @@ double EngineSeconds(const BenchHome& home) {
     ProgramState program;
     AppSettings settings;
     SettingsModel model;
-    LoadSettings(SettingsFilePath(home.dir.path()), model, settings);
-    ReadingRun::Services services{reader, device, op, view, program, home.dir.path()};
+    LoadSettings(SettingsFilePath(home.path()), model, settings);
+    ReadingRun::Services services{reader, device, op, view, program, home.path()};
     ReadingRun run(std::move(services), ToRunSettings(settings));
     const auto start = std::chrono::steady_clock::now();
-    run.Reader(home.dir.path() + u"/BENCH.fmt"_s, home.data());
+    run.Reader(home.layout(), home.data());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -215,7 +117,7 @@ WindowRun WindowSeconds(const BenchHome& home, bool markViewOpen) {
     reader.Load(home.stack());
     NoOperator op;
     gui::WindowOptions options;
-    options.home = home.dir.path();
+    options.home = home.path();
     options.api = &reader;
     options.op = &op;
     options.webPages = false;
@@ -249,14 +151,11 @@ WindowRun WindowSeconds(const BenchHome& home, bool markViewOpen) {
 
 void BM_WindowRun(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    BenchHome home(count);
+    BenchHome home(count, BenchHome::Folder::Memory);
     double cli = 0, engine = 0;
     WindowRun plain, withMarks;
     for (auto _ : state) {
-        const ProcessResult r =
-            RunCli({u"read"_s, u"--home"_s, home.dir.path(), u"--layout"_s, u"BENCH"_s, u"--data"_s,
-                    home.data(), u"--stack"_s, home.stack(), u"--answers"_s,
-                    home.dir.path() + u"/answers"_s});
+        const ProcessResult r = home.ReadByCli();
         if (r.exitCode != 0) state.SkipWithError("varmok-cli read failed");
         cli = r.seconds;
         // The quickest of three of each, taken in turns, so that other load on the machine
