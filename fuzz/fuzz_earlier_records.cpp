@@ -1,6 +1,6 @@
 // An earlier data file from the fuzzer, read back as a run starts from it. The first byte
-// picks the code page and the separator; the layout is the example exam's, which has unique
-// and running-number fields.
+// picks the code page, the separators and the language; the layout is the example exam's,
+// which has unique and running-number fields.
 #include "layout/layout_loader.h"
 #include "reading/earlier_records.h"
 
@@ -38,15 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FormLayout layout = exam;
     layout.isUtf8 = options & 1;
     const QString separator = (options & 2) ? QStringLiteral(";") : QString();
+    const QString characterSeparator = (options & 4) ? QStringLiteral(",") : QString();
 
     {
         QFile file(DataPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<qint64>(size - 1));
     }
-    const EarlierRecords r = ReadEarlierRecords(DataPath(), layout, separator);
+    const EarlierRecords r =
+        ReadEarlierRecords(DataPath(), layout, separator, characterSeparator, (options & 8) != 0);
     if (!r.readable) std::abort();
     QString shown;
-    SplitRecordLine(layout, r.lastRecordLines, separator, &shown);
+    SplitRecordLine(layout, r.lastRecordLines, separator, characterSeparator, &shown);
     return 0;
 }
