@@ -5,9 +5,17 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char* argv[]) {
+    // The web view's engine refuses to start as root with its sandbox on, and would take the
+    // whole window down with it.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Qt WebEngine shares its drawing contexts with the window's.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"varmok"_s);
 
@@ -18,7 +26,8 @@ int main(int argc, char* argv[]) {
         {u"home"_s,
          u"Program folder: sekonic.ini and the layouts (default: the program's own folder)."_s,
          u"dir"_s},
-        {u"stack"_s, u"Sheet files the simulated reader feeds (default: DIR/hopper)."_s, u"dir"_s},
+        {u"stack"_s, u"Sheet files or scanned pages the reader feeds (default: DIR/hopper)."_s,
+         u"dir"_s},
     });
     parser.process(app);
 
