@@ -165,7 +165,7 @@ QString Identity(const QString& path) {
 
 }  // namespace
 
-class SpecialFilesTest : public QObject {
+class NonPlainFilesTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -238,5 +238,5 @@ class SpecialFilesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(SpecialFilesTest)
-#include "test_special_files.moc"
+QTEST_GUILESS_MAIN(NonPlainFilesTest)
+#include "test_non_plain_files.moc"
