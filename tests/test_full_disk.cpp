@@ -34,6 +34,18 @@ struct Outcome {
     QByteArray err;
 };
 
+// Waits for the program (killed after two minutes) and takes what it said.
+Outcome Finish(QProcess& process) {
+    Outcome o;
+    if (!process.waitForFinished(120000)) process.kill();
+    process.waitForFinished(5000);
+    o.crashed = process.exitStatus() != QProcess::NormalExit;
+    o.exitCode = process.exitCode();
+    o.out = process.readAllStandardOutput();
+    o.err = process.readAllStandardError();
+    return o;
+}
+
 // The program with its file-size limit at `bytes` and SIGXFSZ as the system leaves it: a
 // write past the limit would end a program that does not take care.
 Outcome RunLimited(const QString& workDir, const QStringList& arguments, rlim_t bytes) {
@@ -45,14 +57,7 @@ Outcome RunLimited(const QString& workDir, const QStringList& arguments, rlim_t 
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     process.start(QStringLiteral(VARMOK_CLI), arguments);
-    Outcome o;
-    if (!process.waitForFinished(120000)) process.kill();
-    process.waitForFinished(5000);
-    o.crashed = process.exitStatus() != QProcess::NormalExit;
-    o.exitCode = process.exitCode();
-    o.out = process.readAllStandardOutput();
-    o.err = process.readAllStandardError();
-    return o;
+    return Finish(process);
 }
 
 bool SmallFileSystemsCanBeMade() {
@@ -77,13 +82,7 @@ Outcome RunOnSmallFileSystem(const QString& workDir, const QString& small, qint6
     process.start(u"unshare"_s, QStringList{u"-rm"_s, u"sh"_s, u"-c"_s, script, u"sh"_s, small,
                                             QString::number(bytes), QStringLiteral(VARMOK_CLI)} +
                                     arguments);
-    Outcome o;
-    if (!process.waitForFinished(120000)) process.kill();
-    process.waitForFinished(5000);
-    o.crashed = process.exitStatus() != QProcess::NormalExit;
-    o.exitCode = process.exitCode();
-    o.out = process.readAllStandardOutput();
-    o.err = process.readAllStandardError();
+    const Outcome o = Finish(process);
     // The small file system went with the run; its last state is in the copy.
     QDir(workDir).rename(small, small + u".unused"_s);
     QDir(workDir).rename(small + u".after"_s, small);
