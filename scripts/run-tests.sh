@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks formatting and runs every test; then the whole suite
-# once more under AddressSanitizer and UBSan (build-asan/), and each fuzz target for a minute
-# (build-fuzz/). VARMOK_FUZZ_SECONDS changes the minute.
+# Installs what is missing, builds, checks formatting and runs the test suite.
+#   scripts/run-tests.sh          # the normal suite (build/)
+#   scripts/run-tests.sh --all    # then the whole suite once more under AddressSanitizer and
+#                                 # UBSan (build-asan/), and each fuzz target for a minute
+#                                 # (build-fuzz/); VARMOK_FUZZ_SECONDS changes the minute
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+all=no
+case "${1:-}" in
+    --all) all=yes ;;
+    "") ;;
+    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "run-tests.sh: unknown option: $1 (try --help)" >&2; exit 2 ;;
+esac
 start=$(date +%s)
 step() { echo "== $1 ($(( $(date +%s) - start )) s)"; }
 "$root/scripts/install-deps.sh"
@@ -12,8 +21,10 @@ step "build"
 "$root/scripts/check-format.sh"
 step "tests"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
-step "tests under AddressSanitizer and UBSan"
-"$root/scripts/sanitize.sh"
-step "fuzzing"
-"$root/scripts/fuzz.sh" all "${VARMOK_FUZZ_SECONDS:-60}"
+if [ "$all" = yes ]; then
+    step "tests under AddressSanitizer and UBSan"
+    "$root/scripts/sanitize.sh"
+    step "fuzzing"
+    "$root/scripts/fuzz.sh" all "${VARMOK_FUZZ_SECONDS:-60}"
+fi
 step "done"
