@@ -156,7 +156,9 @@ Frame FrameOf(const FormLayout& layout, const SheetInputs& inputs, const MarkVie
     f.lines = LinesShown(layout);
     const int panelWidth = kChannels * f.cell;
     f.frontLeft = f.margin;
-    f.backLeft = ReadsBackSide(layout, inputs) ? f.frontLeft + panelWidth + 2 * f.margin : -1;
+    const bool back = ReadsBackSide(layout, inputs) ||
+                      (style.alwaysShowBack && inputs.hasBackUnit && inputs.doubleSidedSheet);
+    f.backLeft = back ? f.frontLeft + panelWidth + 2 * f.margin : -1;
     const int right = (f.backLeft >= 0 ? f.backLeft : f.frontLeft) + panelWidth + f.margin;
     f.size = QSize(right, f.margin + f.lines * f.cell + f.margin);
     return f;
@@ -177,8 +179,11 @@ QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const M
     image.fill(Qt::white);
     const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
     QList<Panel> panels{{&front, 1, LastFrontField(layout, inputs), frame.frontLeft}};
-    if (frame.backLeft >= 0)
-        panels.append({&back, layout.firstBackField, layout.fieldCount, frame.backLeft});
+    if (frame.backLeft >= 0) {
+        // Without back fields the back panel is empty: every field is read from the front.
+        const int first = layout.firstBackField > 0 ? layout.firstBackField : layout.fieldCount + 1;
+        panels.append({&back, first, layout.fieldCount, frame.backLeft});
+    }
     {
         QPainter painter(&image);
         for (const Panel& panel : panels) drawer.DrawFrame(painter, panel);
@@ -198,6 +203,47 @@ QPoint MarkViewCentre(const FormLayout& layout, const SheetInputs& inputs, Sheet
         side == SheetSide::Back && frame.backLeft >= 0 ? frame.backLeft : frame.frontLeft;
     const QRect cell = drawer.CellRect(Panel{nullptr, 0, 0, left}, line, channel);
     return {cell.left() + frame.cell / 2, cell.top() + frame.cell / 2};
+}
+
+bool MarkViewCellAt(const FormLayout& layout, const SheetInputs& inputs, QPoint pixel,
+                    MarkViewCell& cell, const MarkViewStyle& style) {
+    const Frame frame = FrameOf(layout, inputs, style);
+    const int top = frame.margin;
+    if (pixel.y() < top || pixel.y() >= top + frame.lines * frame.cell) return false;
+    const int panelWidth = kChannels * frame.cell;
+    int left = -1;
+    SheetSide side = SheetSide::Front;
+    if (pixel.x() >= frame.frontLeft && pixel.x() < frame.frontLeft + panelWidth) {
+        left = frame.frontLeft;
+    } else if (frame.backLeft >= 0 && pixel.x() >= frame.backLeft &&
+               pixel.x() < frame.backLeft + panelWidth) {
+        left = frame.backLeft;
+        side = SheetSide::Back;
+    }
+    if (left < 0) return false;
+    const int col = (pixel.x() - left) / frame.cell;
+    const int row = (pixel.y() - top) / frame.cell;
+    const bool turned = layout.reversedOrientation;
+    cell.side = side;
+    cell.channel = turned ? kChannels - col : col + 1;
+    cell.line = turned ? frame.lines - row : row + 1;
+    return true;
+}
+
+QRect MarkViewArea(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int x1,
+                   int x2, int y1, int y2, const MarkViewStyle& style) {
+    const Frame frame = FrameOf(layout, inputs, style);
+    x1 = std::max(x1, 1);
+    x2 = std::min(x2, frame.lines);
+    y1 = std::max(y1, 1);
+    y2 = std::min(y2, kChannels);
+    if (x1 > x2 || y1 > y2) return {};
+    const int left =
+        side == SheetSide::Back && frame.backLeft >= 0 ? frame.backLeft : frame.frontLeft;
+    if (side == SheetSide::Back && frame.backLeft < 0) return {};
+    const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
+    const Panel panel{nullptr, 0, 0, left};
+    return drawer.CellRect(panel, x1, y1).united(drawer.CellRect(panel, x2, y2));
 }
 
 }  // namespace varmok

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
+#include <QRect>
 
 namespace varmok {
 
@@ -19,6 +20,9 @@ struct FieldOutline {
 
 struct MarkViewStyle {
     int cellPixels = 14;  // one bubble position; the window may ask for smaller
+    // The back panel even when no field lies on the back yet, so a back field can be drawn on
+    // it; the inputs must still read the back side.
+    bool alwaysShowBack = false;
 };
 
 // What the reader saw on one sheet: every bubble of the layout filled by the density read
@@ -35,6 +39,20 @@ QImage RenderMarkView(const FormLayout& layout, const MarkMatrix& front, const M
 // under the mouse or in a test.
 QPoint MarkViewCentre(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int line,
                       int channel, const MarkViewStyle& style = {});
+
+// The bubble position under pixel `pixel` of that picture; false when the pixel lies on no
+// position.
+struct MarkViewCell {
+    SheetSide side = SheetSide::Front;
+    int line = 0;
+    int channel = 0;
+};
+bool MarkViewCellAt(const FormLayout& layout, const SheetInputs& inputs, QPoint pixel,
+                    MarkViewCell& cell, const MarkViewStyle& style = {});
+// The pixels the rectangle of timing lines x1..x2 and channels y1..y2 of `side` covers in that
+// picture (clipped to the lines shown); empty when nothing of it is shown.
+QRect MarkViewArea(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int x1,
+                   int x2, int y1, int y2, const MarkViewStyle& style = {});
 
 namespace colours {
 inline constexpr Rgb kMarkRing{220, 0, 0};

@@ -1,0 +1,302 @@
+#include "designer_session.h"
+
+#include "field_types.h"
+#include "layout/codepage.h"
+#include "layout/layout_loader.h"
+#include "layout/safe_file.h"
+#include "record_columns.h"
+#include "render/design_sheet.h"
+
+#include <algorithm>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kMinZoom = 4;
+constexpr int kMaxZoom = 40;
+const QString kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+
+}  // namespace
+
+DesignerSession::DesignerSession(QObject* parent) : QObject(parent) {
+    connect(&document_, &LayoutDocument::changed, this, &DesignerSession::OnDocumentChanged);
+}
+
+void DesignerSession::OnDocumentChanged() {
+    if (selected_ > document_.fieldCount()) selected_ = document_.fieldCount();
+    emit layoutChanged();
+    emit pictureChanged();
+}
+
+void DesignerSession::New() {
+    path_.clear();
+    selected_ = 0;
+    marks_.Clear();
+    document_.Reset(LayoutSpec{});
+}
+
+bool DesignerSession::Open(const QString& path, QString& error) {
+    LayoutFile file = LoadLayoutFile(path, english_);
+    if (!file.error.isEmpty()) {
+        error = file.error;
+        return false;
+    }
+    path_ = path;
+    selected_ = 0;
+    marks_.Clear();
+    document_.Reset(SpecFromLayout(file.layout));
+    return true;
+}
+
+bool DesignerSession::Save(const QString& path, QString& error) {
+    const QString text = SpecLines(document_.spec()).join(u"\r\n"_s) + u"\r\n"_s;
+    const QByteArray bytes =
+        document_.spec().utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : TextToAnsi(text);
+    error = SavePlainFile(path, bytes, english_);
+    if (!error.isEmpty()) return false;
+    path_ = path;
+    document_.undoStack().setClean();
+    return true;
+}
+
+bool DesignerSession::modified() const {
+    return !const_cast<LayoutDocument&>(document_).undoStack().isClean();
+}
+
+void DesignerSession::SetEnglish(bool english) {
+    if (english == english_) return;
+    english_ = english;
+    emit languageChanged();
+    emit layoutChanged();
+}
+
+void DesignerSession::SetZoom(int cellPixels) {
+    const int cell = std::clamp(cellPixels, kMinZoom, kMaxZoom);
+    if (cell == cell_) return;
+    cell_ = cell;
+    emit pictureChanged();
+}
+
+QImage DesignerSession::Picture() const {
+    DesignBand band;
+    const bool dragging = gesture_.kind() != SheetGesture::Kind::None;
+    const FormLayout* shown = &layout();
+    FormLayout moved;
+    if (dragging && gesture_.moved()) {
+        const GridRect& r = gesture_.rect();
+        if (gesture_.kind() == SheetGesture::Kind::Draw) {
+            band = {true, r.side, r.x1, r.x2, r.y1, r.y2};
+        } else {
+            // The field follows the mouse; the layout itself changes on release.
+            moved = layout();
+            FieldDef& f = moved.fields[static_cast<std::size_t>(gesture_.field())];
+            f.x1 = static_cast<std::int16_t>(r.x1);
+            f.x2 = static_cast<std::int16_t>(r.x2);
+            f.y1 = static_cast<std::int16_t>(r.y1);
+            f.y2 = static_cast<std::int16_t>(r.y2);
+            shown = &moved;
+        }
+    }
+    MarkViewStyle style;
+    style.cellPixels = cell_;
+    return RenderDesignSheet(*shown, marks_.front, marks_.back, TryInputs(), selected_, band,
+                             style);
+}
+
+bool DesignerSession::CellAt(QPoint pixel, GridCell& cell) const {
+    MarkViewStyle style;
+    style.cellPixels = cell_;
+    style.alwaysShowBack = true;
+    MarkViewCell at;
+    if (!MarkViewCellAt(layout(), TryInputs(), pixel, at, style)) return false;
+    cell = {at.side, at.line, at.channel};
+    return true;
+}
+
+void DesignerSession::Select(int index) {
+    if (index < 0 || index > document_.fieldCount()) index = 0;
+    if (index == selected_) return;
+    selected_ = index;
+    emit selectionChanged();
+    emit pictureChanged();
+}
+
+void DesignerSession::Press(QPoint pixel, bool resizeKey) {
+    GridCell cell;
+    if (!CellAt(pixel, cell)) return;
+    if (tryMode_) {
+        ToggleMark(cell);
+        return;
+    }
+    gesture_.Begin(document_.spec(), cell, resizeKey);
+    if (gesture_.field() > 0) Select(gesture_.field());
+}
+
+void DesignerSession::DragTo(QPoint pixel) {
+    if (gesture_.kind() == SheetGesture::Kind::None) return;
+    GridCell cell;
+    if (!CellAt(pixel, cell)) {
+        // Off the sheet: follow along the nearest edge by clamping in the gesture.
+        return;
+    }
+    const GridRect before = gesture_.rect();
+    const bool movedBefore = gesture_.moved();
+    gesture_.Update(cell);
+    if (!(gesture_.rect() == before) || movedBefore != gesture_.moved()) emit pictureChanged();
+}
+
+void DesignerSession::Release(QPoint pixel) {
+    if (gesture_.kind() == SheetGesture::Kind::None) return;
+    DragTo(pixel);
+    const SheetGesture done = gesture_;
+    gesture_.Cancel();
+    const GridRect& r = done.rect();
+    if (done.kind() == SheetGesture::Kind::Draw) {
+        if (!done.moved()) {  // a click on free positions chooses no field
+            Select(0);
+            emit pictureChanged();
+            return;
+        }
+        const bool back = r.side == SheetSide::Back;
+        const int number = document_.fieldCount() + 1;
+        const int index = document_.AddField(NewField(r, number, english_), back);
+        if (index > 0) Select(index);
+    } else if (done.moved()) {
+        document_.SetRect(done.field(), r.x1, r.x2, r.y1, r.y2);
+    }
+    emit pictureChanged();
+}
+
+void DesignerSession::Nudge(int lines, int channels, bool resize) {
+    if (selected_ < 1) return;
+    if (!resize) {
+        document_.Nudge(selected_, lines, channels);
+        return;
+    }
+    const FieldSpec& f = document_.spec().field(selected_);
+    const int x2 = std::clamp(f.x2 + lines, static_cast<int>(f.x1), MarkMatrix::kLines);
+    const int y2 = std::clamp(f.y2 + channels, static_cast<int>(f.y1), MarkMatrix::kChannels);
+    document_.SetRect(selected_, f.x1, x2, f.y1, y2);
+}
+
+void DesignerSession::DeleteSelected() {
+    if (selected_ < 1) return;
+    document_.RemoveField(selected_);
+}
+
+void DesignerSession::SetTryMode(bool on) {
+    if (on == tryMode_) return;
+    tryMode_ = on;
+    gesture_.Cancel();
+    emit layoutChanged();
+    emit pictureChanged();
+}
+
+void DesignerSession::ToggleMark(const GridCell& cell) {
+    marks_.Toggle(cell.side, cell.line, cell.channel);
+    emit layoutChanged();
+    emit pictureChanged();
+}
+
+void DesignerSession::ClearMarks() {
+    marks_.Clear();
+    emit layoutChanged();
+    emit pictureChanged();
+}
+
+FieldSpec DesignerSession::NewField(const GridRect& rect, int number, bool english) {
+    FieldSpec f;
+    f.x1 = rect.x1;
+    f.x2 = rect.x2;
+    f.y1 = rect.y1;
+    f.y2 = rect.y2;
+    const int lines = rect.x2 - rect.x1 + 1;
+    const int channels = rect.y2 - rect.y1 + 1;
+    // Answers run down the lines with their choices across; a wide, short field is a number
+    // written down the channels.
+    if (channels > lines) {
+        f.direction = u'D';
+        f.alphabet = u"0123456789"_s.left(lines);
+    } else {
+        f.direction = u'Y';
+        f.alphabet = kLetters.left(std::min<int>(channels, static_cast<int>(kLetters.size())));
+    }
+    f.typeCode = u"Y"_s;
+    f.title = (english ? u"Field %1"_s : u"Alan %1"_s).arg(number);
+    return f;
+}
+
+QStringList DesignerSession::FieldListItems() const {
+    QStringList items;
+    const FormLayout& l = layout();
+    const QList<RecordColumns> columns = FieldRecordColumns(l);
+    for (int i = 1; i <= l.fieldCount; ++i) {
+        const FieldDef& f = l.field(i);
+        const FieldSpec& s = document_.spec().field(i);
+        const QString side = document_.spec().IsBack(i) ? (english_ ? u"back"_s : u"arka"_s)
+                                                        : (english_ ? u"front"_s : u"ön"_s);
+        const RecordColumns& c = columns[i - 1];
+        const QString cols = c.first > 0 ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
+        items << u"%1. %2 — %3 [%4] %5, %6 %7"_s.arg(i)
+                     .arg(s.title.trimmed().isEmpty() ? u"?"_s : s.title.trimmed(),
+                          FieldTypeOf(f.typeLetterAsWritten()).Meaning(english_).section(u':', 0, 0),
+                          s.typeCode.trimmed(), side, english_ ? u"columns"_s : u"sütun"_s, cols);
+    }
+    return items;
+}
+
+QString DesignerSession::RecordColumnsText() const {
+    const FormLayout& l = layout();
+    const QList<RecordColumns> columns = FieldRecordColumns(l);
+    int width = 0;
+    for (const RecordColumns& c : columns) width = std::max(width, c.last);
+    QString text = english_ ? u"Record: %1 characters"_s.arg(width)
+                            : u"Kayıt: %1 karakter"_s.arg(width);
+    if (selected_ >= 1 && selected_ <= l.fieldCount) {
+        const RecordColumns& c = columns[selected_ - 1];
+        text += u"\n"_s;
+        if (c.first == 0)
+            text += english_ ? u"Field %1 takes no place in the record."_s.arg(selected_)
+                             : u"Alan %1 kayıtta yer tutmaz."_s.arg(selected_);
+        else
+            text += english_ ? u"Field %1 fills columns %2 to %3."_s.arg(selected_)
+                                   .arg(c.first)
+                                   .arg(c.last)
+                             : u"Alan %1, %2. ile %3. sütunları doldurur."_s.arg(selected_)
+                                   .arg(c.first)
+                                   .arg(c.last);
+    }
+    return text;
+}
+
+QStringList DesignerSession::Findings() const {
+    QStringList warnings;
+    const QString text = SpecLines(document_.spec()).join(u"\r\n"_s) + u"\r\n"_s;
+    ParseLayoutBytes(QByteArray("\xEF\xBB\xBF") + text.toUtf8(), &warnings);
+    if (document_.fieldCount() == 0)
+        warnings << (english_ ? u"The layout has no field."_s : u"Formda alan yok."_s);
+    return warnings;
+}
+
+QString DesignerSession::TryText() const {
+    const TryResult r = Try();
+    QStringList lines;
+    const FormLayout& l = layout();
+    for (int i = 1; i <= l.fieldCount; ++i)
+        lines << u"%1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title.trimmed(),
+                                             r.values[i - 1]);
+    lines << QString();
+    lines << (english_ ? u"Questions:"_s : u"Sorular:"_s);
+    if (r.questions.isEmpty()) lines << (english_ ? u"  none"_s : u"  yok"_s);
+    for (const QString& q : r.questions) lines << u"  "_s + q;
+    if (!r.ending.isEmpty()) lines << r.ending;
+    lines << QString();
+    lines << (english_ ? u"Record:"_s : u"Kayıt:"_s);
+    lines << u"["_s + r.record + u"]"_s;
+    return lines.join(u'\n');
+}
+
+}  // namespace varmok

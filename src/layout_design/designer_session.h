@@ -1,0 +1,97 @@
+#pragma once
+
+#include "layout_document.h"
+#include "sheet_gesture.h"
+#include "try_sheet.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace varmok {
+
+// Everything the designer window shows and does, without widgets: the layout and its history,
+// the field chosen, the drag under way, zoom, language, and the marks of "try it". The window
+// passes mouse and key events in and shows the pictures and texts that come out.
+class DesignerSession : public QObject {
+    Q_OBJECT
+  public:
+    explicit DesignerSession(QObject* parent = nullptr);
+
+    LayoutDocument& document() { return document_; }
+    const LayoutDocument& document() const { return document_; }
+    const FormLayout& layout() const { return document_.layout(); }
+
+    // Files. Errors come back in the session's language.
+    void New();
+    bool Open(const QString& path, QString& error);
+    bool Save(const QString& path, QString& error);
+    const QString& path() const { return path_; }
+    bool modified() const;
+
+    bool english() const { return english_; }
+    void SetEnglish(bool english);
+
+    // Pixels per bubble position.
+    int zoom() const { return cell_; }
+    void SetZoom(int cellPixels);
+    void ZoomIn() { SetZoom(cell_ + 2); }
+    void ZoomOut() { SetZoom(cell_ - 2); }
+
+    // The sheet as the window shows it, and the bubble position under a pixel of it.
+    QImage Picture() const;
+    bool CellAt(QPoint pixel, GridCell& cell) const;
+
+    int selected() const { return selected_; }
+    void Select(int index);
+
+    // The mouse on the sheet: draws, moves or resizes fields; in "try it", marks bubbles.
+    void Press(QPoint pixel, bool resizeKey);
+    void DragTo(QPoint pixel);
+    void Release(QPoint pixel);
+    const SheetGesture& gesture() const { return gesture_; }
+
+    // The arrow keys: move the chosen field, or with `resize` grow and shrink it.
+    void Nudge(int lines, int channels, bool resize);
+    void DeleteSelected();
+
+    bool tryMode() const { return tryMode_; }
+    void SetTryMode(bool on);
+    const TryMarks& marks() const { return marks_; }
+    void ToggleMark(const GridCell& cell);
+    void ClearMarks();
+    TryResult Try() const { return TryLayout(layout(), marks_, english_); }
+
+    // Texts of the panels.
+    QStringList FieldListItems() const;
+    QString RecordColumnsText() const;
+    QStringList Findings() const;
+    QString TryText() const;
+
+    // A new field as drawn: its direction follows the rectangle's shape.
+    static FieldSpec NewField(const GridRect& rect, int number, bool english);
+
+  signals:
+    // The picture must be drawn again.
+    void pictureChanged();
+    // The layout or the selection changed: panels are filled again.
+    void layoutChanged();
+    void selectionChanged();
+    void languageChanged();
+
+  private:
+    void OnDocumentChanged();
+
+    LayoutDocument document_;
+    QString path_;
+    bool english_ = false;
+    int cell_ = 12;
+    int selected_ = 0;
+    SheetGesture gesture_;
+    bool tryMode_ = false;
+    TryMarks marks_;
+};
+
+}  // namespace varmok

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "layout/form_layout.h"
+#include "layout_spec.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+namespace varmok {
+
+// The layout being edited. Every change goes through the undo stack; `layout()` is the same
+// layout parsed as a reading run would parse it.
+class LayoutDocument : public QObject {
+    Q_OBJECT
+  public:
+    explicit LayoutDocument(QObject* parent = nullptr);
+
+    const LayoutSpec& spec() const { return spec_; }
+    const FormLayout& layout() const { return layout_; }
+    int fieldCount() const { return static_cast<int>(spec_.fields.size()); }
+    QUndoStack& undoStack() { return undo_; }
+
+    // Starts over with `spec` and an empty history.
+    void Reset(const LayoutSpec& spec);
+
+    // Each returns false and changes nothing when the change cannot be made. Indexes are
+    // 1-based, as the layout counts fields.
+    // A new field at the end of its side: front fields come before back fields.
+    int AddField(const FieldSpec& field, bool back);
+    bool SetField(int index, const FieldSpec& field);
+    bool SetRect(int index, int x1, int x2, int y1, int y2);
+    // Moves the field by whole positions; successive moves of one field undo as one.
+    bool Nudge(int index, int lines, int channels);
+    bool RemoveField(int index);
+    // A new place in the record; a field stays on its side of the sheet.
+    bool MoveField(int from, int to);
+    // Puts the field on the other side: the last front field or the first back field.
+    bool SetBack(int index, bool back);
+    bool SetHeader(const HeaderSpec& header);
+    bool SetUtf8(bool utf8);
+
+    // Applies a whole new spec as one undoable step (used by the commands).
+    void Apply(const LayoutSpec& spec);
+
+  signals:
+    void changed();
+
+  private:
+    void Push(const LayoutSpec& after, const QString& text, int mergeId = -1);
+
+    LayoutSpec spec_;
+    FormLayout layout_;
+    QUndoStack undo_;
+};
+
+}  // namespace varmok

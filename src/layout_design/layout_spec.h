@@ -1,0 +1,61 @@
+#pragma once
+
+#include "layout/form_layout.h"
+
+#include <QList>
+#include <QString>
+
+namespace varmok {
+
+// A field as the designer edits it: the values of its line as the user means them, before the
+// loader widens labels and works out the decoder.
+struct FieldSpec {
+    int x1 = 1;
+    int x2 = 1;
+    int y1 = 1;
+    int y2 = 1;
+    QChar direction = u'Y';  // "Y", "D" or "K"
+    int gap = 0;             // positions left out between two bubbles (the number after the letter)
+    QString alphabet = QStringLiteral("ABCDE");
+    QString typeCode = QStringLiteral(" ");
+    QString label;    // value 9: shown before the value; a range field's lowest value
+    QString highest;  // value 10 when a range field needs it; empty otherwise
+    QString title;    // the field's name in the operator's questions
+
+    bool operator==(const FieldSpec&) const = default;
+};
+
+struct HeaderSpec {
+    int lineCount = 40;
+    int threshold = 9;
+    bool reversed = false;
+    QString multiMarkText = QStringLiteral("*");
+    QString blankText = QStringLiteral(" ");
+
+    bool operator==(const HeaderSpec&) const = default;
+};
+
+// The whole layout being edited. Fields from `firstBackField` on lie on the back of the sheet.
+struct LayoutSpec {
+    HeaderSpec header;
+    QList<FieldSpec> fields;  // record order
+    int firstBackField = 0;   // 1-based; 0 when every field is on the front
+    bool utf8 = true;
+
+    bool IsBack(int index) const { return firstBackField > 0 && index >= firstBackField; }
+    int frontCount() const {
+        return firstBackField > 0 ? firstBackField - 1 : static_cast<int>(fields.size());
+    }
+    const FieldSpec& field(int index) const { return fields[index - 1]; }
+    bool operator==(const LayoutSpec&) const = default;
+};
+
+// What the designer edits, taken from a loaded layout.
+LayoutSpec SpecFromLayout(const FormLayout& layout);
+// The layout the spec gives, parsed by the loader the reading run uses, so that what the
+// designer shows and tries is what a run reads.
+FormLayout LayoutFromSpec(const LayoutSpec& spec);
+// The lines of the layout file, without line ends.
+QStringList SpecLines(const LayoutSpec& spec);
+
+}  // namespace varmok
