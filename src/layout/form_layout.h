@@ -31,6 +31,14 @@ struct FieldDef {
     QStringList options;
     int optionWidth = 0;
 
+    // What the file holds that the members above take only in part, so that saving writes it
+    // back: x1 written with "/", value 9 as written (the label before widening), value 10 as
+    // written, and the text after the line's last "=". `DeriveField` rebuilds the rest.
+    bool backMarkWritten = false;
+    QString labelText;
+    QString upperText;
+    QString restText;
+
     // Character 1 of the type code, as written; null when the type code is empty.
     QChar typeLetterAsWritten() const { return typeCode.isEmpty() ? QChar() : typeCode[0]; }
     // Character 1 of the type code upper-cased, locale-independent.
@@ -51,6 +59,13 @@ struct FormLayout {
     std::array<FieldDef, kMaxFields + 1> fields;
     std::int16_t fieldCount = 0;
     std::int16_t firstBackField = 0;
+
+    // Header value 2 as written; the reader is always asked for 48 channels.
+    QString channelText = QStringLiteral("48");
+    // Lines the file holds that are never read: non-empty lines after the first empty line,
+    // and field lines after the 500th.
+    int linesAfterEmptyLine = 0;
+    int linesBeyondFieldLimit = 0;
 
     const FieldDef& field(int i) const { return fields[static_cast<std::size_t>(i)]; }
 };

@@ -1,6 +1,7 @@
 #include "layout_loader.h"
 
 #include "codepage.h"
+#include "field_derivation.h"
 #include "numbers.h"
 #include "safe_file.h"
 
@@ -33,7 +34,9 @@ LineValues SplitValues(const QString& line) {
     return result;
 }
 
-QStringList SplitLines(const QString& text) {
+}  // namespace
+
+QStringList SplitLayoutLines(const QString& text) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
         if (line.endsWith(u'\r')) line.chop(1);
@@ -42,9 +45,7 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-bool HasNonBlank(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c != u' ' && c != u'\t'; });
-}
+namespace {
 
 class FieldParser {
   public:
@@ -72,40 +73,6 @@ class FieldParser {
     QStringList* warnings_;
 };
 
-QChar KindOf(QChar direction, QChar typeLetter) {
-    QChar kind;
-    if (direction == u'D')
-        kind = u'H';
-    else if (direction == u'Y')
-        kind = u'T';
-    else if (direction == u'K')
-        kind = u'K';
-
-    if (typeLetter == u'C' || typeLetter == u'N' || typeLetter == u'I') {
-        kind = u'C';
-    } else if (typeLetter == u'J') {
-        kind = direction == u'D' ? u'M' : u'C';
-    } else if (typeLetter == u'M') {
-        kind = u'M';
-    } else if (typeLetter == QChar(0x130)) {  // capital dotted I
-        if (direction == u'Y')
-            kind = u'C';
-        else if (direction == u'D')
-            kind = u'M';
-    }
-    return kind;
-}
-
-void FillOptions(FieldDef& field) {
-    if (!field.hasOptionList()) return;
-    QStringList parts = field.alphabet.split(u'~');
-    parts.removeLast();  // text after the last "~" is not an option
-    if (parts.size() > kMaxOptions) parts.resize(kMaxOptions);
-    field.options = parts;
-    for (const QString& option : parts)
-        field.optionWidth = std::max(field.optionWidth, static_cast<int>(option.size()));
-}
-
 bool DecodedFromMarks(const FieldDef& field) {
     const QChar letter = field.typeLetter();
     return !field.kind.isNull() && letter != u'D' && letter != u'R' && letter != u'H' &&
@@ -120,6 +87,7 @@ FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& p
     QString x1Text = v.value(1);
     startsBackSide = x1Text.startsWith(u'/');
     if (startsBackSide) x1Text.remove(0, 1);
+    field.backMarkWritten = startsBackSide;
     field.x1 = parser.Number16(x1Text, lineNo, "x1");
     field.x2 = parser.Number16(v.value(2), lineNo, "x2");
     field.y1 = parser.Number16(v.value(3), lineNo, "y1");
@@ -134,27 +102,10 @@ FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& p
     }
     field.alphabet = v.value(7);
     field.typeCode = v.value(8);
-
-    const QString label = v.value(9);
-    if (!label.isEmpty()) {
-        field.label = label;
-        field.lowerBound = ShortestDecimal(NumberOrZero(label));
-    }
-    field.title = v.value(10);
-    if (!field.title.isEmpty()) field.upperBound = ShortestDecimal(NumberOrZero(field.title));
-    if (HasNonBlank(v.rest)) field.title = v.rest;
-
-    const QChar typeLetter = field.typeLetterAsWritten();
-    field.kind = KindOf(field.direction, typeLetter);
-    if (field.direction == u'Y')
-        field.charCount = field.x2 - field.x1 + 1;
-    else if (field.direction == u'D')
-        field.charCount = field.y2 - field.y1 + 1;
-    else if (field.direction == u'K')
-        field.charCount = 1;
-    field.recordWidth = field.direction == u'D' ? field.y2 - field.y1 + 1 : field.x2 - field.x1 + 1;
-    if (typeLetter == u'F') field.recordWidth = 2;
-    FillOptions(field);
+    field.labelText = v.value(9);
+    field.upperText = v.value(10);
+    field.restText = v.rest;
+    DeriveField(field);
 
     if (DecodedFromMarks(field) &&
         (field.x1 < 1 || field.x2 > kGridLines || field.y1 < 1 || field.y2 > kGridChannels))
@@ -166,16 +117,6 @@ FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& p
                 .arg(field.y1)
                 .arg(field.y2));
     return field;
-}
-
-void WidenLabels(FormLayout& layout) {
-    qsizetype longest = 0;
-    for (int i = 1; i <= layout.fieldCount; ++i)
-        longest = std::max(longest, layout.fields[static_cast<std::size_t>(i)].label.size());
-    for (int i = 1; i <= layout.fieldCount; ++i) {
-        QString& label = layout.fields[static_cast<std::size_t>(i)].label;
-        label = label + QString(longest - label.size(), u' ') + u": "_s;
-    }
 }
 
 FormLayout ParseLines(const QStringList& lines, bool isUtf8, QStringList* warnings) {
@@ -190,17 +131,24 @@ FormLayout ParseLines(const QStringList& lines, bool isUtf8, QStringList* warnin
     const LineValues header = SplitValues(lines[0]);
     layout.expectedLineCount = parser.Number16(header.value(1).trimmed(), 1, "the line count");
     layout.densityThreshold = parser.Number16(header.value(3), 1, "the density threshold");
+    layout.channelText = header.value(2);
     layout.reversedOrientation = header.value(4) == u"T"_s;
     if (!header.value(5).isEmpty()) layout.multiMarkText = header.value(5);
     if (!header.value(6).isEmpty()) layout.blankText = header.value(6);
 
     for (qsizetype n = 1; n < lines.size(); ++n) {
         const QString& line = lines[n];
-        if (line.isEmpty()) break;
+        if (line.isEmpty()) {
+            for (qsizetype rest = n + 1; rest < lines.size(); ++rest)
+                if (!lines[rest].isEmpty()) ++layout.linesAfterEmptyLine;
+            break;
+        }
         const int lineNo = static_cast<int>(n + 1);
         if (layout.fieldCount == kMaxFields) {
             parser.Warn(
                 u"line %1: more than 500 fields; this line and the rest are ignored"_s.arg(lineNo));
+            for (qsizetype rest = n; rest < lines.size() && !lines[rest].isEmpty(); ++rest)
+                ++layout.linesBeyondFieldLimit;
             break;
         }
         const int fieldNo = layout.fieldCount + 1;
@@ -213,7 +161,7 @@ FormLayout ParseLines(const QStringList& lines, bool isUtf8, QStringList* warnin
             layout.firstBackField = static_cast<std::int16_t>(fieldNo);
         layout.fieldCount = static_cast<std::int16_t>(fieldNo);
     }
-    WidenLabels(layout);
+    DeriveLayout(layout);
     return layout;
 }
 
@@ -244,7 +192,7 @@ FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings) {
     const bool isUtf8 = HasUtf8Mark(bytes);
     // Without the mark the file is read in the system code page, whatever it starts with.
     const QString text = isUtf8 ? LayoutBytesToText(bytes) : AnsiToText(bytes);
-    return ParseLines(SplitLines(text), isUtf8, warnings);
+    return ParseLines(SplitLayoutLines(text), isUtf8, warnings);
 }
 
 FormLayout LoadLayout(const QString& path, QStringList* warnings) {

@@ -28,4 +28,8 @@ FormLayout ParseLayoutBytes(const QByteArray& bytes, QStringList* warnings = nul
 QString ReadLayoutText(const QString& path);
 QString LayoutBytesToText(const QByteArray& bytes);
 
+// The lines of a layout's text as the parse takes them: split at LF, a CR before it dropped,
+// no line after a final line end.
+QStringList SplitLayoutLines(const QString& text);
+
 }  // namespace varmok

@@ -4,7 +4,9 @@
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
 #include "layout/safe_file.h"
-#include "record_columns.h"
+#include "layout/layout_checks.h"
+#include "layout/layout_saver.h"
+#include "reading/field_columns.h"
 #include "render/design_sheet.h"
 
 #include <algorithm>
@@ -33,31 +35,43 @@ void DesignerSession::OnDocumentChanged() {
 
 void DesignerSession::New() {
     path_.clear();
+    original_.clear();
     selected_ = 0;
     marks_.Clear();
     document_.Reset(LayoutSpec{});
 }
 
 bool DesignerSession::Open(const QString& path, QString& error) {
-    LayoutFile file = LoadLayoutFile(path, english_);
-    if (!file.error.isEmpty()) {
-        error = file.error;
+    const FileBytes bytes = ReadPlainFile(path, kSmallFileLimit, english_);
+    if (!bytes.ok()) {
+        error = bytes.error;
         return false;
     }
+    const FormLayout layout = ParseLayoutBytes(bytes.bytes);
     path_ = path;
+    original_ = bytes.bytes;
     selected_ = 0;
     marks_.Clear();
-    document_.Reset(SpecFromLayout(file.layout));
+    document_.Reset(SpecFromLayout(layout));
     return true;
 }
 
+QStringList DesignerSession::ChangesBeyondEdits() const {
+    QStringList lines;
+    if (original_.isEmpty()) return lines;
+    const LayoutEncoding encoding =
+        document_.spec().utf8 ? LayoutEncoding::Utf8 : LayoutEncoding::Ansi;
+    for (const LayoutChange& change : ChangesOnSave(original_, encoding))
+        lines << change.Text(english_);
+    return lines;
+}
+
 bool DesignerSession::Save(const QString& path, QString& error) {
-    const QString text = SpecLines(document_.spec()).join(u"\r\n"_s) + u"\r\n"_s;
-    const QByteArray bytes =
-        document_.spec().utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : TextToAnsi(text);
-    error = SavePlainFile(path, bytes, english_);
+    error = SaveLayout(layout(), path, std::nullopt, english_);
     if (!error.isEmpty()) return false;
     path_ = path;
+    const FileBytes saved = ReadPlainFile(path, kSmallFileLimit, english_);
+    if (saved.ok()) original_ = saved.bytes;
     document_.undoStack().setClean();
     return true;
 }
@@ -225,23 +239,23 @@ FieldSpec DesignerSession::NewField(const GridRect& rect, int number, bool engli
         f.alphabet = kLetters.left(std::min<int>(channels, static_cast<int>(kLetters.size())));
     }
     f.typeCode = u"Y"_s;
-    f.title = (english ? u"Field %1"_s : u"Alan %1"_s).arg(number);
+    f.SetTitle((english ? u"Field %1"_s : u"Alan %1"_s).arg(number));
     return f;
 }
 
 QStringList DesignerSession::FieldListItems() const {
     QStringList items;
     const FormLayout& l = layout();
-    const QList<RecordColumns> columns = FieldRecordColumns(l);
+    const std::vector<FieldColumnRange> columns = FieldColumns(l);
     for (int i = 1; i <= l.fieldCount; ++i) {
         const FieldDef& f = l.field(i);
         const FieldSpec& s = document_.spec().field(i);
         const QString side = document_.spec().IsBack(i) ? (english_ ? u"back"_s : u"arka"_s)
                                                         : (english_ ? u"front"_s : u"ön"_s);
-        const RecordColumns& c = columns[i - 1];
-        const QString cols = c.first > 0 ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
+        const FieldColumnRange& c = columns[static_cast<std::size_t>(i)];
+        const QString cols = !c.empty() ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
         items << u"%1. %2 — %3 [%4] %5, %6 %7"_s.arg(i)
-                     .arg(s.title.trimmed().isEmpty() ? u"?"_s : s.title.trimmed(),
+                     .arg(s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(),
                           FieldTypeOf(f.typeLetterAsWritten()).Meaning(english_).section(u':', 0, 0),
                           s.typeCode.trimmed(), side, english_ ? u"columns"_s : u"sütun"_s, cols);
     }
@@ -250,15 +264,16 @@ QStringList DesignerSession::FieldListItems() const {
 
 QString DesignerSession::RecordColumnsText() const {
     const FormLayout& l = layout();
-    const QList<RecordColumns> columns = FieldRecordColumns(l);
+    const std::vector<FieldColumnRange> columns = FieldColumns(l);
     int width = 0;
-    for (const RecordColumns& c : columns) width = std::max(width, c.last);
+    for (const FieldColumnRange& c : columns)
+        if (!c.empty()) width = std::max(width, c.last);
     QString text = english_ ? u"Record: %1 characters"_s.arg(width)
                             : u"Kayıt: %1 karakter"_s.arg(width);
     if (selected_ >= 1 && selected_ <= l.fieldCount) {
-        const RecordColumns& c = columns[selected_ - 1];
+        const FieldColumnRange& c = columns[static_cast<std::size_t>(selected_)];
         text += u"\n"_s;
-        if (c.first == 0)
+        if (c.empty())
             text += english_ ? u"Field %1 takes no place in the record."_s.arg(selected_)
                              : u"Alan %1 kayıtta yer tutmaz."_s.arg(selected_);
         else
@@ -273,12 +288,9 @@ QString DesignerSession::RecordColumnsText() const {
 }
 
 QStringList DesignerSession::Findings() const {
-    QStringList warnings;
-    const QString text = SpecLines(document_.spec()).join(u"\r\n"_s) + u"\r\n"_s;
-    ParseLayoutBytes(QByteArray("\xEF\xBB\xBF") + text.toUtf8(), &warnings);
-    if (document_.fieldCount() == 0)
-        warnings << (english_ ? u"The layout has no field."_s : u"Formda alan yok."_s);
-    return warnings;
+    QStringList lines;
+    for (const LayoutFinding& finding : CheckLayout(layout())) lines << finding.Text(english_);
+    return lines;
 }
 
 QString DesignerSession::TryText() const {
@@ -286,7 +298,7 @@ QString DesignerSession::TryText() const {
     QStringList lines;
     const FormLayout& l = layout();
     for (int i = 1; i <= l.fieldCount; ++i)
-        lines << u"%1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title.trimmed(),
+        lines << u"%1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title().trimmed(),
                                              r.values[i - 1]);
     lines << QString();
     lines << (english_ ? u"Questions:"_s : u"Sorular:"_s);

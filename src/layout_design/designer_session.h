@@ -28,6 +28,9 @@ class DesignerSession : public QObject {
     void New();
     bool Open(const QString& path, QString& error);
     bool Save(const QString& path, QString& error);
+    // What saving changes in the opened file beyond the user's edits (texts never read, numbers
+    // written another way), to be told before saving; empty when nothing.
+    QStringList ChangesBeyondEdits() const;
     const QString& path() const { return path_; }
     bool modified() const;
 
@@ -86,6 +89,7 @@ class DesignerSession : public QObject {
 
     LayoutDocument document_;
     QString path_;
+    QByteArray original_;  // the file as opened or last saved
     bool english_ = false;
     int cell_ = 12;
     int selected_ = 0;

@@ -1,51 +1,49 @@
 #include "layout_spec.h"
 
-#include "layout/codepage.h"
-#include "layout/layout_loader.h"
-#include "layout/numbers.h"
+#include "layout/field_derivation.h"
+
+#include <algorithm>
 
 namespace varmok {
 
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
-// The label as written: the loader widened it to the longest label and added ": ".
-QString LabelAsWritten(const QString& widened) {
-    QString label = widened;
-    if (label.endsWith(u": "_s)) label.chop(2);
-    while (label.endsWith(u' ')) label.chop(1);
-    return label;
-}
-
-QString TwoDigits(int n) { return n >= 0 && n < 10 ? u"0"_s + QString::number(n) : QString::number(n); }
-
-QString FieldLine(const FieldSpec& f, bool startsBack) {
-    const QString direction = f.gap > 0 ? QString(f.direction) + QString::number(f.gap)
-                                        : QString(f.direction);
-    // A bound of its own goes in value 10 and the title after it; otherwise value 10 is the
-    // title.
-    const bool ownBound = !f.highest.isEmpty() && f.highest != f.title;
-    QStringList values{(startsBack ? u"/"_s : QString()) + TwoDigits(f.x1),
-                       QString::number(f.x2),
-                       TwoDigits(f.y1),
-                       QString::number(f.y2),
-                       u"0"_s,
-                       direction,
-                       f.alphabet,
-                       f.typeCode,
-                       f.label,
-                       ownBound ? f.highest : f.title};
-    QString line = values.join(u'=') + u'=';
-    if (ownBound) line += f.title;
-    return line;
+bool HasNonBlank(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c != u' ' && c != u'\t'; });
 }
 
 }  // namespace
 
+QString FieldSpec::title() const { return HasNonBlank(restText) ? restText : upperText; }
+
+void FieldSpec::SetTitle(const QString& title) {
+    if (!HasNonBlank(restText)) {
+        upperText = title;
+    } else if (HasNonBlank(title)) {
+        restText = title;
+    } else {
+        restText.clear();
+        upperText = title;
+    }
+}
+
+QString FieldSpec::highest() const { return HasNonBlank(restText) ? upperText : QString(); }
+
+void FieldSpec::SetHighest(const QString& highest) {
+    if (HasNonBlank(restText) || !HasNonBlank(upperText)) {
+        upperText = highest;
+        return;
+    }
+    if (highest.isEmpty()) return;
+    // The title moves after the tenth "=" so that value 10 can hold the bound.
+    restText = upperText;
+    upperText = highest;
+}
+
 LayoutSpec SpecFromLayout(const FormLayout& layout) {
     LayoutSpec spec;
     spec.header.lineCount = layout.expectedLineCount;
+    spec.header.channelText = layout.channelText;
     spec.header.threshold = layout.densityThreshold;
     spec.header.reversed = layout.reversedOrientation;
     spec.header.multiMarkText = layout.multiMarkText;
@@ -59,36 +57,50 @@ LayoutSpec SpecFromLayout(const FormLayout& layout) {
         f.x2 = d.x2;
         f.y1 = d.y1;
         f.y2 = d.y2;
-        f.direction = d.direction.isNull() ? QChar(u'Y') : d.direction;
+        f.direction = d.direction;
         f.gap = d.spacing > 0 ? d.spacing - 1 : 0;
         f.alphabet = d.alphabet;
         f.typeCode = d.typeCode;
-        f.label = LabelAsWritten(d.label);
-        f.title = d.title;
-        if (!d.upperBound.isEmpty() && d.upperBound != ShortestDecimal(NumberOrZero(d.title)))
-            f.highest = d.upperBound;
+        f.label = d.labelText;
+        f.upperText = d.upperText;
+        f.restText = d.restText;
+        f.backMark = d.backMarkWritten;
         spec.fields.append(f);
     }
     return spec;
 }
 
-QStringList SpecLines(const LayoutSpec& spec) {
-    const HeaderSpec& h = spec.header;
-    QStringList lines;
-    lines << QStringList{QString::number(h.lineCount), u"48"_s, QString::number(h.threshold),
-                         h.reversed ? u"T"_s : QString(), h.multiMarkText, h.blankText}
-                     .join(u'=') +
-                 u'=';
-    for (qsizetype i = 0; i < spec.fields.size(); ++i)
-        lines << FieldLine(spec.fields[i], spec.firstBackField == i + 1);
-    return lines;
-}
-
 FormLayout LayoutFromSpec(const LayoutSpec& spec) {
-    // Through the loader's own parse: the designer never works out a decoder by itself.
-    const QString text = SpecLines(spec).join(u"\r\n"_s) + u"\r\n"_s;
-    FormLayout layout = ParseLayoutBytes(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    FormLayout layout;
+    const HeaderSpec& h = spec.header;
+    layout.expectedLineCount = static_cast<std::int16_t>(h.lineCount);
+    layout.channelText = h.channelText;
+    layout.densityThreshold = static_cast<std::int16_t>(h.threshold);
+    layout.reversedOrientation = h.reversed;
+    layout.multiMarkText = h.multiMarkText;
+    layout.blankText = h.blankText;
     layout.isUtf8 = spec.utf8;
+    const int count = std::min<int>(static_cast<int>(spec.fields.size()), kMaxFields);
+    layout.fieldCount = static_cast<std::int16_t>(count);
+    layout.firstBackField =
+        static_cast<std::int16_t>(spec.firstBackField <= count ? spec.firstBackField : 0);
+    for (int i = 1; i <= count; ++i) {
+        const FieldSpec& f = spec.field(i);
+        FieldDef& d = layout.fields[static_cast<std::size_t>(i)];
+        d.x1 = static_cast<std::int16_t>(f.x1);
+        d.x2 = static_cast<std::int16_t>(f.x2);
+        d.y1 = static_cast<std::int16_t>(f.y1);
+        d.y2 = static_cast<std::int16_t>(f.y2);
+        d.direction = f.direction;
+        d.spacing = static_cast<std::int16_t>(f.gap > 0 ? f.gap + 1 : 0);
+        d.alphabet = f.alphabet;
+        d.typeCode = f.typeCode;
+        d.labelText = f.label;
+        d.upperText = f.upperText;
+        d.restText = f.restText;
+        d.backMarkWritten = i == layout.firstBackField || (f.backMark && spec.IsBack(i));
+    }
+    DeriveLayout(layout);
     return layout;
 }
 

@@ -18,15 +18,25 @@ struct FieldSpec {
     int gap = 0;             // positions left out between two bubbles (the number after the letter)
     QString alphabet = QStringLiteral("ABCDE");
     QString typeCode = QStringLiteral(" ");
-    QString label;    // value 9: shown before the value; a range field's lowest value
-    QString highest;  // value 10 when a range field needs it; empty otherwise
-    QString title;    // the field's name in the operator's questions
+    QString label;      // value 9: shown before the value; a range field's lowest value
+    QString upperText;  // value 10 as written
+    QString restText;   // the text after the line's last "="
+    bool backMark = false;  // "/" written before x1
+
+    // The field's name in the operator's questions: the rest of the line when it holds more
+    // than blanks, else value 10.
+    QString title() const;
+    void SetTitle(const QString& title);
+    // A range field's highest value, when value 10 holds it apart from the title.
+    QString highest() const;
+    void SetHighest(const QString& highest);
 
     bool operator==(const FieldSpec&) const = default;
 };
 
 struct HeaderSpec {
     int lineCount = 40;
+    QString channelText = QStringLiteral("48");
     int threshold = 9;
     bool reversed = false;
     QString multiMarkText = QStringLiteral("*");
@@ -52,10 +62,8 @@ struct LayoutSpec {
 
 // What the designer edits, taken from a loaded layout.
 LayoutSpec SpecFromLayout(const FormLayout& layout);
-// The layout the spec gives, parsed by the loader the reading run uses, so that what the
+// The layout the spec gives, its fields derived as the loader derives them, so that what the
 // designer shows and tries is what a run reads.
 FormLayout LayoutFromSpec(const LayoutSpec& spec);
-// The lines of the layout file, without line ends.
-QStringList SpecLines(const LayoutSpec& spec);
 
 }  // namespace varmok

@@ -1,0 +1,380 @@
+#include "layout_saver.h"
+
+#include "codepage.h"
+#include "layout_loader.h"
+#include "safe_file.h"
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kHeaderValues = 6;
+constexpr int kFieldValues = 10;
+
+QString Tr(bool english, const QString& turkish, const QString& englishText) {
+    return english ? englishText : turkish;
+}
+
+// At least two digits, as the grammar writes positions and extents.
+QString TwoDigits(int n) {
+    return n >= 0 && n < 10 ? u"0"_s + QString::number(n) : QString::number(n);
+}
+
+QString DirectionText(const FieldDef& f) {
+    if (f.direction.isNull()) return {};
+    QString text(f.direction);
+    if (f.spacing != 0) text += QString::number(f.spacing - 1);
+    return text;
+}
+
+bool WritesBackMark(const FormLayout& layout, int i) {
+    return layout.firstBackField > 0 && i >= layout.firstBackField &&
+           (i == layout.firstBackField || layout.field(i).backMarkWritten);
+}
+
+QString HeaderLine(const FormLayout& layout) {
+    return QString::number(layout.expectedLineCount) + u'=' + layout.channelText + u'=' +
+           QString::number(layout.densityThreshold) + u'=' +
+           (layout.reversedOrientation ? u"T"_s : QString()) + u'=' + layout.multiMarkText + u'=' +
+           layout.blankText + u'=';
+}
+
+QString FieldLine(const FormLayout& layout, int i) {
+    const FieldDef& f = layout.field(i);
+    return (WritesBackMark(layout, i) ? u"/"_s : QString()) + TwoDigits(f.x1) + u'=' +
+           TwoDigits(f.x2) + u'=' + TwoDigits(f.y1) + u'=' + TwoDigits(f.y2) + u"=0="_s +
+           DirectionText(f) + u'=' + f.alphabet + u'=' + f.typeCode + u'=' + f.labelText + u'=' +
+           f.upperText + u'=' + f.restText;
+}
+
+QStringList LayoutLines(const FormLayout& layout) {
+    QStringList lines{HeaderLine(layout)};
+    for (int i = 1; i <= layout.fieldCount; ++i) lines.append(FieldLine(layout, i));
+    return lines;
+}
+
+QByteArray Encode(const QString& text, LayoutEncoding encoding, bool* exact) {
+    if (encoding == LayoutEncoding::Utf8) {
+        *exact = true;
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    }
+    return TextToAnsi(text, exact);
+}
+
+// Names the first text that the grammar cannot carry, for a reason the user can act on.
+QString UnwritableText(const FormLayout& layout, bool english) {
+    auto bad = [](const QString& text, bool rest) {
+        return (!rest && text.contains(u'=')) || text.contains(u'\r') || text.contains(u'\n');
+    };
+    auto why = [&](const QString& where) {
+        return Tr(english, u"%1 \"=\" ya da satır sonu içeriyor; form dosyası bunu tutamaz."_s,
+                  u"%1 holds a \"=\" or a line break, which a layout file cannot hold."_s)
+            .arg(where);
+    };
+    if (bad(layout.channelText, false) || bad(layout.multiMarkText, false) ||
+        bad(layout.blankText, false))
+        return why(Tr(english, u"Başlık"_s, u"The header"_s));
+    if (layout.multiMarkText.isEmpty() || layout.blankText.isEmpty())
+        return Tr(english, u"Çift işaret ve boş metni boş olamaz."_s,
+                  u"The multi-mark and blank texts cannot be empty."_s);
+    for (int i = 1; i <= layout.fieldCount; ++i) {
+        const FieldDef& f = layout.field(i);
+        if (bad(f.alphabet, false) || bad(f.typeCode, false) || bad(f.labelText, false) ||
+            bad(f.upperText, false) || bad(f.restText, true) || f.direction == u'=')
+            return why(Tr(english, u"Alan %1"_s, u"Field %1"_s).arg(i));
+    }
+    return {};
+}
+
+bool SameField(const FieldDef& a, const FieldDef& b) {
+    return a.x1 == b.x1 && a.x2 == b.x2 && a.y1 == b.y1 && a.y2 == b.y2 &&
+           a.direction == b.direction && a.spacing == b.spacing && a.alphabet == b.alphabet &&
+           a.typeCode == b.typeCode && a.label == b.label && a.lowerBound == b.lowerBound &&
+           a.upperBound == b.upperBound && a.title == b.title && a.kind == b.kind &&
+           a.charCount == b.charCount && a.recordWidth == b.recordWidth && a.options == b.options &&
+           a.optionWidth == b.optionWidth && a.labelText == b.labelText &&
+           a.upperText == b.upperText && a.restText == b.restText;
+}
+
+}  // namespace
+
+bool ReadsTheSame(const FormLayout& a, const FormLayout& b) {
+    if (a.expectedLineCount != b.expectedLineCount || a.densityThreshold != b.densityThreshold ||
+        a.reversedOrientation != b.reversedOrientation || a.multiMarkText != b.multiMarkText ||
+        a.blankText != b.blankText || a.isUtf8 != b.isUtf8 || a.fieldCount != b.fieldCount ||
+        a.firstBackField != b.firstBackField || a.channelText != b.channelText)
+        return false;
+    for (int i = 1; i <= a.fieldCount; ++i) {
+        if (!SameField(a.field(i), b.field(i))) return false;
+        // Only the later back fields keep a "/" of their own; the first one's is its side.
+        if (a.firstBackField > 0 && i > a.firstBackField &&
+            a.field(i).backMarkWritten != b.field(i).backMarkWritten)
+            return false;
+    }
+    return true;
+}
+
+LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncoding> encoding,
+                            bool english) {
+    LayoutBytes out;
+    const LayoutEncoding enc = encoding.value_or(EncodingOf(layout));
+    if (const QString why = UnwritableText(layout, english); !why.isEmpty()) {
+        out.error = why;
+        return out;
+    }
+    const QString text = LayoutLines(layout).join(u"\r\n"_s) + u"\r\n"_s;
+    bool exact = true;
+    out.bytes = Encode(text, enc, &exact);
+    if (!exact) {
+        out.error = Tr(english,
+                       u"Form, Türkçe kod sayfasında olmayan karakterler içeriyor; UTF-8 olarak "
+                       u"kaydedin."_s,
+                       u"The layout holds characters the Turkish code page lacks; save it as "
+                       u"UTF-8."_s);
+        out.bytes.clear();
+        return out;
+    }
+    // Whatever slipped past the checks above: what is written must load back the same.
+    FormLayout expected = layout;
+    expected.isUtf8 = enc == LayoutEncoding::Utf8;
+    if (!ReadsTheSame(ParseLayoutBytes(out.bytes), expected)) {
+        out.error = Tr(english, u"Form, dosyaya aynen yazılamıyor."_s,
+                       u"The layout cannot be written to a file as it stands."_s);
+        out.bytes.clear();
+    }
+    return out;
+}
+
+QString SaveLayout(const FormLayout& layout, const QString& path,
+                   std::optional<LayoutEncoding> encoding, bool english) {
+    const LayoutBytes bytes = LayoutFileBytes(layout, encoding, english);
+    if (!bytes.ok()) return bytes.error;
+    return SavePlainFile(path, bytes.bytes, english);
+}
+
+QString LayoutChange::Text(bool english) const {
+    switch (kind) {
+        case Kind::LineEnds:
+            return Tr(english, u"Yalnız LF ile biten satırlar CR LF ile bitecek."_s,
+                      u"Lines ended by LF alone will end in CR LF."_s);
+        case Kind::FinalLineEnd:
+            return Tr(english, u"Son satırın sonuna CR LF eklenecek."_s,
+                      u"The last line gets its CR LF."_s);
+        case Kind::Encoding:
+            if (was.isEmpty())
+                return Tr(english,
+                          u"Kodlamaya uymayan baytlar Unicode yedek karakteriyle yazılacak."_s,
+                          u"Bytes that are not valid in the file's encoding will be written as "
+                          u"the replacement character."_s);
+            return Tr(english, u"Dosya %1 yerine %2 olarak yazılacak."_s,
+                      u"The file will be written in %2 instead of %1."_s)
+                .arg(was, becomes);
+        case Kind::HeaderValue:
+            return Tr(english, u"Başlık, değer %1: \"%2\" yerine \"%3\" yazılacak."_s,
+                      u"Header value %1: \"%2\" will be written as \"%3\"."_s)
+                .arg(QString::number(position), was, becomes);
+        case Kind::HeaderRest:
+            return Tr(english,
+                      u"Başlıkta altıncı \"=\" işaretinden sonraki \"%1\" okunmuyor; "
+                      u"yazılmayacak."_s,
+                      u"The header's text after the sixth \"=\" (\"%1\") is never read and will "
+                      u"not be written."_s)
+                .arg(was);
+        case Kind::FieldNumber:
+        case Kind::Direction:
+            return Tr(english, u"Satır %1 (alan %2), değer %3: \"%4\" yerine \"%5\" yazılacak."_s,
+                      u"Line %1 (field %2), value %3: \"%4\" will be written as \"%5\"."_s)
+                .arg(QString::number(line), QString::number(field), QString::number(position), was,
+                     becomes);
+        case Kind::FieldValue5:
+            return Tr(english,
+                      u"Satır %1 (alan %2): değer 5 (\"%3\") okunmuyor; \"0\" yazılacak."_s,
+                      u"Line %1 (field %2): value 5 (\"%3\") is never read; \"0\" will be "
+                      u"written."_s)
+                .arg(QString::number(line), QString::number(field), was);
+        case Kind::ExtraValues:
+            return Tr(english,
+                      u"Satır %1 (alan %2): onuncu \"=\" işaretinden sonraki \"%3\" okunmuyor; "
+                      u"yazılmayacak."_s,
+                      u"Line %1 (field %2): \"%3\" after the tenth \"=\" is never read and will "
+                      u"not be written."_s)
+                .arg(QString::number(line), QString::number(field), was);
+        case Kind::LinesAfterEmptyLine:
+            return Tr(english,
+                      u"Satır %1'deki boş satır ve ardından gelen %2 satır okunmuyor; "
+                      u"yazılmayacak."_s,
+                      u"The empty line %1 and the %2 lines after it are never read and will not "
+                      u"be written."_s)
+                .arg(line)
+                .arg(count);
+        case Kind::LinesBeyondLimit:
+            return Tr(english,
+                      u"Satır %1'den başlayan %2 alan satırı 500 alanın ötesinde; okunmuyor, "
+                      u"yazılmayacak."_s,
+                      u"The %2 field lines from line %1 on lie beyond 500 fields; they are never "
+                      u"read and will not be written."_s)
+                .arg(line)
+                .arg(count);
+        case Kind::OtherLine:
+            break;
+    }
+    return Tr(english, u"Satır %1 \"%2\" olarak yazılacak."_s,
+              u"Line %1 will be written as \"%2\"."_s)
+        .arg(QString::number(line), becomes);
+}
+
+namespace {
+
+QString EncodingName(LayoutEncoding encoding) {
+    return encoding == LayoutEncoding::Utf8 ? u"UTF-8"_s : u"windows-1254"_s;
+}
+
+QString ValueAt(const QStringList& values, int position) {
+    return position <= values.size() ? values[position - 1] : QString();
+}
+
+// Values ended by "=" and the rest after the last one.
+QStringList ValuesOf(const QString& line, QString& rest) {
+    QStringList values = line.split(u'=');
+    rest = values.takeLast();
+    return values;
+}
+
+void CompareHeader(const QString& was, const QString& becomes, std::vector<LayoutChange>& changes) {
+    QString wasRest;
+    QString becomesRest;
+    const QStringList a = ValuesOf(was, wasRest);
+    const QStringList b = ValuesOf(becomes, becomesRest);
+    for (int p = 1; p <= kHeaderValues; ++p) {
+        if (ValueAt(a, p) == ValueAt(b, p)) continue;
+        LayoutChange change;
+        change.kind = LayoutChange::Kind::HeaderValue;
+        change.line = 1;
+        change.position = p;
+        change.was = ValueAt(a, p);
+        change.becomes = ValueAt(b, p);
+        changes.push_back(change);
+    }
+    if (a.size() > kHeaderValues || !wasRest.isEmpty()) {
+        LayoutChange change;
+        change.kind = LayoutChange::Kind::HeaderRest;
+        change.line = 1;
+        change.was = (a.mid(kHeaderValues) + QStringList{wasRest}).join(u'=');
+        changes.push_back(change);
+    }
+}
+
+void CompareField(int line, int field, const QString& was, const QString& becomes,
+                  std::vector<LayoutChange>& changes) {
+    const size_t before = changes.size();
+    QString wasRest;
+    QString becomesRest;
+    QStringList a = ValuesOf(was, wasRest);
+    QStringList b = ValuesOf(becomes, becomesRest);
+    auto add = [&](LayoutChange::Kind kind, int position, const QString& from, const QString& to) {
+        LayoutChange change;
+        change.kind = kind;
+        change.line = line;
+        change.field = field;
+        change.position = position;
+        change.was = from;
+        change.becomes = to;
+        changes.push_back(change);
+    };
+    for (int p = 1; p <= kFieldValues; ++p) {
+        const QString from = ValueAt(a, p);
+        const QString to = ValueAt(b, p);
+        if (from == to) continue;
+        if (p <= 4)
+            add(LayoutChange::Kind::FieldNumber, p, from, to);
+        else if (p == 5)
+            add(LayoutChange::Kind::FieldValue5, p, from, to);
+        else if (p == 6)
+            add(LayoutChange::Kind::Direction, p, from, to);
+    }
+    if (a.size() > kFieldValues)
+        add(LayoutChange::Kind::ExtraValues, 0, a.mid(kFieldValues).join(u'=') + u'=', {});
+    // Anything else (values missing, a rest that moves): the line as it will be written.
+    if (changes.size() == before) add(LayoutChange::Kind::OtherLine, 0, was, becomes);
+}
+
+}  // namespace
+
+std::vector<LayoutChange> ChangesOnSave(const QByteArray& original,
+                                        std::optional<LayoutEncoding> encoding) {
+    std::vector<LayoutChange> changes;
+    const FormLayout layout = ParseLayoutBytes(original);
+    const LayoutEncoding own = EncodingOf(layout);
+    const LayoutEncoding enc = encoding.value_or(own);
+    if (enc != own) {
+        LayoutChange change;
+        change.kind = LayoutChange::Kind::Encoding;
+        change.was = EncodingName(own);
+        change.becomes = EncodingName(enc);
+        changes.push_back(change);
+    } else if (own == LayoutEncoding::Utf8 && !original.startsWith("\xEF\xBB\xBF")) {
+        LayoutChange change;
+        change.kind = LayoutChange::Kind::Encoding;
+        change.was = QString::fromLatin1(original.left(3).toHex(' ').toUpper());
+        change.becomes = u"EF BB BF"_s;
+        changes.push_back(change);
+    }
+
+    const QString text =
+        own == LayoutEncoding::Utf8 ? LayoutBytesToText(original) : AnsiToText(original);
+    for (qsizetype at = text.indexOf(u'\n'); at >= 0; at = text.indexOf(u'\n', at + 1)) {
+        if (at == 0 || text[at - 1] != u'\r') {
+            LayoutChange change;
+            change.kind = LayoutChange::Kind::LineEnds;
+            changes.push_back(change);
+            break;
+        }
+    }
+    if (!text.isEmpty() && !text.endsWith(u'\n')) {
+        LayoutChange change;
+        change.kind = LayoutChange::Kind::FinalLineEnd;
+        changes.push_back(change);
+    }
+
+    const QStringList was = SplitLayoutLines(text);
+    const QStringList becomes = LayoutLines(layout);
+    if (was.isEmpty()) {
+        LayoutChange change;
+        change.line = 1;
+        change.becomes = becomes[0];
+        changes.push_back(change);
+    } else if (was[0] != becomes[0]) {
+        CompareHeader(was[0], becomes[0], changes);
+    }
+    for (int i = 1; i <= layout.fieldCount; ++i)
+        if (was[i] != becomes[i]) CompareField(i + 1, i, was[i], becomes[i], changes);
+
+    const qsizetype next = layout.fieldCount + 1;
+    if (next < was.size()) {
+        LayoutChange change;
+        change.line = static_cast<int>(next + 1);
+        change.count = static_cast<int>(was.size() - next);
+        if (was[next].isEmpty()) {
+            change.kind = LayoutChange::Kind::LinesAfterEmptyLine;
+            --change.count;
+        } else {
+            change.kind = LayoutChange::Kind::LinesBeyondLimit;
+        }
+        changes.push_back(change);
+    }
+
+    if (changes.empty()) {
+        bool exact = true;
+        const QByteArray bytes = Encode(becomes.join(u"\r\n"_s) + u"\r\n"_s, enc, &exact);
+        if (bytes != original) {
+            LayoutChange change;
+            change.kind = LayoutChange::Kind::Encoding;
+            changes.push_back(change);
+        }
+    }
+    return changes;
+}
+
+}  // namespace varmok
