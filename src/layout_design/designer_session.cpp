@@ -201,6 +201,18 @@ void DesignerSession::DeleteSelected() {
     document_.RemoveField(selected_);
 }
 
+void DesignerSession::MoveSelected(int delta) {
+    const int to = selected_ + delta;
+    if (selected_ < 1 || !document_.MoveField(selected_, to)) return;
+    Select(to);
+}
+
+void DesignerSession::SetSelectedBack(bool back) {
+    if (selected_ < 1 || !document_.SetBack(selected_, back)) return;
+    const LayoutSpec& spec = document_.spec();
+    Select(back ? spec.firstBackField : spec.frontCount());
+}
+
 void DesignerSession::SetTryMode(bool on) {
     if (on == tryMode_) return;
     tryMode_ = on;

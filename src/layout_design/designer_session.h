@@ -59,6 +59,10 @@ class DesignerSession : public QObject {
     // The arrow keys: move the chosen field, or with `resize` grow and shrink it.
     void Nudge(int lines, int channels, bool resize);
     void DeleteSelected();
+    // The chosen field one place earlier (-1) or later (1) in the record; it stays chosen.
+    void MoveSelected(int delta);
+    // The chosen field to the back or the front of the sheet; it stays chosen.
+    void SetSelectedBack(bool back);
 
     bool tryMode() const { return tryMode_; }
     void SetTryMode(bool on);

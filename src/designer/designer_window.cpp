@@ -1,0 +1,272 @@
+#include "designer_window.h"
+
+#include "designer_captions.h"
+#include "layout_design/designer_session.h"
+#include "layout_design/test_form.h"
+#include "property_panel.h"
+#include "sheet_view.h"
+#include "wizard_dialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+QDockWidget* Dock(QMainWindow* window, const QString& name, QWidget* content,
+                  Qt::DockWidgetArea area) {
+    auto* dock = new QDockWidget(window);
+    dock->setObjectName(name);
+    dock->setWidget(content);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    window->addDockWidget(area, dock);
+    return dock;
+}
+
+}  // namespace
+
+DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
+    setObjectName(u"designerWindow"_s);
+    ask = [this](const QString& text) {
+        return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
+    };
+    chooseFile = [this](bool save, const QString& filter) {
+        return save ? QFileDialog::getSaveFileName(this, windowTitle(), session_.path(), filter)
+                    : QFileDialog::getOpenFileName(this, windowTitle(), session_.path(), filter);
+    };
+
+    sheet_ = new SheetView(session_);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(sheet_);
+    scroll->setAlignment(Qt::AlignCenter);
+    setCentralWidget(scroll);
+
+    panel_ = new PropertyPanel(session_);
+    auto* panelScroll = new QScrollArea;
+    panelScroll->setWidget(panel_);
+    panelScroll->setWidgetResizable(true);
+    propertiesDock_ = Dock(this, u"propertiesDock"_s, panelScroll, Qt::RightDockWidgetArea);
+
+    auto* fieldBox = new QWidget;
+    auto* fieldLayout = new QVBoxLayout(fieldBox);
+    fields_ = new QListWidget;
+    fields_->setObjectName(u"fieldList"_s);
+    fieldLayout->addWidget(fields_);
+    auto* buttons = new QHBoxLayout;
+    up_ = new QPushButton;
+    up_->setObjectName(u"moveUp"_s);
+    down_ = new QPushButton;
+    down_->setObjectName(u"moveDown"_s);
+    buttons->addWidget(up_);
+    buttons->addWidget(down_);
+    fieldLayout->addLayout(buttons);
+    record_ = new QLabel;
+    record_->setObjectName(u"recordColumns"_s);
+    record_->setWordWrap(true);
+    fieldLayout->addWidget(record_);
+    fieldsDock_ = Dock(this, u"fieldsDock"_s, fieldBox, Qt::LeftDockWidgetArea);
+
+    findings_ = new QListWidget;
+    findings_->setObjectName(u"findings"_s);
+    findingsDock_ = Dock(this, u"findingsDock"_s, findings_, Qt::BottomDockWidgetArea);
+    try_ = new QPlainTextEdit;
+    try_->setObjectName(u"tryResult"_s);
+    try_->setReadOnly(true);
+    try_->setFont(QFont(u"Monospace"_s));
+    tryDock_ = Dock(this, u"tryDock"_s, try_, Qt::BottomDockWidgetArea);
+
+    connect(fields_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) session_.Select(row + 1);
+    });
+    connect(up_, &QPushButton::clicked, this, [this] { session_.MoveSelected(-1); });
+    connect(down_, &QPushButton::clicked, this, [this] { session_.MoveSelected(1); });
+    connect(&session_, &DesignerSession::layoutChanged, this, &DesignerWindow::RefreshPanels);
+    connect(&session_, &DesignerSession::selectionChanged, this, &DesignerWindow::RefreshPanels);
+    connect(&session_, &DesignerSession::languageChanged, this, &DesignerWindow::ApplyCaptions);
+
+    BuildActions();
+    ApplyCaptions();
+    RefreshPanels();
+    resize(1400, 900);
+}
+
+void DesignerWindow::BuildActions() {
+    QToolBar* bar = addToolBar(u"main"_s);
+    bar->setObjectName(u"mainToolBar"_s);
+    const auto add = [&](const QString& key, QKeySequence shortcut, auto slot) {
+        auto* action = new QAction(this);
+        action->setObjectName(key);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        bar->addAction(action);
+        actions_.append({action, key});
+        return action;
+    };
+    add(u"new"_s, QKeySequence::New, [this] {
+        if (MayDiscard()) session_.New();
+    });
+    add(u"open"_s, QKeySequence::Open, [this] { Open(); });
+    add(u"save"_s, QKeySequence::Save, [this] { Save(); });
+    add(u"saveAs"_s, QKeySequence::SaveAs, [this] { SaveAs(); });
+    bar->addSeparator();
+    undo_ = add(u"undo"_s, QKeySequence::Undo, [this] { session_.document().undoStack().undo(); });
+    redo_ = add(u"redo"_s, QKeySequence::Redo, [this] { session_.document().undoStack().redo(); });
+    connect(&session_.document().undoStack(), &QUndoStack::canUndoChanged, undo_,
+            &QAction::setEnabled);
+    connect(&session_.document().undoStack(), &QUndoStack::canRedoChanged, redo_,
+            &QAction::setEnabled);
+    undo_->setEnabled(false);
+    redo_->setEnabled(false);
+    add(u"delete"_s, QKeySequence(), [this] { session_.DeleteSelected(); });
+    bar->addSeparator();
+    add(u"zoomIn"_s, QKeySequence::ZoomIn, [this] { session_.ZoomIn(); });
+    add(u"zoomOut"_s, QKeySequence::ZoomOut, [this] { session_.ZoomOut(); });
+    bar->addSeparator();
+    tryAction_ = add(u"try"_s, QKeySequence(), [this](bool on) { session_.SetTryMode(on); });
+    tryAction_->setCheckable(true);
+    add(u"clearMarks"_s, QKeySequence(), [this] { session_.ClearMarks(); });
+    bar->addSeparator();
+    add(u"wizard"_s, QKeySequence(), [this] { RunWizard(); });
+    add(u"print"_s, QKeySequence::Print, [this] { PrintForm(); });
+    bar->addSeparator();
+    add(u"language"_s, QKeySequence(), [this] { session_.SetEnglish(!session_.english()); });
+}
+
+void DesignerWindow::ApplyCaptions() {
+    const bool en = session_.english();
+    for (const auto& [action, key] : actions_) action->setText(DesignerCaption(key, en));
+    propertiesDock_->setWindowTitle(DesignerCaption(u"properties", en));
+    fieldsDock_->setWindowTitle(DesignerCaption(u"fields", en));
+    findingsDock_->setWindowTitle(DesignerCaption(u"findings", en));
+    tryDock_->setWindowTitle(DesignerCaption(u"tryResult", en));
+    up_->setText(DesignerCaption(u"up", en));
+    down_->setText(DesignerCaption(u"down", en));
+    RefreshPanels();
+}
+
+void DesignerWindow::RefreshPanels() {
+    const bool en = session_.english();
+    const QString name =
+        session_.path().isEmpty() ? u"—"_s : QFileInfo(session_.path()).fileName();
+    setWindowTitle(DesignerCaption(u"window", en) + u" — "_s + name +
+                   (session_.modified() ? u" *"_s : QString()));
+    {
+        const QSignalBlocker block(fields_);
+        fields_->clear();
+        fields_->addItems(session_.FieldListItems());
+        fields_->setCurrentRow(session_.selected() - 1);
+    }
+    findings_->clear();
+    const QStringList findings = session_.Findings();
+    findings_->addItems(findings.isEmpty() ? QStringList{DesignerCaption(u"none", en)} : findings);
+    record_->setText(session_.RecordColumnsText());
+    try_->setPlainText(session_.TryText());
+    tryAction_->setChecked(session_.tryMode());
+}
+
+bool DesignerWindow::MayDiscard() {
+    return !session_.modified() || ask(DesignerCaption(u"discard", session_.english()));
+}
+
+bool DesignerWindow::OpenFile(const QString& path) {
+    QString error;
+    if (!session_.Open(path, error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return false;
+    }
+    RefreshPanels();
+    return true;
+}
+
+void DesignerWindow::Open() {
+    if (!MayDiscard()) return;
+    const QString path = chooseFile(false, DesignerCaption(u"layoutFiles", session_.english()));
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+bool DesignerWindow::SaveTo(const QString& path) {
+    const bool en = session_.english();
+    // Tell what saving changes in the opened file beyond the edits, before it does.
+    if (QFileInfo(path) == QFileInfo(session_.path())) {
+        const QStringList changes = session_.ChangesBeyondEdits();
+        if (!changes.isEmpty() &&
+            !ask(DesignerCaption(u"saveChanges", en) + u"\n\n"_s + changes.join(u'\n') +
+                 u"\n\n"_s + DesignerCaption(u"saveAnyway", en)))
+            return false;
+    }
+    QString error;
+    if (!session_.Save(path, error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return false;
+    }
+    RefreshPanels();
+    return true;
+}
+
+void DesignerWindow::Save() {
+    if (session_.path().isEmpty())
+        SaveAs();
+    else
+        SaveTo(session_.path());
+}
+
+void DesignerWindow::SaveAs() {
+    QString path = chooseFile(true, DesignerCaption(u"layoutFiles", session_.english()));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(u".fmt"_s, Qt::CaseInsensitive)) path += u".fmt"_s;
+    SaveTo(path);
+}
+
+void DesignerWindow::PrintForm() {
+    const bool en = session_.english();
+    if (session_.path().isEmpty() || session_.modified()) {
+        QMessageBox::information(this, windowTitle(), DesignerCaption(u"printSaveFirst", en));
+        return;
+    }
+    bool ok = false;
+    const QString page = QInputDialog::getItem(this, windowTitle(), DesignerCaption(u"page", en),
+                                               {u"A4"_s, u"Letter"_s}, 0, false, &ok);
+    if (!ok) return;
+    const QString pdf = chooseFile(true, DesignerCaption(u"pdfFiles", en));
+    if (pdf.isEmpty()) return;
+    const QString error = PrintTestForm(session_.path(), pdf, page == u"Letter"_s);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, windowTitle(), error);
+    else
+        QMessageBox::information(this, windowTitle(), DesignerCaption(u"printed", en).arg(pdf));
+}
+
+void DesignerWindow::RunWizard() {
+    if (!MayDiscard()) return;
+    WizardDialog dialog(session_.english(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    session_.New();
+    session_.document().Reset(dialog.result());
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* event) {
+    if (MayDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace varmok

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace varmok {
+
+class DesignerSession;
+class PropertyPanel;
+class SheetView;
+
+// The designer's window: the sheet, the properties, the field list in record order, the
+// findings, the record columns and the result of "try it". Questions go through `Ask`, which a
+// test replaces.
+class DesignerWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit DesignerWindow(DesignerSession& session, QWidget* parent = nullptr);
+
+    SheetView* sheetView() const { return sheet_; }
+    PropertyPanel* propertyPanel() const { return panel_; }
+    QListWidget* fieldList() const { return fields_; }
+    QListWidget* findingsList() const { return findings_; }
+    QPlainTextEdit* tryText() const { return try_; }
+    QLabel* recordLabel() const { return record_; }
+
+    // Yes/no questions; the window asks with a message box unless a test set another.
+    std::function<bool(const QString& text)> ask;
+    // File names; a file dialog unless a test set another. Empty: cancelled.
+    std::function<QString(bool save, const QString& filter)> chooseFile;
+
+    bool SaveTo(const QString& path);
+    bool OpenFile(const QString& path);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildActions();
+    void ApplyCaptions();
+    void RefreshPanels();
+    void Save();
+    void SaveAs();
+    void Open();
+    void PrintForm();
+    void RunWizard();
+    bool MayDiscard();
+
+    DesignerSession& session_;
+    SheetView* sheet_ = nullptr;
+    PropertyPanel* panel_ = nullptr;
+    QListWidget* fields_ = nullptr;
+    QListWidget* findings_ = nullptr;
+    QPlainTextEdit* try_ = nullptr;
+    QLabel* record_ = nullptr;
+    QPushButton* up_ = nullptr;
+    QPushButton* down_ = nullptr;
+    QDockWidget* propertiesDock_ = nullptr;
+    QDockWidget* fieldsDock_ = nullptr;
+    QDockWidget* findingsDock_ = nullptr;
+    QDockWidget* tryDock_ = nullptr;
+    QList<std::pair<QAction*, QString>> actions_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* tryAction_ = nullptr;
+};
+
+}  // namespace varmok

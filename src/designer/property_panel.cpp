@@ -1,0 +1,151 @@
+#include "property_panel.h"
+
+#include "designer_captions.h"
+#include "layout/mark_matrix.h"
+#include "layout_design/designer_session.h"
+#include "layout_design/field_types.h"
+#include "ui_property_panel.h"
+
+#include <QSignalBlocker>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString kDirections = u"YDK"_s;
+
+}  // namespace
+
+PropertyPanel::PropertyPanel(DesignerSession& session, QWidget* parent)
+    : QWidget(parent), session_(session), ui_(std::make_unique<Ui::PropertyPanel>()) {
+    ui_->setupUi(this);
+    ui_->gapBox->setRange(0, 98);
+    for (QSpinBox* box : {ui_->x1Box, ui_->x2Box}) box->setRange(1, MarkMatrix::kLines);
+    for (QSpinBox* box : {ui_->y1Box, ui_->y2Box}) box->setRange(1, MarkMatrix::kChannels);
+    ui_->lineCountBox->setRange(1, MarkMatrix::kLines);
+    ui_->thresholdBox->setRange(0, 255);
+    ui_->codeEdit->setMaxLength(2);
+
+    const auto field = [this] { FieldEdited(); };
+    const auto header = [this] { HeaderEdited(); };
+    connect(ui_->typeBox, &QComboBox::currentIndexChanged, this, field);
+    connect(ui_->directionBox, &QComboBox::currentIndexChanged, this, field);
+    connect(ui_->backCheck, &QCheckBox::toggled, this, [this](bool back) {
+        if (!filling_) session_.SetSelectedBack(back);
+    });
+    for (QSpinBox* box : {ui_->gapBox, ui_->x1Box, ui_->x2Box, ui_->y1Box, ui_->y2Box})
+        connect(box, &QSpinBox::editingFinished, this, field);
+    for (QLineEdit* edit : {ui_->lettersEdit, ui_->codeEdit, ui_->labelEdit, ui_->highestEdit,
+                            ui_->titleEdit})
+        connect(edit, &QLineEdit::editingFinished, this, field);
+    for (QSpinBox* box : {ui_->lineCountBox, ui_->thresholdBox})
+        connect(box, &QSpinBox::editingFinished, this, header);
+    for (QLineEdit* edit : {ui_->multiMarkEdit, ui_->blankEdit})
+        connect(edit, &QLineEdit::editingFinished, this, header);
+    connect(ui_->reversedCheck, &QCheckBox::toggled, this, header);
+    connect(ui_->utf8Check, &QCheckBox::toggled, this, [this](bool utf8) {
+        if (!filling_) session_.document().SetUtf8(utf8);
+    });
+
+    connect(&session, &DesignerSession::layoutChanged, this, &PropertyPanel::Fill);
+    connect(&session, &DesignerSession::selectionChanged, this, &PropertyPanel::Fill);
+    connect(&session, &DesignerSession::languageChanged, this, &PropertyPanel::ApplyCaptions);
+    ApplyCaptions();
+}
+
+PropertyPanel::~PropertyPanel() = default;
+
+void PropertyPanel::ApplyCaptions() {
+    const bool en = session_.english();
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui_->typeMeaning) label->setText(DesignerCaption(label->objectName(), en));
+    ui_->fieldGroup->setTitle(DesignerCaption(u"fieldGroup", en));
+    ui_->headerGroup->setTitle(DesignerCaption(u"headerGroup", en));
+    const bool was = filling_;
+    filling_ = true;
+    {
+        const QSignalBlocker blockType(ui_->typeBox);
+        const QSignalBlocker blockDirection(ui_->directionBox);
+        ui_->typeBox->clear();
+        for (const FieldType& t : FieldTypes())
+            ui_->typeBox->addItem(u"%1 — %2"_s.arg(t.letter == u' ' ? u"·"_s : QString(t.letter),
+                                                   t.Meaning(en)),
+                                  QString(t.letter));
+        ui_->directionBox->clear();
+        for (QChar d : kDirections) ui_->directionBox->addItem(DirectionMeaning(d, en), QString(d));
+    }
+    filling_ = was;
+    Fill();
+}
+
+void PropertyPanel::Fill() {
+    filling_ = true;
+    const LayoutSpec& spec = session_.document().spec();
+    const int i = session_.selected();
+    ui_->fieldGroup->setEnabled(i >= 1);
+    const bool en = session_.english();
+    if (i >= 1 && i <= session_.document().fieldCount()) {
+        const FieldSpec& f = spec.field(i);
+        const QChar letter = f.typeCode.isEmpty() ? QChar(u' ') : f.typeCode[0];
+        int typeIndex = ui_->typeBox->findData(QString(FieldTypeOf(letter).letter));
+        ui_->typeBox->setCurrentIndex(typeIndex);
+        ui_->directionBox->setCurrentIndex(kDirections.indexOf(f.direction));
+        ui_->gapBox->setValue(f.gap);
+        ui_->lettersEdit->setText(f.alphabet);
+        ui_->codeEdit->setText(f.typeCode.mid(1));
+        ui_->labelEdit->setText(f.label);
+        ui_->highestEdit->setText(f.highest());
+        ui_->titleEdit->setText(f.title());
+        ui_->x1Box->setValue(f.x1);
+        ui_->x2Box->setValue(f.x2);
+        ui_->y1Box->setValue(f.y1);
+        ui_->y2Box->setValue(f.y2);
+        ui_->backCheck->setChecked(spec.IsBack(i));
+        ui_->typeMeaning->setText(
+            u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
+    } else {
+        ui_->typeMeaning->setText(DesignerCaption(u"noField", en));
+    }
+    ui_->lineCountBox->setValue(spec.header.lineCount);
+    ui_->thresholdBox->setValue(spec.header.threshold);
+    ui_->multiMarkEdit->setText(spec.header.multiMarkText);
+    ui_->blankEdit->setText(spec.header.blankText);
+    ui_->reversedCheck->setChecked(spec.header.reversed);
+    ui_->utf8Check->setChecked(spec.utf8);
+    filling_ = false;
+}
+
+void PropertyPanel::FieldEdited() {
+    const int i = session_.selected();
+    if (filling_ || i < 1 || i > session_.document().fieldCount()) return;
+    FieldSpec f = session_.document().spec().field(i);
+    const QString letter = ui_->typeBox->currentData().toString();
+    f.typeCode = letter + ui_->codeEdit->text();
+    const QString direction = ui_->directionBox->currentData().toString();
+    if (!direction.isEmpty()) f.direction = direction[0];
+    f.gap = ui_->gapBox->value();
+    f.alphabet = ui_->lettersEdit->text();
+    f.label = ui_->labelEdit->text();
+    f.SetTitle(ui_->titleEdit->text());
+    f.SetHighest(ui_->highestEdit->text());
+    f.x1 = ui_->x1Box->value();
+    f.x2 = ui_->x2Box->value();
+    f.y1 = ui_->y1Box->value();
+    f.y2 = ui_->y2Box->value();
+    session_.document().SetField(i, f);
+}
+
+void PropertyPanel::HeaderEdited() {
+    if (filling_) return;
+    HeaderSpec h = session_.document().spec().header;
+    h.lineCount = ui_->lineCountBox->value();
+    h.threshold = ui_->thresholdBox->value();
+    h.multiMarkText = ui_->multiMarkEdit->text();
+    h.blankText = ui_->blankEdit->text();
+    h.reversed = ui_->reversedCheck->isChecked();
+    session_.document().SetHeader(h);
+}
+
+}  // namespace varmok
