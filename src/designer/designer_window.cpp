@@ -164,8 +164,7 @@ void DesignerWindow::ApplyCaptions() {
 
 void DesignerWindow::RefreshPanels() {
     const bool en = session_.english();
-    const QString name =
-        session_.path().isEmpty() ? u"—"_s : QFileInfo(session_.path()).fileName();
+    const QString name = session_.path().isEmpty() ? u"—"_s : QFileInfo(session_.path()).fileName();
     setWindowTitle(DesignerCaption(u"window", en) + u" — "_s + name +
                    (session_.modified() ? u" *"_s : QString()));
     {
@@ -208,8 +207,8 @@ bool DesignerWindow::SaveTo(const QString& path) {
     if (QFileInfo(path) == QFileInfo(session_.path())) {
         const QStringList changes = session_.ChangesBeyondEdits();
         if (!changes.isEmpty() &&
-            !ask(DesignerCaption(u"saveChanges", en) + u"\n\n"_s + changes.join(u'\n') +
-                 u"\n\n"_s + DesignerCaption(u"saveAnyway", en)))
+            !ask(DesignerCaption(u"saveChanges", en) + u"\n\n"_s + changes.join(u'\n') + u"\n\n"_s +
+                 DesignerCaption(u"saveAnyway", en)))
             return false;
     }
     QString error;

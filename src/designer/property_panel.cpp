@@ -37,8 +37,8 @@ PropertyPanel::PropertyPanel(DesignerSession& session, QWidget* parent)
     });
     for (QSpinBox* box : {ui_->gapBox, ui_->x1Box, ui_->x2Box, ui_->y1Box, ui_->y2Box})
         connect(box, &QSpinBox::editingFinished, this, field);
-    for (QLineEdit* edit : {ui_->lettersEdit, ui_->codeEdit, ui_->labelEdit, ui_->highestEdit,
-                            ui_->titleEdit})
+    for (QLineEdit* edit :
+         {ui_->lettersEdit, ui_->codeEdit, ui_->labelEdit, ui_->highestEdit, ui_->titleEdit})
         connect(edit, &QLineEdit::editingFinished, this, field);
     for (QSpinBox* box : {ui_->lineCountBox, ui_->thresholdBox})
         connect(box, &QSpinBox::editingFinished, this, header);
@@ -70,9 +70,9 @@ void PropertyPanel::ApplyCaptions() {
         const QSignalBlocker blockDirection(ui_->directionBox);
         ui_->typeBox->clear();
         for (const FieldType& t : FieldTypes())
-            ui_->typeBox->addItem(u"%1 — %2"_s.arg(t.letter == u' ' ? u"·"_s : QString(t.letter),
-                                                   t.Meaning(en)),
-                                  QString(t.letter));
+            ui_->typeBox->addItem(
+                u"%1 — %2"_s.arg(t.letter == u' ' ? u"·"_s : QString(t.letter), t.Meaning(en)),
+                QString(t.letter));
         ui_->directionBox->clear();
         for (QChar d : kDirections) ui_->directionBox->addItem(DirectionMeaning(d, en), QString(d));
     }
@@ -103,8 +103,7 @@ void PropertyPanel::Fill() {
         ui_->y1Box->setValue(f.y1);
         ui_->y2Box->setValue(f.y2);
         ui_->backCheck->setChecked(spec.IsBack(i));
-        ui_->typeMeaning->setText(
-            u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
+        ui_->typeMeaning->setText(u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
     } else {
         ui_->typeMeaning->setText(DesignerCaption(u"noField", en));
     }

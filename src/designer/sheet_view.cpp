@@ -45,23 +45,23 @@ void SheetView::mouseReleaseEvent(QMouseEvent* event) {
 void SheetView::keyPressEvent(QKeyEvent* event) {
     const bool resize = event->modifiers() & Qt::ShiftModifier;
     switch (event->key()) {
-    case Qt::Key_Up:
-        session_.Nudge(-1, 0, resize);
-        break;
-    case Qt::Key_Down:
-        session_.Nudge(1, 0, resize);
-        break;
-    case Qt::Key_Left:
-        session_.Nudge(0, -1, resize);
-        break;
-    case Qt::Key_Right:
-        session_.Nudge(0, 1, resize);
-        break;
-    case Qt::Key_Delete:
-        session_.DeleteSelected();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+        case Qt::Key_Up:
+            session_.Nudge(-1, 0, resize);
+            break;
+        case Qt::Key_Down:
+            session_.Nudge(1, 0, resize);
+            break;
+        case Qt::Key_Left:
+            session_.Nudge(0, -1, resize);
+            break;
+        case Qt::Key_Right:
+            session_.Nudge(0, 1, resize);
+            break;
+        case Qt::Key_Delete:
+            session_.DeleteSelected();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "field_types.h"
 #include "layout/codepage.h"
-#include "layout/layout_loader.h"
-#include "layout/safe_file.h"
 #include "layout/layout_checks.h"
+#include "layout/layout_loader.h"
 #include "layout/layout_saver.h"
+#include "layout/safe_file.h"
 #include "reading/field_columns.h"
 #include "render/design_sheet.h"
 
@@ -266,10 +266,10 @@ QStringList DesignerSession::FieldListItems() const {
                                                         : (english_ ? u"front"_s : u"ön"_s);
         const FieldColumnRange& c = columns[static_cast<std::size_t>(i)];
         const QString cols = !c.empty() ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
-        items << u"%1. %2 — %3 [%4] %5, %6 %7"_s.arg(i)
-                     .arg(s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(),
-                          FieldTypeOf(f.typeLetterAsWritten()).Meaning(english_).section(u':', 0, 0),
-                          s.typeCode.trimmed(), side, english_ ? u"columns"_s : u"sütun"_s, cols);
+        items << u"%1. %2 — %3 [%4] %5, %6 %7"_s.arg(i).arg(
+            s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(),
+            FieldTypeOf(f.typeLetterAsWritten()).Meaning(english_).section(u':', 0, 0),
+            s.typeCode.trimmed(), side, english_ ? u"columns"_s : u"sütun"_s, cols);
     }
     return items;
 }
@@ -280,8 +280,8 @@ QString DesignerSession::RecordColumnsText() const {
     int width = 0;
     for (const FieldColumnRange& c : columns)
         if (!c.empty()) width = std::max(width, c.last);
-    QString text = english_ ? u"Record: %1 characters"_s.arg(width)
-                            : u"Kayıt: %1 karakter"_s.arg(width);
+    QString text =
+        english_ ? u"Record: %1 characters"_s.arg(width) : u"Kayıt: %1 karakter"_s.arg(width);
     if (selected_ >= 1 && selected_ <= l.fieldCount) {
         const FieldColumnRange& c = columns[static_cast<std::size_t>(selected_)];
         text += u"\n"_s;
@@ -289,12 +289,11 @@ QString DesignerSession::RecordColumnsText() const {
             text += english_ ? u"Field %1 takes no place in the record."_s.arg(selected_)
                              : u"Alan %1 kayıtta yer tutmaz."_s.arg(selected_);
         else
-            text += english_ ? u"Field %1 fills columns %2 to %3."_s.arg(selected_)
-                                   .arg(c.first)
-                                   .arg(c.last)
-                             : u"Alan %1, %2. ile %3. sütunları doldurur."_s.arg(selected_)
-                                   .arg(c.first)
-                                   .arg(c.last);
+            text +=
+                english_
+                    ? u"Field %1 fills columns %2 to %3."_s.arg(selected_).arg(c.first).arg(c.last)
+                    : u"Alan %1, %2. ile %3. sütunları doldurur."_s.arg(selected_).arg(c.first).arg(
+                          c.last);
     }
     return text;
 }
@@ -311,7 +310,7 @@ QString DesignerSession::TryText() const {
     const FormLayout& l = layout();
     for (int i = 1; i <= l.fieldCount; ++i)
         lines << u"%1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title().trimmed(),
-                                             r.values[i - 1]);
+                                              r.values[i - 1]);
     lines << QString();
     lines << (english_ ? u"Questions:"_s : u"Sorular:"_s);
     if (r.questions.isEmpty()) lines << (english_ ? u"  none"_s : u"  yok"_s);

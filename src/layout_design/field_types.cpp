@@ -63,17 +63,17 @@ const FieldType& FieldTypeOf(QChar letter) {
 
 QString DirectionMeaning(QChar direction, bool inEnglish) {
     switch (direction.unicode()) {
-    case u'Y':
-        return inEnglish ? u"Across: one character per timing line"_s
-                         : u"Yatay: her zamanlama çizgisine bir karakter"_s;
-    case u'D':
-        return inEnglish ? u"Down: one character per channel"_s
-                         : u"Dikey: her kanala bir karakter"_s;
-    case u'K':
-        return inEnglish ? u"Box: one character for the whole box"_s
-                         : u"Kutu: bütün kutu için bir karakter"_s;
-    default:
-        return inEnglish ? u"Not read from marks"_s : u"İşaretlerden okunmaz"_s;
+        case u'Y':
+            return inEnglish ? u"Across: one character per timing line"_s
+                             : u"Yatay: her zamanlama çizgisine bir karakter"_s;
+        case u'D':
+            return inEnglish ? u"Down: one character per channel"_s
+                             : u"Dikey: her kanala bir karakter"_s;
+        case u'K':
+            return inEnglish ? u"Box: one character for the whole box"_s
+                             : u"Kutu: bütün kutu için bir karakter"_s;
+        default:
+            return inEnglish ? u"Not read from marks"_s : u"İşaretlerden okunmaz"_s;
     }
 }
 

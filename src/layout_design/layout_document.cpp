@@ -1,7 +1,7 @@
 #include "layout_document.h"
 
-#include "layout_edit.h"
 #include "layout/mark_matrix.h"
+#include "layout_edit.h"
 
 #include <algorithm>
 

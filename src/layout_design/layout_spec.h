@@ -18,9 +18,9 @@ struct FieldSpec {
     int gap = 0;             // positions left out between two bubbles (the number after the letter)
     QString alphabet = QStringLiteral("ABCDE");
     QString typeCode = QStringLiteral(" ");
-    QString label;      // value 9: shown before the value; a range field's lowest value
-    QString upperText;  // value 10 as written
-    QString restText;   // the text after the line's last "="
+    QString label;          // value 9: shown before the value; a range field's lowest value
+    QString upperText;      // value 10 as written
+    QString restText;       // the text after the line's last "="
     bool backMark = false;  // "/" written before x1
 
     // The field's name in the operator's questions: the rest of the line when it holds more

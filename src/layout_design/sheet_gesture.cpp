@@ -27,8 +27,8 @@ GridCell Clamped(GridCell c) {
 int FieldAt(const LayoutSpec& spec, const GridCell& cell) {
     for (int i = static_cast<int>(spec.fields.size()); i >= 1; --i) {
         const GridRect r = RectOf(spec, i);
-        if (r.side == cell.side && cell.line >= r.x1 && cell.line <= r.x2 &&
-            cell.channel >= r.y1 && cell.channel <= r.y2)
+        if (r.side == cell.side && cell.line >= r.x1 && cell.line <= r.x2 && cell.channel >= r.y1 &&
+            cell.channel <= r.y2)
             return i;
     }
     return 0;
@@ -66,24 +66,27 @@ void SheetGesture::Update(const GridCell& raw) {
     cell.side = start_.side;
     if (cell.line != start_.line || cell.channel != start_.channel) moved_ = true;
     switch (kind_) {
-    case Kind::Draw:
-        rect_ = {start_.side, std::min(start_.line, cell.line), std::max(start_.line, cell.line),
-                 std::min(start_.channel, cell.channel), std::max(start_.channel, cell.channel)};
-        break;
-    case Kind::Resize:
-        rect_ = {start_.side, std::min(anchorLine_, cell.line), std::max(anchorLine_, cell.line),
-                 std::min(anchorChannel_, cell.channel), std::max(anchorChannel_, cell.channel)};
-        break;
-    case Kind::Move: {
-        const int dl = std::clamp(cell.line - start_.line, 1 - original_.x1, kLines - original_.x2);
-        const int dc = std::clamp(cell.channel - start_.channel, 1 - original_.y1,
-                                  kChannels - original_.y2);
-        rect_ = {start_.side, original_.x1 + dl, original_.x2 + dl, original_.y1 + dc,
-                 original_.y2 + dc};
-        break;
-    }
-    case Kind::None:
-        break;
+        case Kind::Draw:
+            rect_ = {start_.side, std::min(start_.line, cell.line),
+                     std::max(start_.line, cell.line), std::min(start_.channel, cell.channel),
+                     std::max(start_.channel, cell.channel)};
+            break;
+        case Kind::Resize:
+            rect_ = {start_.side, std::min(anchorLine_, cell.line),
+                     std::max(anchorLine_, cell.line), std::min(anchorChannel_, cell.channel),
+                     std::max(anchorChannel_, cell.channel)};
+            break;
+        case Kind::Move: {
+            const int dl =
+                std::clamp(cell.line - start_.line, 1 - original_.x1, kLines - original_.x2);
+            const int dc = std::clamp(cell.channel - start_.channel, 1 - original_.y1,
+                                      kChannels - original_.y2);
+            rect_ = {start_.side, original_.x1 + dl, original_.x2 + dl, original_.y1 + dc,
+                     original_.y2 + dc};
+            break;
+        }
+        case Kind::None:
+            break;
     }
 }
 

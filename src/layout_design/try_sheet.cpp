@@ -114,8 +114,9 @@ TryResult TryLayout(const FormLayout& layout, const TryMarks& marks, bool englis
     const FieldTexts fallback = MakeFieldTexts();
     GroupValues groupValues;
     GroupFlags groupFlags;
-    ValidationContext ctx{layout,         values,     run.counterValues, fallback, groupValues,
-                          groupFlags,     true,       u","_s,            op,       view};
+    ValidationContext ctx{
+        layout, values, run.counterValues, fallback, groupValues, groupFlags, true, u","_s,
+        op,     view};
     SheetVerdict verdict;
     ValidationEnd end = ValidationEnd::Done;
     if (!finish.barcodeRejected) end = ValidateSheet(ctx, verdict);
@@ -136,8 +137,8 @@ TryResult TryLayout(const FormLayout& layout, const TryMarks& marks, bool englis
                                       verdict.faultyWindows);
     }
     if (verdict.stopRequested)
-        result.ending += english ? u" Reading stops after this sheet."_s
-                                 : u" Okuma bu kağıttan sonra durur."_s;
+        result.ending +=
+            english ? u" Reading stops after this sheet."_s : u" Okuma bu kağıttan sonra durur."_s;
     for (int i = 1; i <= layout.fieldCount; ++i) {
         result.values.append(values[static_cast<std::size_t>(i)]);
         result.display.append(finish.display[static_cast<std::size_t>(i)]);

@@ -23,8 +23,8 @@ struct TryMarks {
 
 // What reading the marked sheet gives.
 struct TryResult {
-    QStringList values;   // one per field, after the checks' conversions
-    QStringList display;  // the results-box line of each field
+    QStringList values;     // one per field, after the checks' conversions
+    QStringList display;    // the results-box line of each field
     QStringList questions;  // what the operator would be asked, in order
     QString ending;         // how the checks end when they do not simply pass
     QString record;         // the data file's line

@@ -13,8 +13,8 @@ namespace {
 
 QRect FieldArea(const FormLayout& layout, const SheetInputs& inputs, const MarkViewStyle& style,
                 SheetSide side, int x1, int x2, int y1, int y2) {
-    return MarkViewArea(layout, inputs, side, std::min(x1, x2), std::max(x1, x2),
-                        std::min(y1, y2), std::max(y1, y2), style);
+    return MarkViewArea(layout, inputs, side, std::min(x1, x2), std::max(x1, x2), std::min(y1, y2),
+                        std::max(y1, y2), style);
 }
 
 }  // namespace

@@ -1,0 +1,364 @@
+#include "designer/designer_window.h"
+#include "designer/property_panel.h"
+#include "designer/sheet_view.h"
+#include "device/sheet_synthesizer.h"
+#include "layout/layout_loader.h"
+#include "layout/side_decoder.h"
+#include "layout_design/designer_session.h"
+#include "render/mark_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace varmok;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QPoint CellCentre(const DesignerSession& s, SheetSide side, int line, int channel) {
+    MarkViewStyle style;
+    style.cellPixels = s.zoom();
+    style.alwaysShowBack = true;
+    return MarkViewCentre(s.layout(), TryInputs(), side, line, channel, style);
+}
+
+void Send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers modifiers = {}) {
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      modifiers);
+    QApplication::sendEvent(w, &event);
+}
+
+// Presses on one position, drags over the way to another, and lets go.
+void Drag(DesignerWindow& window, DesignerSession& s, SheetSide side, int line1, int channel1,
+          int line2, int channel2, Qt::KeyboardModifiers modifiers = {}) {
+    SheetView* view = window.sheetView();
+    Send(view, QEvent::MouseButtonPress, CellCentre(s, side, line1, channel1), Qt::LeftButton,
+         modifiers);
+    Send(view, QEvent::MouseMove, CellCentre(s, side, (line1 + line2) / 2, channel1),
+         Qt::LeftButton, modifiers);
+    Send(view, QEvent::MouseMove, CellCentre(s, side, line2, channel2), Qt::LeftButton, modifiers);
+    Send(view, QEvent::MouseButtonRelease, CellCentre(s, side, line2, channel2), Qt::NoButton,
+         modifiers);
+}
+
+void Click(DesignerWindow& window, DesignerSession& s, SheetSide side, int line, int channel) {
+    SheetView* view = window.sheetView();
+    const QPoint at = CellCentre(s, side, line, channel);
+    Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void SetText(QWidget* panel, const char* name, const QString& text) {
+    auto* edit = panel->findChild<QLineEdit*>(QLatin1StringView(name));
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void ChooseType(QWidget* panel, QChar letter) {
+    auto* box = panel->findChild<QComboBox*>(u"typeBox"_s);
+    QVERIFY(box);
+    box->setCurrentIndex(box->findData(QString(letter)));
+}
+
+}  // namespace
+
+class TestDesigner : public QObject {
+    Q_OBJECT
+  private slots:
+    void drawSetSaveAndDecode_data();
+    void drawSetSaveAndDecode();
+    void undoAndRedo_data();
+    void undoAndRedo();
+    void moveAndResizeByMouse();
+    void tryIt_data();
+    void tryIt();
+    void saveTellsChangesFirst();
+};
+
+// A field drawn with the mouse, given its properties in the panel and saved decodes a sheet
+// synthesized from its own values back to those values.
+void TestDesigner::drawSetSaveAndDecode_data() {
+    QTest::addColumn<int>("line1");
+    QTest::addColumn<int>("channel1");
+    QTest::addColumn<int>("line2");
+    QTest::addColumn<int>("channel2");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("values");
+
+    QTest::newRow("answers across")
+        << 3 << 2 << 7 << 5 << false << u"Y"_s << u"ABCD"_s << u"ABDCA"_s;
+    // Dragged from the bottom right corner to the top left: the same rectangle.
+    QTest::newRow("dragged backwards")
+        << 13 << 9 << 10 << 6 << false << u"Y"_s << u"WXYZ"_s << u"ZYXW"_s;
+    QTest::newRow("number down") << 1 << 10 << 10 << 13 << false << u"D"_s << u"0123456789"_s
+                                 << u"2019"_s;
+    QTest::newRow("box with a gap")
+        << 30 << 5 << 30 << 13 << false << u"K"_s << u"ABCDE"_s << u"D"_s;
+    QTest::newRow("on the back") << 5 << 1 << 8 << 3 << true << u"Y"_s << u"EHX"_s << u"XHEE"_s;
+}
+
+void TestDesigner::drawSetSaveAndDecode() {
+    QFETCH(int, line1);
+    QFETCH(int, channel1);
+    QFETCH(int, line2);
+    QFETCH(int, channel2);
+    QFETCH(bool, back);
+    QFETCH(QString, direction);
+    QFETCH(QString, letters);
+    QFETCH(QString, values);
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    const SheetSide side = back ? SheetSide::Back : SheetSide::Front;
+    Drag(window, session, side, line1, channel1, line2, channel2);
+    QCOMPARE(session.document().fieldCount(), 1);
+    QCOMPARE(session.selected(), 1);
+    const FieldSpec& drawn = session.document().spec().field(1);
+    QCOMPARE(drawn.x1, std::min(line1, line2));
+    QCOMPARE(drawn.x2, std::max(line1, line2));
+    QCOMPARE(drawn.y1, std::min(channel1, channel2));
+    QCOMPARE(drawn.y2, std::max(channel1, channel2));
+    QCOMPARE(session.document().spec().IsBack(1), back);
+
+    QWidget* panel = window.propertyPanel();
+    ChooseType(panel, u'W');
+    auto* directionBox = panel->findChild<QComboBox*>(u"directionBox"_s);
+    directionBox->setCurrentIndex(directionBox->findData(direction));
+    if (direction == u"K"_s) {  // every second channel: five bubbles on nine channels
+        auto* gap = panel->findChild<QSpinBox*>(u"gapBox"_s);
+        gap->setFocus();
+        gap->selectAll();
+        QTest::keyClicks(gap, u"1"_s);
+        QTest::keyClick(gap, Qt::Key_Return);
+        QCOMPARE(session.layout().field(1).spacing, 2);
+    }
+    SetText(panel, "lettersEdit", letters);
+    SetText(panel, "titleEdit", u"Deneme"_s);
+    const FieldDef& f = session.layout().field(1);
+    QCOMPARE(f.typeLetter(), QChar(u'W'));
+    QCOMPARE(f.alphabet, letters);
+    QCOMPARE(f.title, u"Deneme"_s);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"DENEME.fmt"_s);
+    QVERIFY(window.SaveTo(path));
+    QVERIFY(!session.modified());
+    const FormLayout saved = LoadLayout(path);
+    QCOMPARE(saved.fieldCount, 1);
+    QCOMPARE(saved.firstBackField, back ? 1 : 0);
+
+    SheetSynthesizer synth(saved, 7, true);
+    QVERIFY2(synth.layoutError().isEmpty(), qPrintable(synth.layoutError()));
+    SheetImage sheet;
+    QString error;
+    QVERIFY2(synth.Build(values, sheet, error), qPrintable(error));
+    RunValues run;
+    FieldTexts decoded = MakeFieldTexts();
+    BarcodeBuffer barcode;
+    DecodeSide(SheetSide::Front, saved, sheet.front, TryInputs(), run, decoded, barcode, nullptr);
+    if (back)
+        DecodeSide(SheetSide::Back, saved, sheet.back, TryInputs(), run, decoded, barcode, nullptr);
+    QCOMPARE(decoded[1], values);
+}
+
+void TestDesigner::undoAndRedo_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("add") << u"add"_s;
+    QTest::newRow("move by keys") << u"nudge"_s;
+    QTest::newRow("resize by keys") << u"grow"_s;
+    QTest::newRow("delete") << u"delete"_s;
+    QTest::newRow("reorder") << u"reorder"_s;
+    QTest::newRow("to the back") << u"back"_s;
+    QTest::newRow("header") << u"header"_s;
+    QTest::newRow("letters in the panel") << u"letters"_s;
+}
+
+// Every edit undoes to the layout before it and redoes to the layout after it.
+void TestDesigner::undoAndRedo() {
+    QFETCH(QString, edit);
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    Drag(window, session, SheetSide::Front, 2, 2, 6, 6);
+    Drag(window, session, SheetSide::Front, 10, 2, 14, 6);
+    QCOMPARE(session.document().fieldCount(), 2);
+    session.Select(1);
+    const LayoutSpec before = session.document().spec();
+    if (edit == u"add"_s) {
+        Drag(window, session, SheetSide::Front, 20, 2, 24, 6);
+    } else if (edit == u"nudge"_s) {
+        window.sheetView()->setFocus();
+        QTest::keyClick(window.sheetView(), Qt::Key_Down);
+        QTest::keyClick(window.sheetView(), Qt::Key_Down);
+        QTest::keyClick(window.sheetView(), Qt::Key_Right);
+        QCOMPARE(session.document().spec().field(1).x1, 4);
+        QCOMPARE(session.document().spec().field(1).y1, 3);
+    } else if (edit == u"grow"_s) {
+        QTest::keyClick(window.sheetView(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(session.document().spec().field(1).y2, 7);
+    } else if (edit == u"delete"_s) {
+        QTest::keyClick(window.sheetView(), Qt::Key_Delete);
+        QCOMPARE(session.document().fieldCount(), 1);
+    } else if (edit == u"reorder"_s) {
+        QTest::mouseClick(window.findChild<QWidget*>(u"moveDown"_s), Qt::LeftButton);
+        QCOMPARE(session.document().spec().field(2).x1, 2);
+        QCOMPARE(session.selected(), 2);
+    } else if (edit == u"back"_s) {
+        session.SetSelectedBack(true);
+        QCOMPARE(session.document().spec().firstBackField, 2);
+        QCOMPARE(session.document().spec().field(2).x1, 2);
+    } else if (edit == u"header"_s) {
+        HeaderSpec h = before.header;
+        h.lineCount = 70;
+        h.reversed = true;
+        QVERIFY(session.document().SetHeader(h));
+    } else if (edit == u"letters"_s) {
+        SetText(window.propertyPanel(), "lettersEdit", u"PQRST"_s);
+        QCOMPARE(session.layout().field(1).alphabet, u"PQRST"_s);
+    }
+    const LayoutSpec after = session.document().spec();
+    QVERIFY(!(after == before));
+    QUndoStack& undo = session.document().undoStack();
+    undo.undo();
+    QVERIFY(session.document().spec() == before);
+    undo.redo();
+    QVERIFY(session.document().spec() == after);
+    // What the window lists follows the layout.
+    QCOMPARE(window.fieldList()->count(), session.document().fieldCount());
+}
+
+void TestDesigner::moveAndResizeByMouse() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    Drag(window, session, SheetSide::Front, 5, 5, 9, 9);
+    // Pressed inside: the field moves as a whole.
+    Drag(window, session, SheetSide::Front, 7, 7, 17, 10);
+    FieldSpec f = session.document().spec().field(1);
+    QCOMPARE(f.x1, 15);
+    QCOMPARE(f.x2, 19);
+    QCOMPARE(f.y1, 8);
+    QCOMPARE(f.y2, 12);
+    // Pressed on its last corner: that corner follows the mouse.
+    Drag(window, session, SheetSide::Front, 19, 12, 25, 14);
+    f = session.document().spec().field(1);
+    QCOMPARE(f.x1, 15);
+    QCOMPARE(f.x2, 25);
+    QCOMPARE(f.y1, 8);
+    QCOMPARE(f.y2, 14);
+    // Dragged past the grid's edge, the field stops at it.
+    Drag(window, session, SheetSide::Front, 20, 10, 20, 48);
+    f = session.document().spec().field(1);
+    QCOMPARE(f.y2, 48);
+    QCOMPARE(f.y1, 42);
+    QCOMPARE(session.document().undoStack().count(), 4);
+}
+
+// Clicked bubbles give the values the decoders give, the questions validation would ask and
+// the record line.
+void TestDesigner::tryIt_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QList<int>>("clicks");  // channel clicked on lines 1, 2, 3 (0: none)
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("record");
+
+    QTest::newRow("answers") << u"Y"_s << QList<int>{1, 3, 2} << u"ACB"_s << QString() << u"ACB"_s;
+    QTest::newRow("double mark asked")
+        << u"Y"_s << QList<int>{1, 13, 2} << u"A*B"_s
+        << u"Hatalı kodlanan alan var (Deneme Ön Yüz)! Kaydedilsin mi?"_s << u"A*B"_s;
+    QTest::newRow("required left blank")
+        << u"W"_s << QList<int>{1, 0, 2} << u"A B"_s
+        << u"Hatalı kodlanan alan var (Deneme Ön Yüz)! Kaydedilsin mi?"_s << u"A B"_s;
+    QTest::newRow("not written") << u"Q"_s << QList<int>{1, 2, 3} << u"ABC"_s << QString()
+                                 << QString();
+}
+
+void TestDesigner::tryIt() {
+    QFETCH(QString, type);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, value);
+    QFETCH(QString, question);
+    QFETCH(QString, record);
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    Drag(window, session, SheetSide::Front, 1, 1, 3, 3);
+    ChooseType(window.propertyPanel(), type[0]);
+    SetText(window.propertyPanel(), "titleEdit", u"Deneme"_s);
+    SetText(window.propertyPanel(), "lettersEdit", u"ABC"_s);
+    const int edits = session.document().undoStack().count();
+    session.SetTryMode(true);
+    for (int line = 1; line <= 3; ++line) {
+        const int c = clicks[line - 1];
+        if (c == 0) continue;
+        if (c > 10) {  // two marks on one line
+            Click(window, session, SheetSide::Front, line, c / 10);
+            Click(window, session, SheetSide::Front, line, c % 10);
+        } else {
+            Click(window, session, SheetSide::Front, line, c);
+        }
+    }
+    // Clicks in try-it change no field.
+    QCOMPARE(session.document().undoStack().count(), edits);
+    const TryResult r = session.Try();
+    QCOMPARE(r.values.value(0), value);
+    if (question.isEmpty())
+        QVERIFY2(r.questions.isEmpty(), qPrintable(r.questions.join(u'|')));
+    else
+        QCOMPARE(r.questions.value(0), question);
+    QCOMPARE(r.record, record);
+    QVERIFY(window.tryText()->toPlainText().contains(u"["_s + record + u"]"_s));
+    // A second click takes a mark off again.
+    Click(window, session, SheetSide::Front, 1, clicks[0] > 10 ? clicks[0] / 10 : clicks[0]);
+    QCOMPARE(session.Try().values.value(0).left(1), u" "_s);
+}
+
+// Opening a file that holds what saving does not keep, the window tells it before saving and
+// saves nothing when told no.
+void TestDesigner::saveTellsChangesFirst() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ESKI.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray original = "40=48=9==*= =\r\n1=10=5=8=7=D=0123456789= =Numara=Numara=\r\n";
+    file.write(original);
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    QVERIFY(window.OpenFile(path));
+    QStringList asked;
+    bool answer = false;
+    window.ask = [&](const QString& text) {
+        asked << text;
+        return answer;
+    };
+    QVERIFY(!window.SaveTo(path));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked[0].startsWith(u"Kaydetmek dosyada şunları da değiştirecek:"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), original);
+    file.close();
+    answer = true;
+    QVERIFY(window.SaveTo(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("40=48=9==*= =\r\n01=10=05=08=0=D=0123456789= =Numara=Numara=\r\n"));
+}
+
+QTEST_MAIN(TestDesigner)
+#include "test_designer.moc"
