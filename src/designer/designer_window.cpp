@@ -90,8 +90,15 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     try_ = new QPlainTextEdit;
     try_->setObjectName(u"tryResult"_s);
     try_->setReadOnly(true);
+    try_->setLineWrapMode(QPlainTextEdit::NoWrap);
     try_->setFont(QFont(u"Monospace"_s));
     tryDock_ = Dock(this, u"tryDock"_s, try_, Qt::BottomDockWidgetArea);
+    tabifyDockWidget(findingsDock_, tryDock_);
+    findingsDock_->raise();
+    connect(&session_, &DesignerSession::layoutChanged, this, [this] {
+        // The result of a try comes forward while trying.
+        if (session_.tryMode()) tryDock_->raise();
+    });
 
     connect(fields_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) session_.Select(row + 1);

@@ -260,16 +260,15 @@ QStringList DesignerSession::FieldListItems() const {
     const FormLayout& l = layout();
     const std::vector<FieldColumnRange> columns = FieldColumns(l);
     for (int i = 1; i <= l.fieldCount; ++i) {
-        const FieldDef& f = l.field(i);
         const FieldSpec& s = document_.spec().field(i);
         const QString side = document_.spec().IsBack(i) ? (english_ ? u"back"_s : u"arka"_s)
                                                         : (english_ ? u"front"_s : u"ön"_s);
         const FieldColumnRange& c = columns[static_cast<std::size_t>(i)];
         const QString cols = !c.empty() ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
-        items << u"%1. %2 — %3 [%4] %5, %6 %7"_s.arg(i).arg(
-            s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(),
-            FieldTypeOf(f.typeLetterAsWritten()).Meaning(english_).section(u':', 0, 0),
-            s.typeCode.trimmed(), side, english_ ? u"columns"_s : u"sütun"_s, cols);
+        const QString code = s.typeCode.trimmed().isEmpty() ? u"·"_s : s.typeCode.trimmed();
+        items << u"%1. %2 — %3, %4, %5 %6"_s.arg(i).arg(
+                     s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(), code, side,
+                     english_ ? u"columns"_s : u"sütun"_s, cols);
     }
     return items;
 }
@@ -307,18 +306,17 @@ QStringList DesignerSession::Findings() const {
 QString DesignerSession::TryText() const {
     const TryResult r = Try();
     QStringList lines;
-    const FormLayout& l = layout();
-    for (int i = 1; i <= l.fieldCount; ++i)
-        lines << u"%1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title().trimmed(),
-                                              r.values[i - 1]);
-    lines << QString();
+    // The record and the questions first: they are what a try is for.
+    lines << (english_ ? u"Record:"_s : u"Kayıt:"_s) << u"["_s + r.record + u"]"_s;
     lines << (english_ ? u"Questions:"_s : u"Sorular:"_s);
     if (r.questions.isEmpty()) lines << (english_ ? u"  none"_s : u"  yok"_s);
     for (const QString& q : r.questions) lines << u"  "_s + q;
     if (!r.ending.isEmpty()) lines << r.ending;
-    lines << QString();
-    lines << (english_ ? u"Record:"_s : u"Kayıt:"_s);
-    lines << u"["_s + r.record + u"]"_s;
+    lines << (english_ ? u"Values:"_s : u"Değerler:"_s);
+    const FormLayout& l = layout();
+    for (int i = 1; i <= l.fieldCount; ++i)
+        lines << u"  %1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title().trimmed(),
+                                               r.values[i - 1]);
     return lines.join(u'\n');
 }
 
