@@ -29,7 +29,8 @@ const char* const kUsage =
     "  degrade  --in P --out P|DIR [--dpi N] [--bw] [--rotate DEG] [--shift-x MM] [--shift-y MM]\n"
     "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n"
     "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
-    "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n";
+    "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n"
+    "  layout   check|show|save|new ...   (varmok-cli layout --help)\n";
 
 }  // namespace
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         {u"scan"_s, varmok::cli::RunScanCommand},
         {u"degrade"_s, varmok::cli::RunDegradeCommand},
         {u"print"_s, varmok::cli::RunPrintCommand},
+        {u"layout"_s, varmok::cli::RunLayoutCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

@@ -1,6 +1,11 @@
 #include "gui/layout_list.h"
 
+#include "layout/layout_checks.h"
+#include "layout/layout_loader.h"
+#include "reading/read_command.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +31,14 @@ QStringList LayoutListNames(const QString& folder) {
     AddNames(dir, u".fmt"_s, names);
     AddNames(dir, u".rtf"_s, names);
     return names;
+}
+
+QString LayoutFileFaults(const QString& path, bool english) {
+    if (!QFileInfo(path).isFile()) return {};
+    const LayoutFile file = LoadLayoutFile(path, english);
+    if (!file.error.isEmpty()) return file.error;
+    if (file.layout.fieldCount == 0) return LayoutWithoutFieldsText(english, path);
+    return LayoutFaultsText(english, path, CheckLayout(file.layout));
 }
 
 }  // namespace varmok::gui

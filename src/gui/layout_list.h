@@ -10,4 +10,8 @@ namespace varmok::gui {
 // extension and in upper case.
 QStringList LayoutListNames(const QString& folder);
 
+// Why the layout file at `path` cannot be read with, as the run would refuse it: no field, or
+// the errors the checks find. Empty for a usable layout and for a file that is not there.
+QString LayoutFileFaults(const QString& path, bool english);
+
 }  // namespace varmok::gui

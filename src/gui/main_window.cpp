@@ -390,8 +390,18 @@ void MainWindow::SettingsCommand() {
 }
 
 void MainWindow::ShowPreview() {
-    painter_.ShowLayout(preview_, LayoutFilePath(home_, ui_->Combo1->currentText()));
+    const QString path = LayoutFilePath(home_, ui_->Combo1->currentText());
+    painter_.ShowLayout(preview_, path);
     ui_->Picture1->setPixmap(QPixmap::fromImage(painter_.Image()));
+    // A layout the run would refuse is shown as faulty as soon as it is chosen.
+    const QString faults = LayoutFileFaults(path, settings_.english());
+    ui_->Combo1->setProperty("layoutFaulty", !faults.isEmpty());
+    ui_->Combo1->setToolTip(QString(faults).replace(u'\r', u'\n'));
+    QPalette palette = ui_->Combo1->palette();
+    palette.setColor(QPalette::Text, faults.isEmpty()
+                                         ? QApplication::palette().color(QPalette::Text)
+                                         : QColor(Qt::red));
+    ui_->Combo1->setPalette(palette);
 }
 
 void MainWindow::MarkField(int index, const FieldDef& field, Rgb colour) {

@@ -74,12 +74,13 @@ struct Placer {
 // The columns a test of `questions` takes when a column holds at most `lines` questions.
 int ColumnsOf(int questions, int lines) { return (questions + lines - 1) / lines; }
 
-// The channel after the last one the tests take, placed from channel `start`.
+// The last channel the tests take, placed from channel `start` with a free channel between
+// two columns.
 int TestsEnd(const std::vector<WizardTest>& tests, int lines, int choices, int start) {
     int channel = start;
     for (const WizardTest& test : tests)
         channel += ColumnsOf(test.questions, lines) * (choices + 1);
-    return channel;
+    return channel - 2;
 }
 
 }  // namespace
@@ -173,8 +174,7 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
     int lines = answers.timingLines;
     if (lines == 0) {
         lines = std::max(identityLines, 1);
-        while (lines < kLines &&
-               TestsEnd(answers.tests, lines, choices, testsStart) - 1 > kChannels)
+        while (lines < kLines && TestsEnd(answers.tests, lines, choices, testsStart) > kChannels)
             ++lines;
     }
     if (identityLines > lines)
@@ -183,7 +183,7 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
                          u"The number, name and booklet type take %1 lines; the form has %2."_s)
                           .arg(identityLines)
                           .arg(lines));
-    const int lastChannel = TestsEnd(answers.tests, lines, choices, testsStart) - 1;
+    const int lastChannel = TestsEnd(answers.tests, lines, choices, testsStart);
     if (!answers.tests.empty() && lastChannel > kChannels)
         return refuse(Tr(english,
                          u"Testler %1 çizgilik formda %2 kanal tutuyor; bir kağıtta 48 kanal "

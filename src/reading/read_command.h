@@ -1,6 +1,10 @@
 #pragma once
 
+#include "layout/layout_checks.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace varmok {
 
@@ -14,6 +18,11 @@ QString LayoutMissingText(bool english);
 
 // Shown when the chosen layout file holds no field.
 QString LayoutWithoutFieldsText(bool english, const QString& layoutPath);
+
+// Shown when the chosen layout has errors: a field that cannot be read, no usable line count.
+// Empty when `findings` hold no error.
+QString LayoutFaultsText(bool english, const QString& layoutPath,
+                         const std::vector<LayoutFinding>& findings);
 
 // The data file path as the run uses it: "." and the extension are appended unless the name
 // already ends in them, in any letter case.

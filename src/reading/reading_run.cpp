@@ -1,6 +1,7 @@
 #include "reading/reading_run.h"
 
 #include "device/status_table.h"
+#include "layout/layout_checks.h"
 #include "layout/layout_loader.h"
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
@@ -144,6 +145,8 @@ bool ReadingRun::LoadUsableLayout(const QString& fmtPath) {
         summary_.message = LayoutMissingText(settings_.english()) + u"\r"_s + file.error;
     else if (file.layout.fieldCount == 0)
         summary_.message = LayoutWithoutFieldsText(settings_.english(), fmtPath);
+    else
+        summary_.message = LayoutFaultsText(settings_.english(), fmtPath, CheckLayout(file.layout));
     if (!summary_.message.isEmpty()) {
         services_.op.ShowMessage(summary_.message, kProgramTitle, MessageIcon::Exclamation);
         return false;

@@ -6,9 +6,9 @@
 
 namespace varmok {
 
-// The characters of a field's value before any are joined: its record width, three for the
-// "N" conversion, the letters of an "H" field, and for a field with an option list each
-// character shown as its option text.
+// The characters of a field's value before any are joined: its record width (one character per
+// bubble where every mark counts), three for the "N" conversion, the letters of an "H" field, and
+// for a field with an option list each character shown as its option text.
 int ValueCharacters(const FieldDef& f);
 
 // Whether the run puts the character separator between the value's characters ("E" as type

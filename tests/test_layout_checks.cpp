@@ -1,0 +1,375 @@
+// The checks of a layout, each with a tiny layout; the record columns of the fields; the
+// layouts the wizard makes and what it refuses.
+#include "layout/codepage.h"
+#include "layout/layout_checks.h"
+#include "layout/layout_loader.h"
+#include "layout_design/layout_wizard.h"
+#include "reading/field_columns.h"
+#include "support/test_files.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+using Reason = LayoutFinding::Reason;
+
+namespace {
+
+const char* ReasonName(Reason reason) {
+    switch (reason) {
+        case Reason::NoFields:
+            return "NoFields";
+        case Reason::NoLineCount:
+            return "NoLineCount";
+        case Reason::OutsideGrid:
+            return "OutsideGrid";
+        case Reason::LastLineBeforeFirst:
+            return "LastLineBeforeFirst";
+        case Reason::LastChannelBeforeFirst:
+            return "LastChannelBeforeFirst";
+        case Reason::BeyondTimingLines:
+            return "BeyondTimingLines";
+        case Reason::NoDirection:
+            return "NoDirection";
+        case Reason::Overlap:
+            return "Overlap";
+        case Reason::TooFewLetters:
+            return "TooFewLetters";
+        case Reason::TooManyLetters:
+            return "TooManyLetters";
+        case Reason::DuplicateTitle:
+            return "DuplicateTitle";
+        case Reason::BackFieldOutOfOrder:
+            return "BackFieldOutOfOrder";
+        case Reason::TooManyFields:
+            return "TooManyFields";
+        case Reason::LinesAfterEmptyLine:
+            return "LinesAfterEmptyLine";
+        case Reason::BoundNotNumber:
+            return "BoundNotNumber";
+    }
+    return "?";
+}
+
+// "error NoLineCount 0", "warning Overlap 2/1": severity, reason, field and the other field.
+QStringList Described(const std::vector<LayoutFinding>& findings) {
+    QStringList out;
+    for (const LayoutFinding& f : findings) {
+        QString text = (f.isError() ? u"error "_s : u"warning "_s) +
+                       QString::fromLatin1(ReasonName(f.reason)) + u' ' + QString::number(f.field);
+        if (f.other > 0) text += u'/' + QString::number(f.other);
+        out << text;
+    }
+    return out;
+}
+
+std::vector<LayoutFinding> Check(const QString& text) {
+    return CheckLayout(ParseLayoutBytes(TextToAnsi(text)));
+}
+
+const QString kHeader = u"10=48=9==*= =\r\n"_s;
+const QString kField = u"03=03=01=05=0=Y=ABCDE=Y=S1=S1=\r\n"_s;
+
+QString Field(const QString& rect, const QString& rest = u"0=Y=ABCDE=Y=S=S="_s) {
+    return rect + u'=' + rest + u"\r\n"_s;
+}
+
+}  // namespace
+
+class TestLayoutChecks : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void findings_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("expected");
+        // Errors.
+        QTest::newRow("no field") << kHeader << QStringList{u"error NoFields 0"_s};
+        QTest::newRow("no line count")
+            << u"abc=48=9==*= =\r\n"_s + kField << QStringList{u"error NoLineCount 0"_s};
+        QTest::newRow("line count beyond the grid")
+            << u"200=48=9==*= =\r\n"_s + kField << QStringList{u"error NoLineCount 0"_s};
+        QTest::newRow("channel beyond 48")
+            << kHeader + Field(u"03=03=45=50"_s) << QStringList{u"error OutsideGrid 1"_s};
+        QTest::newRow("line 0") << kHeader + Field(u"00=03=01=05"_s)
+                                << QStringList{u"error OutsideGrid 1"_s};
+        QTest::newRow("last line before the first")
+            << kHeader + Field(u"05=03=01=05"_s) << QStringList{u"error LastLineBeforeFirst 1"_s};
+        QTest::newRow("last channel before the first")
+            << kHeader + Field(u"03=03=05=01"_s)
+            << QStringList{u"error LastChannelBeforeFirst 1"_s};
+        QTest::newRow("beyond the timing lines")
+            << kHeader + Field(u"09=12=01=05"_s) << QStringList{u"error BeyondTimingLines 1"_s};
+        QTest::newRow("no direction") << kHeader + Field(u"03=03=01=05"_s, u"0=X=ABCDE=Y=S=S="_s)
+                                      << QStringList{u"error NoDirection 1"_s};
+        QTest::newRow("running number without width")
+            << kHeader + Field(u"04=01=46=46"_s, u"0=Y= =R=No=No="_s)
+            << QStringList{u"error LastLineBeforeFirst 1"_s};
+        QTest::newRow("fixed text without width")
+            << kHeader + Field(u"01=01=46=40"_s, u"0=D= =D=Okul=Okul="_s)
+            << QStringList{u"error LastChannelBeforeFirst 1"_s};
+        // Values that are not read from marks may lie anywhere; on the back, running numbers
+        // are read from marks.
+        QTest::newRow("fixed texts off the sheet")
+            << kHeader + Field(u"01=04=60=60"_s, u"0=Y= =D=Salon=Salon="_s) +
+                   Field(u"01=01=01=01"_s, u"0=X=Sabit=H=Sabit=Sabit="_s) + kField
+            << QStringList{};
+        QTest::newRow("running number off the sheet on the back")
+            << kHeader + kField + Field(u"/01=04=60=60"_s, u"0=Y= =R=No=No="_s)
+            << QStringList{u"error OutsideGrid 2"_s};
+        QTest::newRow("errors before warnings")
+            << kHeader + kField + kField + Field(u"05=03=01=05"_s)
+            << QStringList{u"error LastLineBeforeFirst 3"_s, u"warning Overlap 2/1"_s,
+                           u"warning DuplicateTitle 2/1"_s};
+        // Warnings.
+        QTest::newRow("overlap") << kHeader + Field(u"03=04=01=05"_s, u"0=Y=ABCDE=Y=A=A="_s) +
+                                        Field(u"04=04=05=09"_s, u"0=Y=ABCDE=Y=B=B="_s)
+                                 << QStringList{u"warning Overlap 2/1"_s};
+        QTest::newRow("interleaved boxes do not overlap")
+            << kHeader + Field(u"03=03=05=13"_s, u"0=K1=ABCDE=Y=A=A="_s) +
+                   Field(u"03=03=06=12"_s, u"0=K1=ABCD=Y=B=B="_s)
+            << QStringList{};
+        QTest::newRow("front and back do not overlap")
+            << kHeader + Field(u"03=03=01=05"_s, u"0=Y=ABCDE=Y=A=A="_s) +
+                   Field(u"/03=03=01=05"_s, u"0=Y=ABCDE=Y=B=B="_s)
+            << QStringList{};
+        QTest::newRow("too few letters") << kHeader + Field(u"03=03=01=05"_s, u"0=Y=ABCD=Y=S=S="_s)
+                                         << QStringList{u"warning TooFewLetters 1"_s};
+        QTest::newRow("too many letters")
+            << kHeader + Field(u"03=03=01=05"_s, u"0=Y=ABCDEF=Y=S=S="_s)
+            << QStringList{u"warning TooManyLetters 1"_s};
+        QTest::newRow("too few options")
+            << kHeader + Field(u"03=03=01=03"_s, u"0=Y=Evet~Hayır~=Y=S=S="_s)
+            << QStringList{u"warning TooFewLetters 1"_s};
+        QTest::newRow("digits down a number field")
+            << kHeader + Field(u"01=10=01=04"_s, u"0=D=0123456789=G=No=No="_s) << QStringList{};
+        QTest::newRow("box of four")
+            << kHeader + Field(u"05=05=12=15"_s, u"0=K=ABCD=W=K=K="_s) << QStringList{};
+        QTest::newRow("one-channel binary field")
+            << u"20=48=9==*= =\r\n"_s + Field(u"03=06=01=01"_s, u"0=Y=1111=N=Bin=Bin="_s)
+            << QStringList{};
+        QTest::newRow("duplicate title")
+            << kHeader + Field(u"03=03=01=05"_s, u"0=Y=ABCDE=Y=S=Soru="_s) +
+                   Field(u"04=04=01=05"_s, u"0=Y=ABCDE=Y=S= Soru ="_s)
+            << QStringList{u"warning DuplicateTitle 2/1"_s};
+        QTest::newRow("back field without its slash")
+            << kHeader + kField + Field(u"/03=03=01=05"_s, u"0=Y=ABCDE=Y=A=A="_s) +
+                   Field(u"04=04=01=05"_s, u"0=Y=ABCDE=Y=B=B="_s) +
+                   Field(u"/05=05=01=05"_s, u"0=Y=ABCDE=Y=C=C="_s)
+            << QStringList{u"warning BackFieldOutOfOrder 3/2"_s};
+        QTest::newRow("slash on the first back field only")
+            << kHeader + kField + Field(u"/03=03=01=05"_s, u"0=Y=ABCDE=Y=A=A="_s) +
+                   Field(u"04=04=01=05"_s, u"0=Y=ABCDE=Y=B=B="_s)
+            << QStringList{};
+        QString many = kHeader;
+        for (int i = 0; i < 502; ++i)
+            many += Field(u"03=03=01=05"_s, u"0=X=ABCDE=H=S=S%1="_s.arg(i));
+        QTest::newRow("more than 500 fields") << many << QStringList{u"warning TooManyFields 0"_s};
+        QTest::newRow("lines after an empty line")
+            << kHeader + kField + u"\r\n"_s + kField
+            << QStringList{u"warning LinesAfterEmptyLine 0"_s};
+        QTest::newRow("range bounds not numbers")
+            << kHeader + Field(u"03=03=01=09"_s, u"0=Y=123456789=B=en az=5="_s)
+            << QStringList{u"warning BoundNotNumber 1"_s};
+        QTest::newRow("range bounds")
+            << kHeader + Field(u"03=03=01=09"_s, u"0=Y=123456789=B=1=5="_s) << QStringList{};
+    }
+    void findings() {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, expected);
+        QCOMPARE(Described(Check(layout)), expected);
+    }
+
+    // The example layout and the layouts the wizard makes give no finding at all.
+    void ordinaryLayoutsGiveNone() {
+        const FormLayout example = LoadLayout(QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"));
+        QCOMPARE(Described(CheckLayout(example)), QStringList{});
+        WizardAnswers answers;
+        answers.numberDigits = 10;
+        answers.nameLetters = 20;
+        answers.bookletTypes = u"ABCD"_s;
+        answers.tests = {{u"Türkçe"_s, 40}, {u"Matematik"_s, 40}, {u"Fen"_s, 20}};
+        const WizardResult made = MakeWizardLayout(answers);
+        QVERIFY2(made.ok(), qPrintable(made.error));
+        QCOMPARE(Described(CheckLayout(made.layout)), QStringList{});
+    }
+
+    // Each finding names the field by number and title, in either language.
+    void findingsReadInBothLanguages_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("field")
+            << kHeader + Field(u"05=03=01=05"_s, u"0=Y=ABCDE=Y=S=Fen Testi="_s)
+            << u"hata: alan 1 (Fen Testi): Son çizgisi ilk çizgisinden önce geliyor."_s
+            << u"error: field 1 (Fen Testi): Its last line comes before its first."_s;
+        QTest::newRow("header")
+            << u"0=48=9==*= =\r\n"_s + kField
+            << u"hata: başlık: Başlıktaki zamanlama çizgisi sayısı (0) 1 ile 155 arasında değil."_s
+            << u"error: header: The header's timing-line count (0) is not between 1 and 155."_s;
+        QTest::newRow("overlap")
+            << kHeader + kField + Field(u"03=03=01=05"_s, u"0=Y=ABCDE=Y=S=S2="_s)
+            << u"uyarı: alan 2 (S2): Alan 1 ile aynı kabarcıkları okuyor."_s
+            << u"warning: field 2 (S2): It reads bubbles that field 1 reads too."_s;
+    }
+    void findingsReadInBothLanguages() {
+        QFETCH(QString, layout);
+        QFETCH(QString, turkish);
+        QFETCH(QString, english);
+        const std::vector<LayoutFinding> findings = Check(layout);
+        QVERIFY(!findings.empty());
+        QCOMPARE(findings.front().Text(false), turkish);
+        QCOMPARE(findings.front().Text(true), english);
+    }
+
+    // Where each field stands in a record without separators, as records are written.
+    void fieldColumns_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("answers, options, marks")
+            << kHeader + Field(u"01=04=01=01"_s, u"0=Y=ABCDE=Y=A=A="_s) +
+                   Field(u"01=02=03=05"_s, u"0=Y=Evet~Hayır~Belki~=Y=B=B="_s) +
+                   Field(u"05=05=01=08"_s, u"0=Y=ABCDEFGH=C=C=C="_s) +
+                   Field(u"06=06=01=05"_s, u"0=Y=ABCDE=Q=Q=Q="_s) +
+                   Field(u"07=09=01=05"_s, u"0=Y=ABCDE=E=E=E="_s)
+            << QStringList{u"1-4"_s, u"5-14"_s, u"15-22"_s, u"-"_s, u"23-25"_s};
+        QTest::newRow("binary, box of two, fixed text")
+            << u"20=48=9==*= =\r\n"_s + Field(u"03=06=01=01"_s, u"0=Y=1111=N=N=N="_s) +
+                   Field(u"08=09=01=05"_s, u"0=K=ABCDEFGHIJ=F=F=F="_s) +
+                   Field(u"01=01=01=01"_s, u"0=X=Okul=H=H=H="_s)
+            << QStringList{u"1-3"_s, u"4-5"_s, u"6-9"_s};
+    }
+    void fieldColumns() {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, columns);
+        const FormLayout parsed = ParseLayoutBytes(TextToAnsi(layout));
+        const std::vector<FieldColumnRange> ranges = FieldColumns(parsed);
+        QStringList got;
+        for (int i = 1; i <= parsed.fieldCount; ++i) {
+            const FieldColumnRange& r = ranges[std::size_t(i)];
+            got << (r.empty() ? u"-"_s : u"%1-%2"_s.arg(r.first).arg(r.last));
+        }
+        QCOMPARE(got, columns);
+    }
+
+    // The wizard places the fields in record order on the grid, inside the timing lines.
+    void wizardPlacesFields_data() {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("letters");
+        QTest::addColumn<QString>("booklets");
+        QTest::addColumn<QString>("tests");
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<int>("timingLines");
+        QTest::addColumn<QStringList>("fields");  // title and rectangle of each field
+        QTest::addColumn<int>("lines");
+        QTest::newRow("exam") << 6 << 12 << u"AB"_s << u"Türkçe:40,Fen:20"_s << u"ABCDE"_s << 0
+                              << QStringList{u"Öğrenci Numarası 1-10 1-6"_s,
+                                             u"Adı Soyadı 12-40 1-12"_s,
+                                             u"Kitapçık Türü 42-42 1-2"_s, u"Türkçe 1-40 14-18"_s,
+                                             u"Fen 1-20 20-24"_s}
+                              << 42;
+        QTest::newRow("tests only, given lines")
+            << 0 << 0 << QString() << u"Deneme:100"_s << u"ABCD"_s << 40
+            << QStringList{u"Deneme 1-34 1-34 2-5"_s, u"Deneme 35-67 1-33 7-10"_s,
+                           u"Deneme 68-100 1-33 12-15"_s}
+            << 40;
+        QTest::newRow("number only") << 11 << 0 << QString() << QString() << u"ABCDE"_s << 60
+                                     << QStringList{u"Öğrenci Numarası 1-10 1-11"_s} << 60;
+    }
+    void wizardPlacesFields() {
+        QFETCH(int, digits);
+        QFETCH(int, letters);
+        QFETCH(QString, booklets);
+        QFETCH(QString, tests);
+        QFETCH(QString, choices);
+        QFETCH(int, timingLines);
+        QFETCH(QStringList, fields);
+        QFETCH(int, lines);
+        WizardAnswers answers;
+        answers.numberDigits = digits;
+        answers.nameLetters = letters;
+        answers.bookletTypes = booklets;
+        answers.choices = choices;
+        answers.timingLines = timingLines;
+        QString error;
+        QVERIFY(ParseWizardTests(tests, answers.tests, error));
+        const WizardResult made = MakeWizardLayout(answers);
+        QVERIFY2(made.ok(), qPrintable(made.error));
+        const FormLayout& layout = made.layout;
+        QCOMPARE(int(layout.expectedLineCount), lines);
+        QStringList got;
+        for (int i = 1; i <= layout.fieldCount; ++i) {
+            const FieldDef& f = layout.field(i);
+            got << u"%1 %2-%3 %4-%5"_s.arg(f.title).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2);
+        }
+        QCOMPARE(got, fields);
+        QCOMPARE(Described(CheckLayout(layout)), QStringList{});
+    }
+
+    void wizardRefuses_data() {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("booklets");
+        QTest::addColumn<QString>("tests");
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<int>("timingLines");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing") << 0 << QString() << QString() << u"ABCDE"_s << 0
+                                 << u"There is no field to put on the form."_s;
+        QTest::newRow("too many digits") << 49 << QString() << QString() << u"ABCDE"_s << 0
+                                         << u"The student number needs 0 to 48 digits."_s;
+        QTest::newRow("choice twice")
+            << 0 << QString() << u"A:10"_s << u"ABCA"_s << 0 << u"Choices hold a letter twice."_s;
+        QTest::newRow("one choice")
+            << 0 << QString() << u"A:10"_s << u"A"_s << 0 << u"Choices need at least 2 letters."_s;
+        QTest::newRow("booklet with =")
+            << 0 << u"A="_s << QString() << u"ABCDE"_s << 0
+            << u"Booklet types cannot hold a blank, \"=\", \"~\" or \"€\"."_s;
+        QTest::newRow("test name with =")
+            << 0 << QString() << u"A=B:10"_s << u"ABCDE"_s << 0
+            << u"The test name \"A=B\" cannot be empty or hold \"=\", \"~\" or \"€\"."_s;
+        QTest::newRow("test twice") << 0 << QString() << u"A:10,A:5"_s << u"ABCDE"_s << 0
+                                    << u"The test \"A\" is given twice."_s;
+        QTest::newRow("no questions") << 0 << QString() << u"A:0"_s << u"ABCDE"_s << 0
+                                      << u"The test \"A\" needs at least one question."_s;
+        QTest::newRow("number taller than the sheet")
+            << 8 << QString() << QString() << u"ABCDE"_s << 8
+            << u"The number, name and booklet type take 10 lines; the form has 8."_s;
+        QTest::newRow("tests wider than the sheet")
+            << 10 << QString() << u"A:40,B:40,C:40,D:40,E:40,F:40,G:40"_s << u"ABCDE"_s << 40
+            << u"On a form of 40 lines the tests take 52 channels; a sheet has 48."_s;
+        QTest::newRow("too many lines") << 0 << QString() << u"A:10"_s << u"ABCDE"_s << 156
+                                        << u"The timing-line count must lie between 1 and 155."_s;
+    }
+    void wizardRefuses() {
+        QFETCH(int, digits);
+        QFETCH(QString, booklets);
+        QFETCH(QString, tests);
+        QFETCH(QString, choices);
+        QFETCH(int, timingLines);
+        QFETCH(QString, reason);
+        WizardAnswers answers;
+        answers.numberDigits = digits;
+        answers.bookletTypes = booklets;
+        answers.choices = choices;
+        answers.timingLines = timingLines;
+        QString error;
+        QVERIFY(ParseWizardTests(tests, answers.tests, error, true));
+        const WizardResult made = MakeWizardLayout(answers, true);
+        QCOMPARE(made.error, reason);
+        QCOMPARE(int(made.layout.fieldCount), 0);
+    }
+
+    void wizardTestListMustBeNameAndCount() {
+        std::vector<WizardTest> tests;
+        QString error;
+        QVERIFY(!ParseWizardTests(u"Fen:20,Matematik"_s, tests, error, true));
+        QCOMPARE(error, u"\"Matematik\" is not of the form NAME:COUNT."_s);
+        QVERIFY(ParseWizardTests(u" Fen Bilimleri : 20 ,Mat:40"_s, tests, error, true));
+        QCOMPARE(int(tests.size()), 2);
+        QCOMPARE(tests[0].name, u"Fen Bilimleri"_s);
+        QCOMPARE(tests[0].questions, 20);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayoutChecks)
+#include "test_layout_checks.moc"
