@@ -1,18 +1,26 @@
 #include "designer/designer_window.h"
 #include "designer/property_panel.h"
 #include "designer/sheet_view.h"
+#include "designer/wizard_dialog.h"
 #include "device/sheet_synthesizer.h"
 #include "layout/layout_loader.h"
 #include "layout/side_decoder.h"
 #include "layout_design/designer_session.h"
+#include "layout_design/field_types.h"
+#include "layout_design/test_form.h"
 #include "render/mark_view.h"
+#include "scan/form_geometry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +93,12 @@ class TestDesigner : public QObject {
     void tryIt_data();
     void tryIt();
     void saveTellsChangesFirst();
+    void liveFindings();
+    void language();
+    void wizard_data();
+    void wizard();
+    void testForm_data();
+    void testForm();
 };
 
 // A field drawn with the mouse, given its properties in the panel and saved decodes a sheet
@@ -358,6 +372,109 @@ void TestDesigner::saveTellsChangesFirst() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              QByteArray("40=48=9==*= =\r\n01=10=05=08=0=D=0123456789= =Numara=Numara=\r\n"));
+}
+
+// The checks follow every edit: a field moved onto another is told, naming both, and undoing
+// the move takes the finding away.
+void TestDesigner::liveFindings() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    Drag(window, session, SheetSide::Front, 2, 2, 6, 6);
+    SetText(window.propertyPanel(), "titleEdit", u"Cevap"_s);
+    Drag(window, session, SheetSide::Front, 2, 10, 6, 14);
+    SetText(window.propertyPanel(), "titleEdit", u"Numara"_s);
+    const auto findings = [&] {
+        QStringList texts;
+        for (int i = 0; i < window.findingsList()->count(); ++i)
+            texts << window.findingsList()->item(i)->text();
+        return texts.join(u'|');
+    };
+    QCOMPARE(findings(), u"Bulgu yok"_s);
+    // Field 2 taken by its middle and laid over field 1.
+    Drag(window, session, SheetSide::Front, 4, 12, 4, 6);
+    QCOMPARE(session.document().spec().field(2).y1, 4);
+    QVERIFY2(findings().contains(u"Numara"_s) && findings().contains(u"1"_s),
+             qPrintable(findings()));
+    QCOMPARE(session.Findings().size(), 1);
+    session.document().undoStack().undo();
+    QCOMPARE(findings(), u"Bulgu yok"_s);
+}
+
+// One switch turns every caption and every field type's meaning to the other language.
+void TestDesigner::language() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    auto* typeBox = window.propertyPanel()->findChild<QComboBox*>(u"typeBox"_s);
+    QAction* language = window.findChild<QAction*>(u"language"_s);
+    QVERIFY(language);
+    QCOMPARE(language->text(), u"English"_s);
+    QVERIFY(typeBox->itemText(typeBox->findData(u"G"_s)).contains(u"Tekrar etmeyen değer"_s));
+    language->trigger();
+    QVERIFY(session.english());
+    QCOMPARE(language->text(), u"Türkçe"_s);
+    QCOMPARE(window.findChild<QAction*>(u"undo"_s)->text(), u"Undo"_s);
+    QVERIFY(typeBox->itemText(typeBox->findData(u"G"_s)).contains(u"Unique value"_s));
+    // Every type letter is offered, each with a meaning in both languages.
+    for (const FieldType& t : FieldTypes()) {
+        QVERIFY(typeBox->findData(QString(t.letter)) >= 0);
+        QVERIFY(!t.turkish.isEmpty() && !t.english.isEmpty() && t.turkish != t.english);
+    }
+}
+
+void TestDesigner::wizard_data() {
+    QTest::addColumn<QString>("tests");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("two tests") << u"Fizik:20,Matematik:30"_s << true;
+    QTest::newRow("not a count") << u"Fizik:yirmi"_s << false;
+    QTest::newRow("too many questions") << u"Fizik:2000"_s << false;
+}
+
+// The wizard's dialog makes a layout through the wizard, or stays open with the reason.
+void TestDesigner::wizard() {
+    QFETCH(QString, tests);
+    QFETCH(bool, made);
+    WizardDialog dialog(false);
+    dialog.show();
+    dialog.testsEdit->selectAll();
+    QTest::keyClicks(dialog.testsEdit, tests);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(dialog.result() == QDialog::Accepted, made);
+    QCOMPARE(dialog.errorLabel->text().isEmpty(), made);
+    if (!made) {
+        QVERIFY(dialog.isVisible());
+        return;
+    }
+    DesignerSession session;
+    session.document().Reset(dialog.layout());
+    QVERIFY2(session.Findings().isEmpty(), qPrintable(session.Findings().join(u'|')));
+    QVERIFY(session.document().fieldCount() >= 4);
+}
+
+// A test form is printed through the form printer, and the form's geometry is kept beside the
+// layout where print and scan find it.
+void TestDesigner::testForm_data() {
+    QTest::addColumn<bool>("letter");
+    QTest::newRow("A4") << false;
+    QTest::newRow("Letter") << true;
+}
+
+void TestDesigner::testForm() {
+    QFETCH(bool, letter);
+    QTemporaryDir dir;
+    const QString layout = dir.filePath(u"SINAV.fmt"_s);
+    QVERIFY(QFile::copy(QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"), layout));
+    const QString pdf = dir.filePath(u"form.pdf"_s);
+    QCOMPARE(PrintTestForm(layout, pdf, letter), QString());
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
+    QCOMPARE(GeometryPathFor(layout), dir.filePath(u"SINAV.geometry"_s));
+    const FormGeometryResult kept = LoadFormGeometry(GeometryPathFor(layout));
+    QVERIFY2(kept.ok(), qPrintable(kept.error));
+    QVERIFY(kept.geometry == (letter ? FormGeometry::Letter() : FormGeometry::A4()));
 }
 
 QTEST_MAIN(TestDesigner)

@@ -265,7 +265,7 @@ void DesignerWindow::RunWizard() {
     WizardDialog dialog(session_.english(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     session_.New();
-    session_.document().Reset(dialog.result());
+    session_.document().Reset(dialog.layout());
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

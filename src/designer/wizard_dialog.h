@@ -16,7 +16,7 @@ class WizardDialog : public QDialog {
     Q_OBJECT
   public:
     explicit WizardDialog(bool english, QWidget* parent = nullptr);
-    const LayoutSpec& result() const { return result_; }
+    const LayoutSpec& layout() const { return result_; }
 
     QSpinBox* numberBox = nullptr;
     QSpinBox* nameBox = nullptr;

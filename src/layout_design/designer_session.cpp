@@ -267,8 +267,8 @@ QStringList DesignerSession::FieldListItems() const {
         const QString cols = !c.empty() ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
         const QString code = s.typeCode.trimmed().isEmpty() ? u"·"_s : s.typeCode.trimmed();
         items << u"%1. %2 — %3, %4, %5 %6"_s.arg(i).arg(
-                     s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(), code, side,
-                     english_ ? u"columns"_s : u"sütun"_s, cols);
+            s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(), code, side,
+            english_ ? u"columns"_s : u"sütun"_s, cols);
     }
     return items;
 }
@@ -316,7 +316,7 @@ QString DesignerSession::TryText() const {
     const FormLayout& l = layout();
     for (int i = 1; i <= l.fieldCount; ++i)
         lines << u"  %1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title().trimmed(),
-                                               r.values[i - 1]);
+                                                r.values[i - 1]);
     return lines.join(u'\n');
 }
 
