@@ -1,0 +1,94 @@
+#include "scoring/record_fields.h"
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+bool Fits(const std::vector<FieldColumn>& columns, QStringView line, QStringView separator) {
+    const qsizetype k = separator.size();
+    for (std::size_t j = 1; j < columns.size(); ++j) {
+        const qsizetype at = columns[j].start + static_cast<qsizetype>(j - 1) * k;
+        if (at + k > line.size() || line.mid(at, k) != separator) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+RecordFields::RecordFields(const FormLayout& layout, const QString& separator)
+    : separator_(separator), columns_(FieldColumns(layout)) {
+    place_.assign(static_cast<std::size_t>(kMaxFields + 1), -1);
+    for (std::size_t j = 0; j < columns_.size(); ++j) {
+        place_[static_cast<std::size_t>(columns_[j].field)] = static_cast<int>(j);
+        width_ = columns_[j].start + columns_[j].width;
+    }
+}
+
+bool RecordFields::cut(QStringView line, QString* why) {
+    line_ = line;
+    if (separator_.isEmpty()) {
+        if (line.size() >= width_) return true;
+        *why =
+            u"Kayıt kısa: %1 karakter, düzen %2 karakter bekliyor"_s.arg(line.size()).arg(width_);
+        return false;
+    }
+    parts_.clear();
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = line.indexOf(separator_, from);
+        if (at < 0) {
+            parts_.push_back(line.mid(from));
+            break;
+        }
+        parts_.push_back(line.mid(from, at - from));
+        from = at + separator_.size();
+    }
+    if (parts_.size() >= columns_.size()) return true;
+    *why = u"Kayıt kısa: %1 alan, düzen %2 alan bekliyor"_s.arg(parts_.size()).arg(columns_.size());
+    return false;
+}
+
+QStringView RecordFields::value(int field) const {
+    const int j = field > 0 && field <= kMaxFields ? place_[static_cast<std::size_t>(field)] : -1;
+    if (j < 0) return {};
+    if (!separator_.isEmpty())
+        return static_cast<std::size_t>(j) < parts_.size() ? parts_[static_cast<std::size_t>(j)]
+                                                           : QStringView();
+    const FieldColumn& c = columns_[static_cast<std::size_t>(j)];
+    if (c.start >= line_.size()) return {};
+    return line_.mid(c.start, c.width);
+}
+
+bool RecordFields::whole(int field) const {
+    const int j = field > 0 && field <= kMaxFields ? place_[static_cast<std::size_t>(field)] : -1;
+    if (j < 0) return false;
+    if (!separator_.isEmpty()) {
+        // The last part of a short record may be cut off in the middle.
+        const auto at = static_cast<std::size_t>(j);
+        return at < parts_.size() && (at + 1 < parts_.size() || parts_.size() >= columns_.size());
+    }
+    const FieldColumn& c = columns_[static_cast<std::size_t>(j)];
+    return c.start + c.width <= line_.size();
+}
+
+QString DetectSeparator(const FormLayout& layout, const QStringList& firstLines) {
+    const std::vector<FieldColumn> columns = FieldColumns(layout);
+    if (columns.size() < 2 || firstLines.isEmpty()) return {};
+    const QStringView first = firstLines.front();
+    for (qsizetype k = 1; k <= 4; ++k) {
+        const qsizetype at = columns[1].start;
+        if (at + k > first.size()) break;
+        const QStringView candidate = first.mid(at, k);
+        bool plain = true;
+        for (const QChar c : candidate) plain = plain && !c.isLetterOrNumber() && !c.isSpace();
+        if (!plain) continue;
+        bool all = true;
+        for (const QString& line : firstLines) all = all && Fits(columns, line, candidate);
+        if (all) return candidate.toString();
+    }
+    return {};
+}
+
+}  // namespace varmok
