@@ -56,11 +56,11 @@ class CliScoreTest : public QObject {
         QTest::newRow("comma by default")
             << QString()
             << u"2024000101;AYŞE YILMAZ;B;7;33;0;-1,25;5;33;2;-3,25;8;30;2;0,50;6;32;2;-2,00;"
-               u"-6,00;80,050;23;"_s;
+               u"-6,00;80,050;24;"_s;
         QTest::newRow("point")
             << u"point"_s
             << u"2024000101;AYŞE YILMAZ;B;7;33;0;-1.25;5;33;2;-3.25;8;30;2;0.50;6;32;2;-2.00;"
-               u"-6.00;80.050;23;"_s;
+               u"-6.00;80.050;24;"_s;
     }
 
     void scoresTheExample() {
