@@ -1,12 +1,7 @@
 #include "cli_output.h"
-#include "command_inputs.h"
 #include "commands.h"
-#include "layout/safe_file.h"
 #include "score_report/score_report.h"
-#include "scoring/answer_key.h"
-#include "scoring/score_csv.h"
-#include "scoring/score_data_file.h"
-#include "scoring/scoring_plan.h"
+#include "scoring/score_files.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -73,47 +68,22 @@ int RunScoreCommand(const QStringList& arguments) {
     std::optional<QString> separator;
     if (parser.isSet(u"separator"_s)) separator = parser.value(u"separator"_s);
 
-    QStringList warnings;
-    const std::optional<FormLayout> layout =
-        LoadLayoutArgument(parser.value(u"layout"_s), &warnings);
-    if (!layout) return kBadInput;
-    const AnswerKeyResult key = LoadAnswerKey(parser.value(u"key"_s));
-    if (!key.ok()) {
-        PrintError(u"cannot use the key: "_s + key.error);
-        return kBadInput;
-    }
-    const ScoringPlanResult plan = PlanScoring(key.key, *layout);
-    if (!plan.ok()) {
-        PrintError(u"the key does not fit the layout: "_s + plan.error);
-        return kBadInput;
-    }
-    const ScoreFileResult scored =
-        ScoreDataFile(parser.value(u"data"_s), *layout, plan.plan, separator, true);
+    const ScoreFilesResult scored = ScoreFiles(parser.value(u"layout"_s), parser.value(u"data"_s),
+                                               parser.value(u"key"_s), separator, true);
     if (!scored.ok()) {
-        PrintError(u"cannot read the data file: "_s + scored.error);
+        PrintError(scored.error);
         return kBadInput;
     }
     const ScoreResults& results = scored.results;
     for (const QString& note : results.notes) PrintError(note);
 
     const QString out = parser.value(u"out"_s);
-    if (!QDir().mkpath(out)) {
-        PrintError(u"cannot make the folder %1"_s.arg(out));
+    if (const QString error = WriteScoreCsvFiles(results, out, mark); !error.isEmpty()) {
+        PrintError(error);
         return kFailed;
     }
-    const QDir dir(out);
-    const QString pdf = dir.filePath(u"report.pdf"_s);
-    const QList<std::pair<QString, QByteArray>> files = {
-        {dir.filePath(u"results.csv"_s), ResultsCsv(results, mark)},
-        {dir.filePath(u"items.csv"_s), ItemsCsv(results, mark)},
-    };
-    for (const auto& [path, bytes] : files) {
-        if (const QString error = SavePlainFile(path, bytes, true); !error.isEmpty()) {
-            PrintError(error);
-            return kFailed;
-        }
-    }
-    if (const QString error = WriteScoreReport(results, pdf); !error.isEmpty()) {
+    if (const QString error = WriteScoreReport(results, QDir(out).filePath(u"report.pdf"_s));
+        !error.isEmpty()) {
         PrintError(error);
         return kFailed;
     }

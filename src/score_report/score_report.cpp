@@ -150,15 +150,6 @@ void RankingPages(ReportPages& pages, const ScoreResults& results) {
 
 }  // namespace
 
-QString ItemFlags(const TestResults& test, const ItemRow& item) {
-    if (item.cancelled) return {};
-    QStringList flags;
-    if (item.negativeR) flags << u"r negatif"_s;
-    if (item.beatingLetter >= 0)
-        flags << u"%1 anahtardan çok seçilmiş"_s.arg(test.alphabet[item.beatingLetter]);
-    return flags.join(u", "_s);
-}
-
 QByteArray ScoreReportPdf(const ScoreResults& results) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

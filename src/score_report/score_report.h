@@ -15,7 +15,4 @@ QByteArray ScoreReportPdf(const ScoreResults& results);
 // Writes the report to `path` (replaced in one step); empty on success, else why not.
 QString WriteScoreReport(const ScoreResults& results, const QString& path);
 
-// The flags of a question, as the report and the window show them; empty when none.
-QString ItemFlags(const TestResults& test, const ItemRow& item);
-
 }  // namespace varmok

@@ -49,7 +49,16 @@ QString ChoiceLetters(const ScoreResults& results) {
     return letters;
 }
 
-QByteArray ResultsCsv(const ScoreResults& results, DecimalMark mark) {
+QString ItemFlags(const TestResults& test, const ItemRow& item) {
+    if (item.cancelled) return {};
+    QStringList flags;
+    if (item.negativeR) flags << u"r negatif"_s;
+    if (item.beatingLetter >= 0)
+        flags << u"%1 anahtardan çok seçilmiş"_s.arg(test.alphabet[item.beatingLetter]);
+    return flags.join(u", "_s);
+}
+
+QList<QStringList> ResultsRows(const ScoreResults& results, DecimalMark mark) {
     QList<QStringList> rows;
     QStringList header{u"Öğrenci No"_s, u"Ad Soyad"_s, u"Kitapçık"_s};
     for (const TestResults& test : results.tests)
@@ -76,15 +85,16 @@ QByteArray ResultsCsv(const ScoreResults& results, DecimalMark mark) {
         row << s.status;
         rows.append(row);
     }
-    return Lines(rows);
+    return rows;
 }
 
-QByteArray ItemsCsv(const ScoreResults& results, DecimalMark mark) {
+QList<QStringList> ItemsRows(const ScoreResults& results, DecimalMark mark, bool withFlags) {
     const QString letters = ChoiceLetters(results);
     QList<QStringList> rows;
     QStringList header{u"Test"_s, u"Soru"_s, u"Anahtar"_s, u"p"_s, u"r"_s};
     for (const QChar c : letters) header << QString(c);
     header << u"Boş"_s << u"Çoklu"_s;
+    if (withFlags) header << u"Uyarı"_s;
     rows.append(header);
     for (const TestResults& test : results.tests) {
         for (const ItemRow& item : test.items) {
@@ -97,10 +107,19 @@ QByteArray ItemsCsv(const ScoreResults& results, DecimalMark mark) {
                                : QString());
             }
             row << QString::number(item.blank) << QString::number(item.multiple);
+            if (withFlags) row << (item.cancelled ? u"iptal"_s : ItemFlags(test, item));
             rows.append(row);
         }
     }
-    return Lines(rows);
+    return rows;
+}
+
+QByteArray ResultsCsv(const ScoreResults& results, DecimalMark mark) {
+    return Lines(ResultsRows(results, mark));
+}
+
+QByteArray ItemsCsv(const ScoreResults& results, DecimalMark mark) {
+    return Lines(ItemsRows(results, mark));
 }
 
 }  // namespace varmok

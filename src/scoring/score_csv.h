@@ -3,7 +3,9 @@
 #include "scoring/score_results.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace varmok {
 
@@ -16,6 +18,15 @@ QString FormatDecimal(double value, int decimals, DecimalMark mark);
 inline constexpr int kNetDecimals = 2;
 inline constexpr int kScoreDecimals = 3;
 inline constexpr int kStatDecimals = 3;
+
+// The tables of results.csv and items.csv, header first; the window shows the same.
+QList<QStringList> ResultsRows(const ScoreResults& results, DecimalMark mark);
+// `withFlags` adds the column "Uyarı" of ItemFlags (the window's table has it, the file not).
+QList<QStringList> ItemsRows(const ScoreResults& results, DecimalMark mark, bool withFlags = false);
+
+// The flags of a question, as the report and the window show them: a negative r, a wrong
+// letter chosen more often than the key. Empty when none (and for a cancelled question).
+QString ItemFlags(const TestResults& test, const ItemRow& item);
 
 // results.csv and items.csv: UTF-8 with a byte-order mark, ";" between cells, CR LF.
 QByteArray ResultsCsv(const ScoreResults& results, DecimalMark mark);
