@@ -22,17 +22,31 @@ ScoreFilesResult ScoreFiles(const QString& layoutPath, const QString& dataPath,
         out.error = error;
         return out;
     };
+    auto say = [english](const QString& en, const QString& tr) { return english ? en : tr; };
     const LayoutFile layout = LoadLayoutFile(layoutPath, english);
     if (!layout.error.isEmpty())
-        return fail(Failure::Layout, u"cannot read the layout: "_s + layout.error);
+        return fail(
+            Failure::Layout,
+            say(u"cannot read the layout: "_s, u"Form dosyası okunamadı: "_s) + layout.error);
     if (layout.layout.fieldCount == 0)
-        return fail(Failure::Layout, u"the layout %1 defines no fields"_s.arg(layoutPath));
+        return fail(Failure::Layout,
+                    say(u"the layout %1 defines no fields"_s, u"%1 form dosyasında alan yok"_s)
+                        .arg(layoutPath));
     const AnswerKeyResult key = LoadAnswerKey(keyPath);
-    if (!key.ok()) return fail(Failure::Key, u"cannot use the key: "_s + key.error);
+    if (!key.ok())
+        return fail(
+            Failure::Key,
+            say(u"cannot use the key: "_s, u"Cevap anahtarı kullanılamıyor: "_s) + key.error);
     const ScoringPlanResult plan = PlanScoring(key.key, layout.layout);
-    if (!plan.ok()) return fail(Failure::Key, u"the key does not fit the layout: "_s + plan.error);
+    if (!plan.ok())
+        return fail(Failure::Key, say(u"the key does not fit the layout: "_s,
+                                      u"Cevap anahtarı forma uymuyor: "_s) +
+                                      plan.error);
     ScoreFileResult scored = ScoreDataFile(dataPath, layout.layout, plan.plan, separator, english);
-    if (!scored.ok()) return fail(Failure::Data, u"cannot read the data file: "_s + scored.error);
+    if (!scored.ok())
+        return fail(
+            Failure::Data,
+            say(u"cannot read the data file: "_s, u"Veri dosyası okunamadı: "_s) + scored.error);
     out.results = std::move(scored.results);
     return out;
 }
