@@ -432,6 +432,12 @@ class ScoringTest : public QObject {
                            u" | Kayıt kısa: 0 karakter, düzen 13 karakter bekliyor"_s}
             << QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
                            u"Kayıt 3: Kayıt kısa: 0 karakter, düzen 13 karakter bekliyor"_s};
+        QTest::newRow("semicolons found past a short first record")
+            << QByteArray("001;A\r\n002;A;ABCD ;DCBA\r\n003;A;*BC  ;ABC*\r\n") << u"auto"_s
+            << QStringList{u"001 | Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s,
+                           u"002 A 4/0/1/4.00 0/4/0/-1.00 3.00 3.000 2"_s,
+                           u"003 A 2/1/2/1.75 3/1/0/2.75 4.50 4.500 1"_s}
+            << QStringList{u"Kayıt 1: Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s};
         QTest::newRow("short separated record listed")
             << QByteArray("001;A;ABCDE;ABCD\r\n002;A;ABCDE\r\n") << u";"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s,
@@ -441,6 +447,10 @@ class ScoringTest : public QObject {
             << QByteArray("001;A;ABCD;ABCD\r\n") << u";"_s
             << QStringList{u"001 | \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s}
             << QStringList{u"Kayıt 1: \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s};
+        QTest::newRow("a character that is no answer counts wrong, and is told")
+            << QByteArray("001AABCD?ABCD\r\n") << u"auto"_s
+            << QStringList{u"001 A 4/1/0/3.75 4/0/0/4.00 7.75 7.750 1"_s}
+            << QStringList{u"Kayıt 1: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s};
         QTest::newRow("a record cut short at the end is not read")
             << QByteArray("001AABCDEABCD\r\n002AABC") << u"auto"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s}

@@ -78,7 +78,9 @@ void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
     const QString letters = test.alphabet;
     QList<ReportColumn> columns = {
         {u"Soru"_s, 0.06}, {u"Anahtar"_s, 0.09, Qt::AlignHCenter}, {u"p"_s, 0.07}, {u"r"_s, 0.07}};
-    const double letterWidth = 0.05;
+    // Wide alphabets share the room between them; the flags keep theirs.
+    const double letterWidth =
+        std::min(0.05, 0.4 / static_cast<double>(std::max<qsizetype>(1, letters.size())));
     for (const QChar c : letters) columns.append({QString(c), letterWidth});
     columns.append({u"Boş"_s, 0.06});
     columns.append({u"Çoklu"_s, 0.07});

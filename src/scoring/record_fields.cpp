@@ -76,7 +76,10 @@ bool RecordFields::whole(int field) const {
 QString DetectSeparator(const FormLayout& layout, const QStringList& firstLines) {
     const std::vector<FieldColumn> columns = FieldColumns(layout);
     if (columns.size() < 2 || firstLines.isEmpty()) return {};
-    const QStringView first = firstLines.front();
+    // The candidates come from the longest of the lines: a short first record shows nothing.
+    QStringView first = firstLines.front();
+    for (const QString& line : firstLines)
+        if (line.size() > first.size()) first = line;
     for (qsizetype k = 1; k <= 4; ++k) {
         const qsizetype at = columns[1].start;
         if (at + k > first.size()) break;
@@ -84,9 +87,19 @@ QString DetectSeparator(const FormLayout& layout, const QStringList& firstLines)
         bool plain = true;
         for (const QChar c : candidate) plain = plain && !c.isLetterOrNumber() && !c.isSpace();
         if (!plain) continue;
+        // Records too short to hold every separator are listed as short later; the rest must
+        // all show it.
+        const qsizetype needed =
+            columns.back().start + static_cast<qsizetype>(columns.size() - 1) * k;
+        int fitting = 0;
         bool all = true;
-        for (const QString& line : firstLines) all = all && Fits(columns, line, candidate);
-        if (all) return candidate.toString();
+        for (const QString& line : firstLines) {
+            if (line.size() < needed) continue;
+            const bool fits = Fits(columns, line, candidate);
+            all = all && fits;
+            fitting += fits ? 1 : 0;
+        }
+        if (all && fitting > 0) return candidate.toString();
     }
     return {};
 }

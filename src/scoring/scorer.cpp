@@ -138,6 +138,7 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
     const bool removed = plan_.cancelledRule == CancelledRule::Removed;
 
     TestScore score;
+    QChar odd;  // the first character that is no letter, blank or multiple mark
     rightOnItem_.assign(static_cast<std::size_t>(test.questions), 0);
     int rightOnCounted = 0;
     for (int i = 0; i < test.questions; ++i) {
@@ -159,6 +160,7 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
             ++item.wrongChoices[static_cast<std::size_t>(letter)];
         } else {
             ++item.other;
+            if (odd.isNull()) odd = answer;
         }
 
         if (item.cancelled) {
@@ -176,6 +178,10 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
             ++score.wrong;
         }
     }
+    if (!odd.isNull())
+        results_.notes.append(u"Kayıt %1: \"%2\" alanında harf olmayan \"%3\" yanlış sayıldı"_s
+                                  .arg(row.record)
+                                  .arg(test.name, QString(odd)));
     score.net = plan_.wrongPerCorrect > 0 ? score.correct - score.wrong / plan_.wrongPerCorrect
                                           : score.correct;
     row.totalNet += score.net;
