@@ -179,9 +179,9 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
         }
     }
     if (!odd.isNull())
-        results_.notes.append(u"Kayıt %1: \"%2\" alanında harf olmayan \"%3\" yanlış sayıldı"_s
-                                  .arg(row.record)
-                                  .arg(test.name, QString(odd)));
+        results_.notes.append(
+            u"Kayıt %1: \"%2\" alanında harf olmayan \"%3\" yanlış sayıldı"_s.arg(row.record)
+                .arg(test.name, QString(odd)));
     score.net = plan_.wrongPerCorrect > 0 ? score.correct - score.wrong / plan_.wrongPerCorrect
                                           : score.correct;
     row.totalNet += score.net;
