@@ -17,5 +17,6 @@ int RunScanCommand(const QStringList& arguments);
 int RunDegradeCommand(const QStringList& arguments);
 int RunPrintCommand(const QStringList& arguments);
 int RunLayoutCommand(const QStringList& arguments);
+int RunScoreCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

@@ -30,7 +30,9 @@ const char* const kUsage =
     "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n"
     "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
     "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n"
-    "  layout   check|show|save|new ...   (varmok-cli layout --help)\n";
+    "  layout   check|show|save|new ...   (varmok-cli layout --help)\n"
+    "  score    --layout F.fmt --data D --key K.json --out DIR [--decimal comma|point]\n"
+    "           [--separator S]\n";
 
 }  // namespace
 
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     varmok::IgnoreFileSizeSignal();
     // Commands that draw text need the fonts of a GUI application; the offscreen platform opens
     // no window. The others keep the plain one.
-    const std::set<std::string_view> drawingCommands = {"print"};
+    const std::set<std::string_view> drawingCommands = {"print", "score"};
     std::unique_ptr<QCoreApplication> app;
     if (argc > 1 && drawingCommands.count(argv[1]) > 0) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
         {u"degrade"_s, varmok::cli::RunDegradeCommand},
         {u"print"_s, varmok::cli::RunPrintCommand},
         {u"layout"_s, varmok::cli::RunLayoutCommand},
+        {u"score"_s, varmok::cli::RunScoreCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

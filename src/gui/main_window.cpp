@@ -7,6 +7,7 @@
 #include "gui/mark_view_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/reader_choice.h"
+#include "gui/results_window.h"
 #include "gui/settings_panel.h"
 #include "gui/web_pages.h"
 #include "gui/widget_captions.h"
@@ -18,6 +19,7 @@
 #include "settings/captions.h"
 #include "settings/settings_file.h"
 #include "ui_main_window.h"
+#include "ui_results_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,6 +132,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     connect(ui_->Command3, &QPushButton::clicked, this, &MainWindow::SettingsCommand);
     connect(ui_->Command13, &QPushButton::clicked, this, &MainWindow::ToggleLanguageCommand);
     connect(ui_->Command15, &QPushButton::clicked, this, &MainWindow::GoToFolderCommand);
+    connect(ui_->ResultsButton, &QPushButton::clicked, this, &MainWindow::ResultsCommand);
     connect(ui_->Check10, &QCheckBox::clicked, this, &MainWindow::ShowResultView);
     connect(ui_->Text13, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.stopAfter = text; });
@@ -179,6 +182,8 @@ void MainWindow::ApplyLanguage() {
     ApplyCaptionsTo(this, settings_.Language);
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
     if (markView_) markView_->SetLanguage(settings_.Language);
+    ui_->ResultsButton->setText(settings_.english() ? u"Results"_s : u"Sonuçlar"_s);
+    if (results_) results_->SetEnglish(settings_.english());
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays
     // readable on the brand colour.
@@ -369,6 +374,27 @@ void MainWindow::GoToFolderCommand() {
     const QString path =
         currentDataFile_.isEmpty() ? QCoreApplication::applicationFilePath() : currentDataFile_;
     if (showInFileManager_) showInFileManager_(path);
+}
+
+void MainWindow::ResultsCommand() {
+    if (!results_) {
+        results_ = new ResultsWindow(this);
+        results_->setWindowFlag(Qt::Window);
+    }
+    ResultsInputs inputs;
+    const QString layoutPath = LayoutFilePath(home_, ui_->Combo1->currentText());
+    if (!ui_->Combo1->currentText().isEmpty() && QFileInfo::exists(layoutPath))
+        inputs.layoutPath = layoutPath;
+    inputs.dataPath = currentDataFile_;
+    if (settings_.SeparatorEnabled != 0) inputs.separator = settings_.Separator;
+    // Boxes the operator filled stay as they are when there is nothing newer.
+    if (inputs.layoutPath.isEmpty()) inputs.layoutPath = results_->ui().LayoutEdit->text();
+    if (inputs.dataPath.isEmpty()) inputs.dataPath = results_->ui().DataEdit->text();
+    results_->SetInputs(inputs);
+    results_->SetEnglish(settings_.english());
+    results_->show();
+    results_->raise();
+    results_->activateWindow();
 }
 
 void MainWindow::ToggleLanguageCommand() {

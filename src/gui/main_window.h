@@ -36,6 +36,7 @@ class WebPages;
 namespace varmok::gui {
 
 class MarkViewWindow;
+class ResultsWindow;
 class WindowRunView;
 
 struct WindowOptions {
@@ -82,6 +83,9 @@ class MainWindow : public QWidget {
     // The window that shows what the reader saw on the last sheet; opened by a click on the
     // preview.
     MarkViewWindow& markView();
+    // "Sonuçlar": the scores of the last run's data file (or any) for a chosen key; nullptr
+    // until first asked for.
+    ResultsWindow* resultsWindow() { return results_; }
 
     // Saves the settings and tells a failed save to the operator; false when it failed. The
     // panel closes either way.
@@ -117,6 +121,7 @@ class MainWindow : public QWidget {
     void MarkField(int index, const FieldDef& field, Rgb colour);
     void ShowSheetMarks(const SheetMarks& marks);
     void ShowAbout();
+    void ResultsCommand();
     void FocusWindowChanged(QWindow* now);
     void ShowResultView();
     void ReconnectTick();
@@ -142,6 +147,7 @@ class MainWindow : public QWidget {
     LayoutPreview preview_;
     PreviewPainter painter_;
     MarkViewWindow* markView_ = nullptr;
+    ResultsWindow* results_ = nullptr;
     QList<FieldOutline> sheetOutlines_;
     int runNumber_ = 0;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+namespace varmok::gui {
+
+// A read-only table of text rows, the first row its header; rows whose `markColumn` cell is
+// not empty are tinted. Holds a hundred thousand rows without an item per cell.
+class ScoreTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetRows(QList<QStringList> rowsWithHeader, int markColumn = -1);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+  private:
+    QStringList header_;
+    QList<QStringList> rows_;
+    int markColumn_ = -1;
+};
+
+}  // namespace varmok::gui

@@ -1,0 +1,179 @@
+#include "score_report/score_report.h"
+
+#include "layout/safe_file.h"
+#include "score_report/histogram_painter.h"
+#include "score_report/report_pages.h"
+#include "scoring/score_csv.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varmok {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString Number(double value, int decimals) {
+    return FormatDecimal(value, decimals, DecimalMark::Comma);
+}
+
+void SummaryPage(ReportPages& pages, const ScoreResults& results) {
+    pages.heading(u"Sınav sonuçları"_s);
+    const int unscored = static_cast<int>(results.students.size()) - results.scored;
+    pages.paragraph(
+        u"%1 kayıt, %2 öğrenci puanlandı, %3 kayıt puanlanmadı."_s.arg(results.students.size())
+            .arg(results.scored)
+            .arg(unscored));
+    pages.gap(6);
+    QList<ReportColumn> columns = {{u"Test"_s, 0.25, Qt::AlignLeft},
+                                   {u"Soru"_s, 0.09},
+                                   {u"Öğrenci"_s, 0.11},
+                                   {u"Ortalama"_s, 0.11},
+                                   {u"Std. sapma"_s, 0.12},
+                                   {u"Medyan"_s, 0.1},
+                                   {u"KR-20"_s, 0.09},
+                                   {u"Uyarılı soru"_s, 0.13}};
+    std::vector<ReportRow> rows;
+    for (const TestResults& t : results.tests) {
+        int flagged = 0;
+        for (const ItemRow& item : t.items) flagged += ItemFlags(t, item).isEmpty() ? 0 : 1;
+        rows.push_back(
+            {{t.name, QString::number(t.questions), QString::number(t.students), Number(t.mean, 2),
+              Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3), QString::number(flagged)},
+             false});
+    }
+    pages.table(columns, rows);
+    pages.paragraph(
+        u"Std. sapma: netlerin örneklem standart sapması. KR-20: iptal edilmemiş sorular "
+        u"üzerinden Kuder-Richardson 20 güvenirliği. p: soruyu doğru yanıtlayan puanlanmış "
+        u"öğrencilerin oranı. r: soruyu doğru yanıtlamak ile testin öteki iptal edilmemiş "
+        u"sorularındaki doğru sayısı arasındaki korelasyon (düzeltilmiş nokta-çift serili)."_s);
+    if (!results.notes.isEmpty()) {
+        pages.gap(6);
+        pages.paragraph(u"Veri dosyasında dikkat edilecekler:"_s);
+        const qsizetype shown = std::min<qsizetype>(results.notes.size(), 20);
+        for (qsizetype i = 0; i < shown; ++i) pages.paragraph(u"• "_s + results.notes[i]);
+        if (results.notes.size() > shown)
+            pages.paragraph(u"… ve %1 not daha"_s.arg(results.notes.size() - shown));
+    }
+}
+
+void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
+    pages.newPage();
+    pages.heading(test.name);
+    pages.paragraph(
+        u"Öğrenci: %1    Ortalama: %2    Standart sapma: %3    Medyan: %4    "
+        u"KR-20: %5"_s.arg(test.students)
+            .arg(Number(test.mean, 2), Number(test.sd, 2), Number(test.median, 2),
+                 Number(test.kr20, 3)));
+    pages.gap(4);
+    PaintNetHistogram(painter, pages.take(165), test);
+    pages.gap(10);
+
+    const QString letters = test.alphabet;
+    QList<ReportColumn> columns = {
+        {u"Soru"_s, 0.06}, {u"Anahtar"_s, 0.09, Qt::AlignHCenter}, {u"p"_s, 0.07}, {u"r"_s, 0.07}};
+    // Wide alphabets share the room between them; the flags keep theirs.
+    const double letterWidth =
+        std::min(0.05, 0.4 / static_cast<double>(std::max<qsizetype>(1, letters.size())));
+    for (const QChar c : letters) columns.append({QString(c), letterWidth});
+    columns.append({u"Boş"_s, 0.06});
+    columns.append({u"Çoklu"_s, 0.07});
+    const double used = 0.42 + letterWidth * static_cast<double>(letters.size());
+    columns.append({u"Uyarı"_s, std::max(0.1, 1.0 - used), Qt::AlignLeft});
+    std::vector<ReportRow> rows;
+    for (const ItemRow& item : test.items) {
+        ReportRow row;
+        row.cells << QString::number(item.question) << QString(item.key);
+        if (item.cancelled)
+            row.cells << QString() << QString();
+        else
+            row.cells << Number(item.p, 2) << Number(item.r, 2);
+        for (const int n : item.choices) row.cells << QString::number(n);
+        row.cells << QString::number(item.blank) << QString::number(item.multiple);
+        const QString flags = ItemFlags(test, item);
+        row.cells << (item.cancelled ? u"iptal"_s : flags);
+        row.marked = !flags.isEmpty();
+        rows.push_back(std::move(row));
+    }
+    pages.table(columns, rows);
+    pages.paragraph(
+        u"İşaretli satırlar: r negatif (soru, testin geri kalanıyla ters gidiyor) ya "
+        u"da yanlış bir şık anahtardan çok seçilmiş (anahtar yanlış olabilir)."_s);
+}
+
+void RankingPages(ReportPages& pages, const ScoreResults& results) {
+    pages.newPage();
+    pages.heading(u"Sıralama"_s);
+    const double testWidth =
+        std::min(0.1, 0.38 / static_cast<double>(std::max<std::size_t>(1, results.tests.size())));
+    QList<ReportColumn> columns = {{u"Sıra"_s, 0.05},
+                                   {u"Öğrenci No"_s, 0.13, Qt::AlignLeft},
+                                   {u"Ad Soyad"_s, 0.22, Qt::AlignLeft},
+                                   {u"Kit."_s, 0.04, Qt::AlignHCenter}};
+    for (const TestResults& t : results.tests) columns.append({t.name, testWidth});
+    columns.append({u"Toplam Net"_s, 0.09});
+    columns.append({u"Puan"_s, 0.09});
+    std::vector<const StudentRow*> ranked;
+    for (const StudentRow& s : results.students)
+        if (s.scored) ranked.push_back(&s);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const StudentRow* a, const StudentRow* b) { return a->rank < b->rank; });
+    std::vector<ReportRow> rows;
+    for (const StudentRow* s : ranked) {
+        ReportRow row;
+        row.cells << QString::number(s->rank) << s->number << s->name << s->booklet;
+        for (const TestScore& score : s->tests) row.cells << Number(score.net, 2);
+        row.cells << Number(s->totalNet, 2) << Number(s->score, 3);
+        rows.push_back(std::move(row));
+    }
+    pages.table(columns, rows);
+
+    std::vector<ReportRow> unscored;
+    for (const StudentRow& s : results.students)
+        if (!s.scored)
+            unscored.push_back(
+                {{QString::number(s.record), s.number, s.name, s.booklet, s.status}, false});
+    if (unscored.empty()) return;
+    pages.gap(8);
+    pages.heading(u"Puanlanmayan kayıtlar"_s);
+    pages.table({{u"Kayıt"_s, 0.08},
+                 {u"Öğrenci No"_s, 0.14, Qt::AlignLeft},
+                 {u"Ad Soyad"_s, 0.24, Qt::AlignLeft},
+                 {u"Kit."_s, 0.05, Qt::AlignHCenter},
+                 {u"Durum"_s, 0.49, Qt::AlignLeft}},
+                unscored);
+}
+
+}  // namespace
+
+QByteArray ScoreReportPdf(const ScoreResults& results) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(u"Varmok"_s);
+        writer.setTitle(u"Sınav sonuçları"_s);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        ReportPages pages(writer, painter);
+        SummaryPage(pages, results);
+        for (const TestResults& test : results.tests) TestPages(pages, painter, test);
+        RankingPages(pages, results);
+    }
+    return bytes;
+}
+
+QString WriteScoreReport(const ScoreResults& results, const QString& path) {
+    return SavePlainFile(path, ScoreReportPdf(results), true);
+}
+
+}  // namespace varmok

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scoring/score_results.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace varmok {
+
+// The printable report: a summary page, per test the histogram of nets, its figures and the
+// item table with the questions to look at flagged, then the ranking and the records not
+// scored. A4 PDF drawn with QPdfWriter.
+QByteArray ScoreReportPdf(const ScoreResults& results);
+
+// Writes the report to `path` (replaced in one step); empty on success, else why not.
+QString WriteScoreReport(const ScoreResults& results, const QString& path);
+
+}  // namespace varmok

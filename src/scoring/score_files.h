@@ -1,0 +1,31 @@
+#pragma once
+
+#include "scoring/score_csv.h"
+#include "scoring/score_results.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace varmok {
+
+// Scoring as the operator asks for it: a layout file, a data file and a key file.
+struct ScoreFilesResult {
+    enum class Failure { None, Layout, Key, Data };
+    ScoreResults results;
+    Failure failure = Failure::None;
+    QString error;  // why, the file or the test named
+    bool ok() const { return failure == Failure::None; }
+};
+
+// Loads the layout and the key, fits the key to the layout, and scores the data file.
+ScoreFilesResult ScoreFiles(const QString& layoutPath, const QString& dataPath,
+                            const QString& keyPath,
+                            const std::optional<QString>& separator = std::nullopt,
+                            bool english = true);
+
+// Writes results.csv and items.csv into `folder` (made when missing); empty on success, else
+// why not.
+QString WriteScoreCsvFiles(const ScoreResults& results, const QString& folder, DecimalMark mark);
+
+}  // namespace varmok

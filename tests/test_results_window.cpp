@@ -1,0 +1,191 @@
+// "Sonuçlar" on the main window: opened by a click, scores a data file for a chosen key, shows
+// the students, the questions and the histogram, and writes the files.
+#include "gui/histogram_view.h"
+#include "gui/main_window.h"
+#include "gui/results_window.h"
+#include "layout/codepage.h"
+#include "support/scripted_operator.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+using namespace varmok::gui;
+
+namespace {
+
+const QString kExamples = QStringLiteral(VARMOK_EXAMPLES);
+
+bool Copy(const QString& from, const QString& to) { return QFile::copy(from, to); }
+
+// The example's thirty records as a run writes them.
+bool WriteExampleData(const QString& path) {
+    QFile values(kExamples + u"/exam/values.txt"_s);
+    if (!values.open(QIODevice::ReadOnly)) return false;
+    QByteArray data;
+    for (const QString& line : QString::fromUtf8(values.readAll()).split(u'\n'))
+        if (!line.isEmpty()) data += TextToAnsi(line) + "\r\n";
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size();
+}
+
+void Click(QWidget* widget) {
+    QVERIFY(widget);
+    QVERIFY(widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The results window's controls, by their names in its form.
+struct Controls {
+    explicit Controls(QWidget* w)
+        : LayoutEdit(w->findChild<QLineEdit*>(u"LayoutEdit"_s)),
+          DataEdit(w->findChild<QLineEdit*>(u"DataEdit"_s)),
+          KeyEdit(w->findChild<QLineEdit*>(u"KeyEdit"_s)),
+          ChooseKey(w->findChild<QPushButton*>(u"ChooseKey"_s)),
+          ScoreButton(w->findChild<QPushButton*>(u"ScoreButton"_s)),
+          WriteButton(w->findChild<QPushButton*>(u"WriteButton"_s)),
+          CloseButton(w->findChild<QPushButton*>(u"CloseButton"_s)),
+          DecimalChoice(w->findChild<QComboBox*>(u"DecimalChoice"_s)),
+          TestChoice(w->findChild<QComboBox*>(u"TestChoice"_s)),
+          Message(w->findChild<QLabel*>(u"Message"_s)),
+          TestSummary(w->findChild<QLabel*>(u"TestSummary"_s)),
+          StudentTable(w->findChild<QTableView*>(u"StudentTable"_s)),
+          ItemTable(w->findChild<QTableView*>(u"ItemTable"_s)),
+          Tabs(w->findChild<QTabWidget*>(u"Tabs"_s)),
+          Histogram(w->findChild<HistogramView*>(u"Histogram"_s)) {}
+    QLineEdit *LayoutEdit, *DataEdit, *KeyEdit;
+    QPushButton *ChooseKey, *ScoreButton, *WriteButton, *CloseButton;
+    QComboBox *DecimalChoice, *TestChoice;
+    QLabel *Message, *TestSummary;
+    QTableView *StudentTable, *ItemTable;
+    QTabWidget* Tabs;
+    HistogramView* Histogram;
+};
+
+}  // namespace
+
+class ResultsWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void scoresFromTheMainWindow_data() {
+        QTest::addColumn<QString>("key");  // file of examples/exam, or JSON written for the test
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("students");
+        QTest::addColumn<int>("items");
+        QTest::newRow("the example's key")
+            << u"key.json"_s << u"30 kayıt, 29 öğrenci puanlandı, 1 kayıt puanlanmadı."_s << 30
+            << 160;
+        QTest::newRow("a key one letter short")
+            << uR"({"student": {"booklet": "Kitapçık"}, "tests": [{"name": "Türkçe",
+                   "keys": {"A": "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCD"}}]})"_s
+            << u"test \"Türkçe\", booklet A: the key has 39 letters"_s << 0 << 0;
+    }
+
+    void scoresFromTheMainWindow() {
+        QFETCH(QString, key);
+        QTemporaryDir home;
+        QVERIFY(Copy(kExamples + u"/exam/SINAV.fmt"_s, home.filePath(u"SINAV.fmt"_s)));
+        QVERIFY(Copy(kExamples + u"/exam/sekonic.ini"_s, home.filePath(u"sekonic.ini"_s)));
+        const QString data = home.filePath(u"SINAV.dat"_s);
+        QVERIFY(WriteExampleData(data));
+        QString keyPath = kExamples + u"/exam/"_s + key;
+        if (key.startsWith(u'{')) {
+            keyPath = home.filePath(u"bad.json"_s);
+            QFile file(keyPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(key.toUtf8());
+        }
+
+        test::ScriptedOperator op;
+        WindowOptions options;
+        options.home = home.path();
+        options.stack = home.filePath(u"hopper"_s);
+        options.op = &op;
+        options.webPages = false;
+        MainWindow window(options);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* combo = window.findChild<QComboBox*>(u"Combo1"_s);
+        QVERIFY(combo);
+        combo->setEditText(u"SINAV"_s);
+
+        Click(window.findChild<QPushButton*>(u"ResultsButton"_s));
+        ResultsWindow* results = window.resultsWindow();
+        QVERIFY(results);
+        QVERIFY(results->isVisible());
+        const Controls ui(results);
+        // The layout chosen in the main window is filled in.
+        QCOMPARE(ui.LayoutEdit->text(), home.filePath(u"SINAV.fmt"_s));
+        QTest::keyClicks(ui.DataEdit, data);
+        QStringList asked;
+        results->chooseFile = [&](const QString& caption, const QString&, const QString& filter) {
+            asked << caption + u" "_s + filter;
+            return keyPath;
+        };
+        Click(ui.ChooseKey);
+        QCOMPARE(asked, QStringList{u"Cevap anahtarı *.json"_s});
+        QCOMPARE(ui.KeyEdit->text(), keyPath);
+        Click(ui.ScoreButton);
+
+        QFETCH(QString, message);
+        QVERIFY2(ui.Message->text().contains(message), qPrintable(ui.Message->text()));
+        QTEST(ui.StudentTable->model()->rowCount(), "students");
+        QTEST(ui.ItemTable->model()->rowCount(), "items");
+        QFETCH(int, students);
+        QCOMPARE(ui.WriteButton->isEnabled(), students > 0);
+        if (students == 0) {
+            QCOMPARE(ui.Histogram->test(), nullptr);
+            return;
+        }
+        QCOMPARE(ui.StudentTable->model()->headerData(0, Qt::Horizontal).toString(),
+                 u"Öğrenci No"_s);
+        QCOMPARE(ui.StudentTable->model()->index(0, 1).data().toString(), u"AYŞE YILMAZ"_s);
+        // Cancelled question 7 of Türkçe: no p, no r.
+        QCOMPARE(ui.ItemTable->model()->index(6, 3).data().toString(), QString());
+        QCOMPARE(ui.ItemTable->model()->index(6, 12).data().toString(), u"iptal"_s);
+
+        // The histogram of the test chosen, drawn on screen.
+        QTabBar* tabs = ui.Tabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        QCOMPARE(ui.Tabs->currentIndex(), 2);
+        QCOMPARE(ui.Histogram->test()->name, u"Türkçe"_s);
+        ui.TestChoice->setCurrentIndex(1);
+        QCOMPARE(ui.Histogram->test()->name, u"Matematik"_s);
+        QVERIFY(ui.TestSummary->text().contains(u"KR-20"_s));
+        const QImage picture = ui.Histogram->grab().toImage();
+        int bar = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2)
+                bar += picture.pixelColor(x, y) == QColor(70, 110, 170) ? 1 : 0;
+        QVERIFY2(bar > 200, qPrintable(QString::number(bar)));
+
+        // The files, with points as the decimal mark.
+        ui.DecimalChoice->setCurrentIndex(1);
+        const QString out = home.filePath(u"sonuc"_s);
+        results->chooseFolder = [&](const QString&, const QString&) { return out; };
+        Click(ui.WriteButton);
+        QVERIFY2(ui.Message->text().startsWith(u"Yazıldı"_s), qPrintable(ui.Message->text()));
+        QFile csv(out + u"/results.csv"_s);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(u"\r\n"_s);
+        QVERIFY(lines[1].startsWith(u"2024000101;AYŞE YILMAZ;B;7;33;0;-1.25;"_s));
+        QVERIFY(QFile::exists(out + u"/items.csv"_s));
+        QVERIFY(QFile::exists(out + u"/report.pdf"_s));
+
+        Click(ui.CloseButton);
+        QVERIFY(!results->isVisible());
+    }
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "test_results_window.moc"
