@@ -16,9 +16,12 @@ StackReader OpenStackReader(const QString& folder) {
     StackReader result;
     bool sheets = false;
     bool pages = false;
-    QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::Hidden);
+    // Entries of every kind: one that is no readable file is still a sheet or a page, told to
+    // the operator when it is fed. "._" files are what other systems leave beside each file.
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext() && !(sheets && pages)) {
         const QString name = it.nextFileInfo().fileName();
+        if (name.startsWith(u"._"_s)) continue;
         if (name.endsWith(u".sheet"_s)) sheets = true;
         if (IsPageImageName(name)) pages = true;
     }
