@@ -1,7 +1,8 @@
 #include "simulated_reader.h"
 
+#include "layout/folder_names.h"
+
 #include <QDir>
-#include <QDirIterator>
 
 #include <algorithm>
 #include <cstring>
@@ -72,15 +73,12 @@ bool SimulatedReader::ListStack(const QString& folder, QStringList& entries, QSt
         error = u"the stack folder %1 does not exist"_s.arg(folder);
         return false;
     }
-    // Names only: a stack of thousands of sheets is read one file at a time.
-    // QDirIterator keeps no file information per entry, unlike QDir::entryList. Entries of
-    // every kind, so that a sheet that is no readable file is told when it is fed.
-    QDirIterator it(folder, {u"*.sheet"_s},
-                    QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString name = it.nextFileInfo().fileName();
-        if (!name.startsWith(u"._"_s)) entries.append(name);
-    }
+    // Names only: a stack of thousands of sheets is read one file at a time. Entries of every
+    // kind, so that a sheet that is no readable file is told when it is fed.
+    QStringList names;
+    if (!ListFolderNames(folder, names, error)) return false;
+    for (const QString& name : names)
+        if (name.endsWith(u".sheet"_s) && !name.startsWith(u"._"_s)) entries.append(name);
     std::sort(entries.begin(), entries.end());
     return true;
 }

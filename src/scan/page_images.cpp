@@ -2,11 +2,11 @@
 
 #include "device/simulated_reader.h"
 #include "device/status_table.h"
+#include "layout/folder_names.h"
 #include "layout/safe_file.h"
 #include "scan/pdf_pages.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -145,11 +145,10 @@ bool ListPageFiles(const QString& folder, QStringList& files, QString& error) {
         error = u"the stack folder %1 does not exist"_s.arg(folder);
         return false;
     }
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString name = it.nextFileInfo().fileName();
+    QStringList names;
+    if (!ListFolderNames(folder, names, error)) return false;
+    for (const QString& name : names)
         if (IsPageImageName(name) && !name.startsWith(u"._"_s)) files.append(name);
-    }
     std::sort(files.begin(), files.end());
     return true;
 }
