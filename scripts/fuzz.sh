@@ -4,13 +4,15 @@
 # the input that found it is left in build-fuzz/findings/TARGET/.
 #   scripts/fuzz.sh fuzz_layout 600
 # Targets: fuzz_layout fuzz_sheet_file fuzz_settings fuzz_reader_conf fuzz_earlier_records
+#          fuzz_page_reader
 #   scripts/fuzz.sh all 60          # each target in turn
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:?target}
 seconds=${2:-60}
 if [ "$target" = all ]; then
-    for t in fuzz_layout fuzz_sheet_file fuzz_settings fuzz_reader_conf fuzz_earlier_records; do
+    for t in fuzz_layout fuzz_sheet_file fuzz_settings fuzz_reader_conf fuzz_earlier_records \
+             fuzz_page_reader; do
         echo "== $t, $seconds s"
         log="$root/build-fuzz/$t.log"
         mkdir -p "$root/build-fuzz"
@@ -50,6 +52,7 @@ case $target in
             [ -f "$f" ] && cp "$f" "$seeds/$(basename "$(dirname "$f")").conf"
         done ;;
     fuzz_earlier_records) ;;
+    fuzz_page_reader) ;;  # page files of each format: fuzz/seeds/fuzz_page_reader/
     *) echo "unknown target: $target" >&2; exit 2 ;;
 esac
 [ -d "$root/fuzz/seeds/$target" ] && cp "$root/fuzz/seeds/$target"/* "$seeds"/

@@ -68,6 +68,24 @@ class CliReadTest : public QObject {
   private slots:
     void init() { MakeHome(3); }
 
+    // A run that appends counts its own sheets in its progress, as in its last line; the
+    // earlier records are told once at the start.
+    void progressCountsThisRunOnly() {
+        home->Write(u"answers"_s, "no\n");
+        QCOMPARE(RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)})).exitCode, 0);
+        home->Write(u"answers"_s, "yes\nno\n");
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QList<QByteArray> progress;
+        for (const QByteArray& line : r.out.split('\n'))
+            if (line.startsWith("sheets saved: ") || line.startsWith("earlier")) progress << line;
+        QCOMPARE(progress,
+                 (QList<QByteArray>{"earlier records in the data file: 3",
+                                    "sheets saved: 1, rejected: 0", "sheets saved: 2, rejected: 0",
+                                    "sheets saved: 3, rejected: 0"}));
+        QVERIFY(r.out.contains("; sheets saved: 3, rejected: 0,"));
+    }
+
     void readsTheStackAndWritesTheTranscript() {
         home->Write(u"answers"_s, "no\n");
         const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));

@@ -158,6 +158,23 @@ class ScannedReaderTest : public QObject {
         QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
+    // Pages put into the folder after the tray ran out (the operator refilled it, or starts a
+    // new run) are fed after the others, every page of a multi-page file in turn.
+    void pagesAddedLaterAreFed() {
+        QTemporaryDir dir;
+        const QDir stack(dir.path());
+        const cv::Mat white = WhitePage();
+        QVERIFY(cv::imwrite(stack.filePath(u"b.png"_s).toStdString(), white));
+        StackReader opened = OpenStackReader(dir.path());
+        QVERIFY2(opened.error.isEmpty(), qPrintable(opened.error));
+        QCOMPARE(FeedAll(*opened.reader), (QStringList{u"b.png 41130001"_s, u"empty"_s}));
+        QVERIFY(cv::imwrite(stack.filePath(u"a.png"_s).toStdString(), white));
+        QVERIFY(cv::imwritemulti(stack.filePath(u"c.tif"_s).toStdString(),
+                                 std::vector<cv::Mat>{white, white}));
+        QCOMPARE(FeedAll(*opened.reader), (QStringList{u"a.png 41130001"_s, u"c.tif#1 41130001"_s,
+                                                       u"c.tif#2 41130001"_s, u"empty"_s}));
+    }
+
     void stackFoldersPickTheirReader_data() {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<int>("reader");  // 0 simulated, 1 scanned, -1 refused

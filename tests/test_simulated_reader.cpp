@@ -135,6 +135,70 @@ class SimulatedReaderTest : public QObject {
         QCOMPARE(code[3], 0);
     }
 
+    // The operator refills the tray (or starts a new run) after putting sheets into the
+    // stack folder: the reader looks at the folder again when it runs out, and feeds the new
+    // sheets after those it had, each once. Entries that are no readable sheet file are fed
+    // and told, never passed over; "._" files are no sheets.
+    void sheetsAddedLaterAreFed_data() {
+        QTest::addColumn<QStringList>("first");  // in the folder at the start
+        QTest::addColumn<int>("fedBefore");      // sheets fed before the others are added
+        QTest::addColumn<bool>("emptyFirst");    // the tray was found empty before that
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("fed");
+        QTest::newRow("after the tray ran out")
+            << QStringList{u"b.sheet"_s} << 1 << true << QStringList{u"c.sheet"_s, u"a.sheet"_s}
+            << QStringList{u"empty"_s, u"a.sheet 0"_s, u"c.sheet 0"_s, u"empty"_s};
+        QTest::newRow("while sheets were left")
+            << QStringList{u"a.sheet"_s, u"c.sheet"_s} << 1 << false
+            << QStringList{u"b.sheet"_s, u"d.sheet"_s}
+            << QStringList{u"c.sheet 0"_s, u"b.sheet 0"_s, u"d.sheet 0"_s, u"empty"_s};
+        QTest::newRow("into an empty folder")
+            << QStringList{} << 0 << true << QStringList{u"a.sheet"_s}
+            << QStringList{u"empty"_s, u"a.sheet 0"_s, u"empty"_s};
+        QTest::newRow("a folder and a hidden copy among them")
+            << QStringList{u"a.sheet"_s} << 1 << true << QStringList{u"b.sheet/"_s, u"._c.sheet"_s}
+            << QStringList{u"empty"_s, u"b.sheet 40120001"_s, u"empty"_s};
+    }
+    void sheetsAddedLaterAreFed() {
+        QFETCH(QStringList, first);
+        QFETCH(int, fedBefore);
+        QFETCH(bool, emptyFirst);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, fed);
+        QTemporaryDir dir;
+        const QDir stack(dir.path());
+        auto put = [&](const QStringList& names) {
+            for (const QString& name : names) {
+                if (name.endsWith(u'/'))
+                    QVERIFY(stack.mkdir(name.chopped(1)));
+                else
+                    QVERIFY(WriteFile(stack.filePath(name), "lines 60\n"));
+            }
+        };
+        put(first);
+        SimulatedReader reader;
+        QVERIFY2(reader.Load(dir.path()), qPrintable(reader.errorString()));
+        for (int i = 0; i < fedBefore; ++i) {
+            reader.OMR_FeedSheet();
+            QCOMPARE(reader.OMR_GetStatus(), 0u);
+        }
+        QStringList got;
+        auto feed = [&] {
+            if (reader.OMR_FeedSheet() != 0) {
+                got << u"empty"_s;
+                return false;
+            }
+            got << u"%1 %2"_s.arg(reader.journal().entries().last().fileName)
+                       .arg(QString::number(reader.OMR_GetStatus(), 16).toUpper());
+            return true;
+        };
+        if (emptyFirst) QVERIFY(!feed());
+        put(added);
+        for (int i = 0; i < 10 && feed(); ++i) {
+        }
+        QCOMPARE(got, fed);
+    }
+
     void journalFileGrowsSheetBySheet() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"journal.txt"_s);

@@ -12,18 +12,21 @@ void CliRunView::ShowEarlierRecords(int count, const QString&) {
 
 void CliRunView::ShowSheetCount(int count) {
     const bool changed = sheets_ >= 0 && count != sheets_;
+    if (sheets_ < 0) sheetsBefore_ = count;
     sheets_ = count;
     if (changed) Print();
 }
 
 void CliRunView::ShowRejectCount(int count) {
     const bool changed = rejects_ >= 0 && count != rejects_;
+    if (rejects_ < 0) rejectsBefore_ = count;
     rejects_ = count;
     if (changed) Print();
 }
 
 void CliRunView::Print() {
-    std::printf("sheets saved: %d, rejected: %d\n", sheets_, rejects_);
+    std::printf("sheets saved: %d, rejected: %d\n", sheets_ - sheetsBefore_,
+                rejects_ - rejectsBefore_);
     std::fflush(stdout);
 }
 

@@ -4,7 +4,8 @@
 
 namespace varmok::cli {
 
-// Prints a run's progress: one line per sheet saved or rejected.
+// Prints a run's progress: one line per sheet saved or rejected, counting the sheets of this
+// run only (the window's counter includes the earlier records a run appends to).
 class CliRunView : public RunView {
   public:
     void SetRunning(bool) override {}
@@ -21,6 +22,8 @@ class CliRunView : public RunView {
     void Print();
     int sheets_ = -1;
     int rejects_ = -1;
+    int sheetsBefore_ = 0;  // the counts first shown, before the run read a sheet
+    int rejectsBefore_ = 0;
 };
 
 }  // namespace varmok::cli

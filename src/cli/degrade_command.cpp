@@ -1,5 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
+#include "layout/safe_file.h"
 #include "scan/page_degrader.h"
 #include "scan/page_images.h"
 
@@ -92,6 +93,10 @@ int RunDegradeCommand(const QStringList& arguments) {
     d.upsideDown = parser.isSet(u"upside-down"_s);
 
     const QString in = parser.value(u"in"_s);
+    if (const QString reason = NotPlainFileReason(in, true); !reason.isEmpty()) {
+        PrintError(reason);
+        return kBadInput;
+    }
     if (!QFileInfo(in).isFile()) {
         PrintError(u"%1 does not exist"_s.arg(in));
         return kBadInput;

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
+#include "layout/safe_file.h"
 #include "layout/sheet_file.h"
 #include "scan/form_geometry.h"
 #include "scan/page_images.h"
@@ -71,14 +72,28 @@ int RunScanCommand(const QStringList& arguments) {
     }
 
     const PageName front = PageOf(parser.value(u"page"_s));
-    SheetFileResult read = ScannedPageReader::ReadPage(front.file, front.page, geometry, 0);
+    const std::optional<PageName> back =
+        parser.isSet(u"back"_s) ? std::optional(PageOf(parser.value(u"back"_s))) : std::nullopt;
+    // What is no page file at all is bad input; a page file that cannot be read is a sheet.
+    for (const std::optional<PageName>& page : {std::optional<PageName>(front), back}) {
+        if (!page) continue;
+        bool exists = false;
+        QString reason = NotPlainFileReason(page->file, true, Links::Follow, &exists);
+        if (reason.isEmpty() && !exists) reason = u"%1 does not exist"_s.arg(page->file);
+        if (!reason.isEmpty()) {
+            PrintError(reason);
+            return kBadInput;
+        }
+    }
+
+    PageLoader loader;
+    SheetFileResult read = ScannedPageReader::ReadPage(loader, front.file, front.page, geometry, 0);
     SheetImage sheet = read.sheet;
     QString error = read.error;
-    const bool withBack = parser.isSet(u"back"_s);
+    const bool withBack = back.has_value();
     if (withBack && read.ok()) {
-        const PageName back = PageOf(parser.value(u"back"_s));
         const SheetFileResult backRead =
-            ScannedPageReader::ReadPage(back.file, back.page, geometry, 1);
+            ScannedPageReader::ReadPage(loader, back->file, back->page, geometry, 1);
         sheet.back = backRead.sheet.front;
         if (!backRead.ok()) {
             error = backRead.error;

@@ -29,12 +29,20 @@ QString ReaderCheckListText(bool english) {
 QString ConnectionFaultText() { return u"Bağlantı Hatası"_s; }
 
 QString StatusQuestionText(std::uint32_t code, bool english) {
+    return StatusQuestionText(code, english, QString());
+}
+
+QString StatusQuestionText(std::uint32_t code, bool english, const QString& sheetName) {
     QString text;
     if (const StatusEntry* entry = FindStatusEntry(code))
         text = entry->text(english).toString();
     else
         text = StatusCodeText(code) + (english ? u" error"_s : u" nolu hata"_s);
     text += kCr;
+    if (!sheetName.isEmpty()) {
+        text += sheetName;
+        text += kCr;
+    }
     text += english ? u"Continue?"_s : u"Devam edilecek mi?"_s;
     return text;
 }

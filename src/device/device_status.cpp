@@ -27,10 +27,11 @@ Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettin
 
 StatusOutcome OmrDevice::HandleDeviceStatus(std::uint32_t code) {
     bool asked = false;
-    return HandleStatus(code, false, asked);
+    return HandleStatus(code, false, asked, true);
 }
 
-StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& asked) {
+StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& asked,
+                                      bool aboutSheet) {
     asked = false;
     if (code == 0) return StatusOutcome::Proceed;
 
@@ -45,8 +46,10 @@ StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& as
         case Decision::Ask:
             asked = true;
             // Only an explicit No stops: a box that could not be shown goes on.
-            if (operator_.AskYesNo(StatusQuestionText(code, settings_.english()), kProgramTitle,
-                                   MessageIcon::None) == Answer::No)
+            if (operator_.AskYesNo(
+                    StatusQuestionText(code, settings_.english(),
+                                       aboutSheet ? api_.UnreadSheetName() : QString()),
+                    kProgramTitle, MessageIcon::None) == Answer::No)
                 outcome = StatusOutcome::Stop;
             break;
     }

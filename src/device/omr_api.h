@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -62,6 +63,11 @@ class OmrApi {
     // then delivered), `buffer` 17 bytes.
     virtual std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
                                             std::uint8_t* buffer) = 0;
+
+    // Not one of the reader's operations: the file the sheet inside came from when the reader
+    // could not read it (a page file, a sheet file), so that the operator's question can name
+    // it. A hardware reader has none.
+    virtual QString UnreadSheetName() { return {}; }
 };
 
 }  // namespace varmok

@@ -63,8 +63,10 @@ class OmrDevice {
   private:
     ConnectResult Configure();
     // `mustAsk` puts the question even where the flags would eject without one; `asked` tells
-    // whether the operator was asked.
-    StatusOutcome HandleStatus(std::uint32_t code, bool mustAsk, bool& asked);
+    // whether the operator was asked. `aboutSheet`: the code is a fed sheet's, whose file the
+    // question names when the reader could not read it.
+    StatusOutcome HandleStatus(std::uint32_t code, bool mustAsk, bool& asked,
+                               bool aboutSheet = false);
     void SendBackReadingCommand(bool on);
     void SetUpPrinter();
 

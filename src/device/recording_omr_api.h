@@ -46,6 +46,7 @@ class RecordingOmrApi : public OmrApi {
     // Called after every logged call (for transcripts).
     std::function<void(const OmrCall&)> onCall;
 
+    QString UnreadSheetName() override { return inner_ ? inner_->UnreadSheetName() : QString(); }
     std::int32_t OMR_CloseDevice() override;
     std::int32_t OMR_Reset() override;
     std::int32_t OMR_CancelError() override;

@@ -1,7 +1,8 @@
 #include "simulated_reader.h"
 
+#include "layout/folder_names.h"
+
 #include <QDir>
-#include <QDirIterator>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,7 @@ bool SimulatedReader::Load(const QString& folder) {
     error_.clear();
     conf_ = ReaderConf();
     files_.clear();
+    listed_.clear();
     next_ = 0;
     journal_.Clear();
     inside_.reset();
@@ -36,20 +38,48 @@ bool SimulatedReader::Load(const QString& folder) {
         return false;
     }
     conf_ = conf.conf;
-    if (!ListStack(folder, files_, error_)) {
-        files_.clear();
-        return false;
+    QStringList entries;
+    if (!ListStack(folder, entries, error_)) return false;
+    for (const QString& entry : entries) {
+        listed_.insert(entry);
+        files_ += SheetNamesOf(entry);
     }
     files_.squeeze();
     return true;
 }
 
-bool SimulatedReader::ListStack(const QString& folder, QStringList& names, QString&) {
-    // Names only: a stack of thousands of sheets is read one file at a time.
-    // QDirIterator keeps no file information per entry, unlike QDir::entryList.
-    QDirIterator it(folder, {u"*.sheet"_s}, QDir::Files | QDir::Readable | QDir::Hidden);
-    while (it.hasNext()) names.append(it.nextFileInfo().fileName());
-    std::sort(names.begin(), names.end());
+qsizetype SimulatedReader::Refill() {
+    if (folder_.isEmpty()) return 0;
+    QStringList entries;
+    QString error;
+    // A folder that went away leaves the stack as it was: the tray stays empty.
+    if (!ListStack(folder_, entries, error)) return 0;
+    const qsizetype before = files_.size();
+    for (const QString& entry : entries) {
+        if (listed_.contains(entry)) continue;
+        listed_.insert(entry);
+        files_ += SheetNamesOf(entry);
+    }
+    return files_.size() - before;
+}
+
+QString SimulatedReader::TakeName() {
+    if (next_ >= files_.size()) Refill();
+    return next_ < files_.size() ? files_[next_++] : QString();
+}
+
+bool SimulatedReader::ListStack(const QString& folder, QStringList& entries, QString& error) {
+    if (!QDir(folder).exists()) {
+        error = u"the stack folder %1 does not exist"_s.arg(folder);
+        return false;
+    }
+    // Names only: a stack of thousands of sheets is read one file at a time. Entries of every
+    // kind, so that a sheet that is no readable file is told when it is fed.
+    QStringList names;
+    if (!ListFolderNames(folder, names, error)) return false;
+    for (const QString& name : names)
+        if (name.endsWith(u".sheet"_s) && !name.startsWith(u"._"_s)) entries.append(name);
+    std::sort(entries.begin(), entries.end());
     return true;
 }
 
@@ -60,6 +90,12 @@ SheetFileResult SimulatedReader::TakeSheet(QString& journalName) {
 
 QString SimulatedReader::sheetError() const {
     return inside_ ? journal_.entries()[*inside_].error : QString();
+}
+
+QString SimulatedReader::UnreadSheetName() {
+    if (!inside_ || readable_) return {};
+    const JournalEntry& entry = journal_.entries()[*inside_];
+    return entry.error.isEmpty() ? QString() : entry.fileName;
 }
 
 JournalEntry* SimulatedReader::SheetInside() {
@@ -104,6 +140,8 @@ std::int32_t SimulatedReader::OMR_SetPrintString(std::int32_t line, const QByteA
 std::int32_t SimulatedReader::OMR_FeedSheet() {
     // A sheet nobody ejected leaves to the main stacker when the next one is drawn in.
     Leave(1);
+    // The operator may have put more sheets into the tray since it ran out.
+    if (next_ >= files_.size()) Refill();
     if (next_ >= files_.size()) {
         status_ = kFeedTrayEmpty;
         return 1;

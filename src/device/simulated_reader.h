@@ -6,6 +6,7 @@
 #include "device/status_table.h"
 #include "layout/sheet_file.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,11 @@ namespace varmok {
 // A reader without hardware: it feeds the sheet files (*.sheet) of a stack folder in file-name
 // order, one loaded at a time, and keeps a journal of where each sheet went and what was
 // imprinted on it. An optional reader.conf in the folder says what the reader reports about
-// itself.
+// itself. Files added to the folder later are fed after the rest: the folder is looked at
+// again whenever the stack runs out (the operator refilled the tray, or a new run starts).
+// Every entry named as a sheet is fed, also one that is no readable file (a folder, a pipe, a
+// link to nothing), so that it is told to the operator instead of being passed over; hidden
+// "._" files that other systems leave beside each file are no sheets.
 class SimulatedReader : public OmrApi {
   public:
     // Reported once the stack is used up.
@@ -46,6 +51,9 @@ class SimulatedReader : public OmrApi {
     const ReaderConf& conf() const { return conf_; }
     const QStringList& sheetFiles() const { return files_; }
     qsizetype remainingSheets() const { return files_.size() - next_; }
+    // Looks at the folder again and adds the sheets of files that were not there before, after
+    // the rest; the number added.
+    qsizetype Refill();
     const SheetJournal& journal() const { return journal_; }
     // Why the sheet in the reader could not be read; empty when it was, or when none is inside.
     QString sheetError() const;
@@ -79,17 +87,21 @@ class SimulatedReader : public OmrApi {
     std::int32_t OMR_GetBarcodeInfo(std::int16_t&, std::int16_t&) override { return 0; }
     std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
                                     std::uint8_t* buffer) override;
+    QString UnreadSheetName() override;
 
   protected:
-    // The names of the stack's sheets in feeding order (sorted file names by default); false
-    // with an error text.
-    virtual bool ListStack(const QString& folder, QStringList& names, QString& error);
+    // The names of the folder's entries that belong to the stack, sorted (*.sheet by default);
+    // false with an error text when the folder cannot be listed.
+    virtual bool ListStack(const QString& folder, QStringList& entries, QString& error);
+    // The sheet names one entry gives, in feeding order (the entry itself by default).
+    virtual QStringList SheetNamesOf(const QString& entry) { return {entry}; }
     // Takes the next sheet off the stack (at least one name is left) and tells what the reader
     // reports for it and its name in the journal. An unreadable sheet comes back with its
     // reason and, in sheet.status, the status to report (the extract error when 0).
     virtual SheetFileResult TakeSheet(QString& journalName);
-    // The next name of the stack, or an empty text when none is left.
-    QString TakeName() { return next_ < files_.size() ? files_[next_++] : QString(); }
+    // The next name of the stack, or an empty text when none is left even after looking at the
+    // folder again.
+    QString TakeName();
     const QString& folder() const { return folder_; }
 
   private:
@@ -101,6 +113,7 @@ class SimulatedReader : public OmrApi {
     QString error_;
     ReaderConf conf_;
     QStringList files_;
+    QSet<QString> listed_;  // the entries whose sheets are in files_
     qsizetype next_ = 0;
     SheetJournal journal_;
     std::optional<qsizetype> inside_;  // journal index of the sheet in the reader

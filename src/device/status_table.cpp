@@ -113,14 +113,26 @@ constexpr std::array kStatusTable = {
 
 static_assert(kStatusTable.size() == 87);
 
+// clang-format off
+constexpr std::array kPageFileStatusTable = {
+    StatusEntry{kStatusPageTooLarge, u"Sayfa çok büyük", u"Page too large", yes, no},
+    StatusEntry{kStatusPageTooSmall, u"Sayfa çok küçük", u"Page too small", yes, no},
+};
+// clang-format on
+
 }  // namespace
 
 std::span<const StatusEntry> StatusTable() { return kStatusTable; }
 
+std::span<const StatusEntry> PageFileStatusTable() { return kPageFileStatusTable; }
+
 const StatusEntry* FindStatusEntry(std::uint32_t code) {
-    const auto it = std::find_if(kStatusTable.begin(), kStatusTable.end(),
-                                 [code](const StatusEntry& e) { return e.code == code; });
-    return it == kStatusTable.end() ? nullptr : &*it;
+    const auto matches = [code](const StatusEntry& e) { return e.code == code; };
+    const auto it = std::find_if(kStatusTable.begin(), kStatusTable.end(), matches);
+    if (it != kStatusTable.end()) return &*it;
+    const auto page =
+        std::find_if(kPageFileStatusTable.begin(), kPageFileStatusTable.end(), matches);
+    return page == kPageFileStatusTable.end() ? nullptr : &*page;
 }
 
 QString StatusCodeText(std::uint32_t code) { return QString::number(code, 16).toUpper(); }

@@ -11,6 +11,11 @@ namespace varmok {
 // The status of an empty feed tray, which every part that feeds sheets looks for.
 inline constexpr std::uint32_t kStatusFeedTrayEmpty = 0x40110000;
 
+// Statuses of a reader of page files (scanned pages) that a hardware reader never reports: a
+// page beyond the pixel limit, and a page too small to hold a form.
+inline constexpr std::uint32_t kStatusPageTooLarge = 0x40150001;
+inline constexpr std::uint32_t kStatusPageTooSmall = 0x40150002;
+
 // One reader status code with its texts and the two flags that decide whether it is asked.
 struct StatusEntry {
     std::uint32_t code;
@@ -28,6 +33,9 @@ struct StatusEntry {
 
 // Every status code the reader is known to report, in families.
 std::span<const StatusEntry> StatusTable();
+
+// The statuses only a reader of page files reports; FindStatusEntry finds them too.
+std::span<const StatusEntry> PageFileStatusTable();
 
 // The row of `code`, or nullptr when it has none.
 const StatusEntry* FindStatusEntry(std::uint32_t code);

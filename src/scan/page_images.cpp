@@ -1,14 +1,16 @@
 #include "page_images.h"
 
-#include <QDirIterator>
+#include "device/simulated_reader.h"
+#include "device/status_table.h"
+#include "layout/folder_names.h"
+#include "layout/safe_file.h"
+#include "scan/pdf_pages.h"
+
+#include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
-#include <QPdfDocument>
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
-
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +21,10 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr double kMmPerInch = 25.4;
-// An A3 page at 600 dpi, with room to spare.
-constexpr double kMaxPagePixels = 120e6;
+// PDF pages are drawn at 200 dpi unless a coarser scale is asked for.
+constexpr double kPdfPixelsPerMm = 200 / kMmPerInch;
+// Enough of a file's start to tell its format.
+constexpr qsizetype kHeadBytes = 1024;
 
 enum class PageFileType { Other, Raster, Tiff, Pdf };
 
@@ -31,11 +35,6 @@ PageFileType TypeOf(const QString& fileName) {
     if (suffix == u"tif"_s || suffix == u"tiff"_s) return PageFileType::Tiff;
     if (suffix == u"pdf"_s) return PageFileType::Pdf;
     return PageFileType::Other;
-}
-
-bool IsJpeg(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    return suffix == u"jpg"_s || suffix == u"jpeg"_s;
 }
 
 // Scanners do not always record their resolution, so it is told from the page's size: the
@@ -50,76 +49,84 @@ double PixelsPerMmOfPage(int width, int height) {
                                                                       : longSide / 279.4;
 }
 
-int PdfPageCount(const QString& path) {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None) return 0;
-    return document.pageCount();
+// The JPEG scale denominator that decodes at the smallest scale still fine enough.
+int JpegDenominator(double minPixelsPerMm, int width, int height) {
+    if (minPixelsPerMm <= 0) return 1;
+    const double full = PixelsPerMmOfPage(width, height);
+    for (int denominator : {8, 4, 2})
+        if (full / denominator >= minPixelsPerMm) return denominator;
+    return 1;
 }
 
-LoadedPage LoadPdfPage(const QString& path, int page, double minPixelsPerMm) {
+// The first bytes of a plain file; empty with `error` when it is none.
+QByteArray ReadHead(const QString& path, QString& error) {
+    const int fd = OpenPlainFile(path, O_RDONLY, true, error);
+    if (fd < 0) return {};
+    QByteArray head(kHeadBytes, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, std::size_t(head.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
+    return head;
+}
+
+QString PageText(const QString& what, int page) {
+    return page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(what) : what;
+}
+
+LoadedPage Unreadable(const QString& error,
+                      std::uint32_t status = SimulatedReader::kUnreadableSheet) {
     LoadedPage result;
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None) {
-        result.error = u"%1 is not a readable PDF file"_s.arg(path);
-        return result;
-    }
-    if (page < 0 || page >= document.pageCount()) {
-        result.error = u"%1 has no page %2"_s.arg(path).arg(page + 1);
-        return result;
-    }
-    // Rendered only as finely as the marks need.
-    const double pixelsPerMm =
-        minPixelsPerMm > 0 ? std::max(minPixelsPerMm, 4.0) : 200 / kMmPerInch;
-    const QSizeF points = document.pagePointSize(page);
-    const QSize size(
-        std::max(1, int(std::lround(points.width() / 72 * kMmPerInch * pixelsPerMm))),
-        std::max(1, int(std::lround(points.height() / 72 * kMmPerInch * pixelsPerMm))));
-    // A page the size of a poster is no form; it would only eat the memory.
-    if (double(size.width()) * size.height() > kMaxPagePixels) {
-        result.error = u"page %1 of %2 is too large for a form"_s.arg(page + 1).arg(path);
-        return result;
-    }
-    QImage image = document.render(page, size);
-    if (image.isNull()) {
-        result.error = u"page %1 of %2 cannot be rendered"_s.arg(page + 1).arg(path);
-        return result;
-    }
-    // PDF pages are transparent where nothing is drawn: paper is white.
-    QImage paper(image.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    {
-        QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < argb.height(); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            auto* to = reinterpret_cast<QRgb*>(paper.scanLine(y));
-            for (int x = 0; x < argb.width(); ++x) {
-                const QRgb p = from[x];
-                const int a = qAlpha(p);
-                to[x] = qRgb(qRed(p) + 255 - a, qGreen(p) + 255 - a, qBlue(p) + 255 - a);
-            }
-        }
-    }
-    const QImage grey = paper.convertToFormat(QImage::Format_Grayscale8);
-    result.grey =
-        cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
-                static_cast<std::size_t>(grey.bytesPerLine()))
-            .clone();
-    result.pixelsPerMm = pixelsPerMm;
+    result.error = error;
+    result.status = status;
     return result;
 }
 
-// The IMREAD flag that decodes a JPEG at the smallest scale still fine enough.
-int ReducedJpegFlag(const QString& path, double minPixelsPerMm) {
-    if (minPixelsPerMm <= 0) return cv::IMREAD_GRAYSCALE;
-    const QSize size = QImageReader(path).size();
-    if (!size.isValid()) return cv::IMREAD_GRAYSCALE;
-    const double full = PixelsPerMmOfPage(size.width(), size.height());
-    if (full / 4 >= minPixelsPerMm) return cv::IMREAD_REDUCED_GRAYSCALE_4;
-    if (full / 2 >= minPixelsPerMm) return cv::IMREAD_REDUCED_GRAYSCALE_2;
-    return cv::IMREAD_GRAYSCALE;
+LoadedPage FromDecoded(DecodedImage decoded, const QString& what, int page) {
+    if (decoded.tooLarge)
+        return Unreadable(PageText(what, page) + u" is too large: "_s + decoded.error,
+                          kStatusPageTooLarge);
+    if (!decoded.ok() || decoded.grey.empty())
+        return Unreadable(PageText(what, page) + u" is not a readable image: "_s + decoded.error);
+    LoadedPage result;
+    result.grey = std::move(decoded.grey);
+    result.reduced = decoded.reduced;
+    result.pixelsPerMm = PixelsPerMmOfPage(result.grey.cols, result.grey.rows);
+    return result;
+}
+
+// A PNG or JPEG page from its bytes.
+LoadedPage DecodeRaster(const QByteArray& bytes, PageFormat format, const QString& what,
+                        double minPixelsPerMm, std::int64_t maxPixels) {
+    const JpegScaleChoice scale = [minPixelsPerMm](int width, int height) {
+        return JpegDenominator(minPixelsPerMm, width, height);
+    };
+    return FromDecoded(format == PageFormat::Png ? DecodePng(bytes, maxPixels)
+                                                 : DecodeJpeg(bytes, maxPixels, scale),
+                       what, 0);
+}
+
+LoadedPage NotAnImage(const QString& what) {
+    return Unreadable(what + u" is not a readable image (no PNG, JPEG, TIFF or PDF data)"_s);
 }
 
 }  // namespace
+
+PageFormat FormatOfBytes(const QByteArray& head) {
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return PageFormat::Png;
+    if (head.startsWith("\xff\xd8\xff")) return PageFormat::Jpeg;
+    if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
+        head.startsWith(QByteArray("II+\0", 4)) || head.startsWith(QByteArray("MM\0+", 4)))
+        return PageFormat::Tiff;
+    // PDF readers look for the header anywhere in the first kilobyte.
+    if (head.left(kHeadBytes).contains("%PDF-")) return PageFormat::Pdf;
+    return PageFormat::Unknown;
+}
 
 bool IsPageImageName(const QString& fileName) { return TypeOf(fileName) != PageFileType::Other; }
 
@@ -133,71 +140,122 @@ PageName SplitPageName(const QString& name) {
     return {name, 0};
 }
 
-bool ListPageImages(const QString& folder, QStringList& pages, QString& error) {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::Hidden);
-    while (it.hasNext()) {
-        const QString name = it.nextFileInfo().fileName();
-        if (IsPageImageName(name)) files.append(name);
-    }
+bool ListPageFiles(const QString& folder, QStringList& files, QString& error) {
     if (!QFileInfo(folder).isDir()) {
         error = u"the stack folder %1 does not exist"_s.arg(folder);
         return false;
     }
+    QStringList names;
+    if (!ListFolderNames(folder, names, error)) return false;
+    for (const QString& name : names)
+        if (IsPageImageName(name) && !name.startsWith(u"._"_s)) files.append(name);
     std::sort(files.begin(), files.end());
-    for (const QString& file : files) pages += PagesOf(QDir(folder).filePath(file));
     return true;
 }
 
-QStringList PagesOf(const QString& path) {
+TiffPages* PageLoader::Tiff(const QString& path, QString& error) {
+    if (tiff_.isOpen() && tiff_.path() == path) return &tiff_;
+    error = tiff_.Open(path);
+    return error.isEmpty() ? &tiff_ : nullptr;
+}
+
+QStringList PageLoader::PagesOf(const QString& path) {
     const QString file = QFileInfo(path).fileName();
+    if (!NotPlainFileReason(path, true).isEmpty() || !QFileInfo(path).isFile()) return {file};
+    QString error;
     int count = 1;
-    // A file whose pages cannot be counted stays one page, reported unreadable when fed.
-    if (TypeOf(file) == PageFileType::Tiff) {
-        try {
-            count = static_cast<int>(cv::imcount(path.toStdString(), cv::IMREAD_GRAYSCALE));
-        } catch (const cv::Exception&) {
-            count = 1;
-        }
-    } else if (TypeOf(file) == PageFileType::Pdf) {
-        count = PdfPageCount(path);
+    const PageFormat format = FormatOfBytes(ReadHead(path, error));
+    if (format == PageFormat::Tiff) {
+        if (TiffPages* tiff = Tiff(path, error)) count = tiff->count();
+    } else if (format == PageFormat::Pdf) {
+        count = PdfPageCount(path, error);
     }
-    if (count <= 1) return {file};
+    // A file of too many pages is refused whole when it is fed.
+    if (count <= 1 || count > kMaxPagesPerFile) return {file};
     QStringList pages;
+    pages.reserve(count);
     for (int p = 1; p <= count; ++p) pages.append(file + u'#' + QString::number(p));
     return pages;
 }
 
-LoadedPage LoadPage(const QString& path, int page, double minPixelsPerMm) {
-    LoadedPage result;
-    if (!QFileInfo(path).isFile()) {
-        result.error = u"%1 does not exist"_s.arg(path);
-        return result;
-    }
-    const PageFileType type = TypeOf(path);
-    if (type == PageFileType::Pdf) return LoadPdfPage(path, page, minPixelsPerMm);
-    const std::string file = path.toStdString();
-    try {
-        if (type == PageFileType::Tiff && page > 0) {
-            std::vector<cv::Mat> pages;
-            if (cv::imreadmulti(file, pages, page, 1, cv::IMREAD_GRAYSCALE) && !pages.empty())
-                result.grey = pages.front();
-        } else {
-            const int flags =
-                IsJpeg(path) ? ReducedJpegFlag(path, minPixelsPerMm) : cv::IMREAD_GRAYSCALE;
-            result.grey = cv::imread(file, flags);
+LoadedPage PageLoader::Load(const QString& path, int page, double minPixelsPerMm) {
+    // A name that is no valid text cannot be opened by the name it was listed with.
+    if (QFileInfo(path).fileName().contains(QChar::ReplacementCharacter))
+        return Unreadable(u"%1 cannot be opened: its name is not valid UTF-8 text"_s.arg(path));
+    bool exists = false;
+    if (const QString reason = NotPlainFileReason(path, true, Links::Follow, &exists);
+        !reason.isEmpty())
+        return Unreadable(reason);
+    if (!exists) return Unreadable(u"%1 does not exist"_s.arg(path));
+    QString error;
+    const QByteArray head = ReadHead(path, error);
+    if (!error.isEmpty()) return Unreadable(error);
+    switch (FormatOfBytes(head)) {
+        case PageFormat::Pdf: {
+            const double pixelsPerMm =
+                minPixelsPerMm > 0 ? std::max(minPixelsPerMm, 4.0) : kPdfPixelsPerMm;
+            DecodedImage rendered = RenderPdfPage(path, page, pixelsPerMm, kMaxPagePixels);
+            if (!rendered.ok() && !rendered.tooLarge)
+                return Unreadable(PageText(path, page) + u" is not a readable PDF page: "_s +
+                                  rendered.error);
+            LoadedPage result = FromDecoded(std::move(rendered), path, page);
+            result.pixelsPerMm = pixelsPerMm;
+            result.reduced = pixelsPerMm < kPdfPixelsPerMm;
+            return result;
         }
-    } catch (const cv::Exception&) {
-        result.grey.release();
+        case PageFormat::Tiff: {
+            TiffPages* tiff = Tiff(path, error);
+            if (!tiff) return Unreadable(path + u" is not a readable image: "_s + error);
+            if (tiff->count() > kMaxPagesPerFile)
+                return Unreadable(u"%1 has more than %2 pages"_s.arg(path).arg(kMaxPagesPerFile));
+            return FromDecoded(tiff->Read(page, kMaxPagePixels), path, page);
+        }
+        case PageFormat::Png:
+        case PageFormat::Jpeg: {
+            if (QFileInfo(path).size() > kMaxPageFileBytes)
+                return Unreadable(
+                    u"%1 is too large: a page file holds at most %2 bytes"_s.arg(path).arg(
+                        kMaxPageFileBytes),
+                    kStatusPageTooLarge);
+            const FileBytes bytes = ReadPlainFile(path, kMaxPageFileBytes, true);
+            if (!bytes.ok()) return Unreadable(bytes.error);
+            if (page > 0) return Unreadable(u"%1 has no page %2"_s.arg(path).arg(page + 1));
+            return DecodeRaster(bytes.bytes, FormatOfBytes(head), path, minPixelsPerMm,
+                                kMaxPagePixels);
+        }
+        case PageFormat::Unknown:
+            break;
     }
-    if (result.grey.empty() || result.grey.type() != CV_8UC1) {
-        result.grey.release();
-        result.error = page > 0 ? u"page %1 of %2 is not a readable image"_s.arg(page + 1).arg(path)
-                                : u"%1 is not a readable image"_s.arg(path);
-        return result;
+    return NotAnImage(path);
+}
+
+QStringList PagesOf(const QString& path) { return PageLoader().PagesOf(path); }
+
+LoadedPage LoadPage(const QString& path, int page, double minPixelsPerMm) {
+    return PageLoader().Load(path, page, minPixelsPerMm);
+}
+
+LoadedPage DecodePageBytes(const QByteArray& bytes, int page, double minPixelsPerMm,
+                           std::int64_t maxPixels) {
+    const QString what = u"the page file"_s;
+    switch (FormatOfBytes(bytes.left(kHeadBytes))) {
+        case PageFormat::Png:
+        case PageFormat::Jpeg:
+            if (page > 0) return Unreadable(u"the page file has no page %1"_s.arg(page + 1));
+            return DecodeRaster(bytes, FormatOfBytes(bytes.left(kHeadBytes)), what, minPixelsPerMm,
+                                maxPixels);
+        case PageFormat::Tiff: {
+            TiffPages tiff;
+            const QString error = tiff.Open(bytes);
+            if (!error.isEmpty()) return Unreadable(what + u" is not a readable image: "_s + error);
+            return FromDecoded(tiff.Read(page, maxPixels), what, page);
+        }
+        case PageFormat::Pdf:
+            return Unreadable(u"PDF pages are read from their files"_s);
+        case PageFormat::Unknown:
+            break;
     }
-    result.pixelsPerMm = PixelsPerMmOfPage(result.grey.cols, result.grey.rows);
-    return result;
+    return NotAnImage(what);
 }
 
 }  // namespace varmok

@@ -1,10 +1,13 @@
 #include "scanned_page_reader.h"
 
 #include "device/capability_word.h"
+#include "device/status_table.h"
 #include "scan/page_images.h"
 #include "scan/page_measure.h"
 
 #include <QDir>
+
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -49,34 +52,76 @@ FormGeometry FormOfPage(int width, int height) {
 SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
                                             const std::optional<FormGeometry>& geometry, int side,
                                             double minPixelsPerMm) {
+    PageLoader loader;
+    return ReadPage(loader, path, page, geometry, side, minPixelsPerMm);
+}
+
+SheetFileResult ScannedPageReader::ReadPage(PageLoader& loader, const QString& path, int page,
+                                            const std::optional<FormGeometry>& geometry, int side,
+                                            double minPixelsPerMm) {
+    auto load = [&](double scale) { return loader.Load(path, page, scale); };
+    const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
+    return MeasureLoadedPage(load(minPixelsPerMm), name, geometry, side, minPixelsPerMm, load);
+}
+
+namespace {
+
+// Scales a page down to the measured size, keeping its pixels per mm right.
+void ToMeasuredSize(LoadedPage& page) {
+    const double pixels = double(page.grey.cols) * page.grey.rows;
+    if (pixels <= double(ScannedPageReader::kMeasuredPixels)) return;
+    const double factor = std::sqrt(double(ScannedPageReader::kMeasuredPixels) / pixels);
+    const cv::Size size(std::max(1, int(page.grey.cols * factor)),
+                        std::max(1, int(page.grey.rows * factor)));
+    cv::Mat smaller;
+    cv::resize(page.grey, smaller, size, 0, 0, cv::INTER_AREA);
+    page.pixelsPerMm *= double(size.width) / page.grey.cols;
+    page.grey = smaller;
+}
+
+}  // namespace
+
+SheetFileResult ScannedPageReader::MeasureLoadedPage(
+    LoadedPage loaded, const QString& name, const std::optional<FormGeometry>& geometry, int side,
+    double minPixelsPerMm, const std::function<LoadedPage(double)>& reload) {
     SheetFileResult result;
     std::optional<FormGeometry> form = geometry;
-    auto load = [&](double scale) {
-        LoadedPage loaded = LoadPage(path, page, scale);
-        if (!loaded.ok()) return loaded;
-        if (!form) form = FormOfPage(loaded.grey.cols, loaded.grey.rows);
+    const bool pdf = name.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    // A page fit to measure, or the status that tells why it is not.
+    auto prepare = [&](LoadedPage& page) {
+        if (!page.ok()) return false;
+        if (std::min(page.grey.cols, page.grey.rows) < kMinPageSide) {
+            page.error = u"%1 is too small for a form page: %2 x %3 pixels"_s.arg(name)
+                             .arg(page.grey.cols)
+                             .arg(page.grey.rows);
+            page.status = kStatusPageTooSmall;
+            page.grey.release();
+            return false;
+        }
+        if (!form) form = FormOfPage(page.grey.cols, page.grey.rows);
         // A scan's resolution follows from the size of the page the form describes; a PDF
         // page was rendered at a known one.
-        if (geometry && !path.endsWith(u".pdf"_s, Qt::CaseInsensitive) && form->pageHeight > 0)
-            loaded.pixelsPerMm = std::max(loaded.grey.cols, loaded.grey.rows) / form->pageHeight;
-        return loaded;
+        if (geometry && !pdf && form->pageHeight > 0)
+            page.pixelsPerMm = std::max(page.grey.cols, page.grey.rows) / form->pageHeight;
+        ToMeasuredSize(page);
+        return true;
     };
-    LoadedPage loaded = load(minPixelsPerMm);
-    if (!loaded.ok()) {
+    if (!prepare(loaded)) {
         // The extract error: the reader could not take the sheet in.
         result.error = loaded.error;
+        result.sheet.status = loaded.status ? loaded.status : kUnreadableSheet;
         return result;
     }
     PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
     // Closely set lines need the finer scale the reduced one gave away.
-    if (measure.ok() && measure.linePitchPixels < kMinPitchPixels && minPixelsPerMm > 0) {
-        LoadedPage full = load(0);
-        if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2) {
+    if (measure.ok() && measure.linePitchPixels < kMinPitchPixels && minPixelsPerMm > 0 &&
+        loaded.reduced && reload) {
+        LoadedPage full = reload(0);
+        if (prepare(full) && full.pixelsPerMm > loaded.pixelsPerMm * 1.2) {
             loaded = std::move(full);
             measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
         }
     }
-    const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
     if (!measure.ok()) {
         result.error = name + u": "_s + measure.error;
         result.sheet.status = measure.status;
@@ -86,9 +131,10 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
     result.sheet.lines = measure.lines;
     result.sheet.barcode = measure.barcode;
     // A barcode too fine for the reduced scale is read again from the full one.
-    if (measure.barcode.isEmpty() && !measure.barcodeArea.empty() && minPixelsPerMm > 0) {
-        const LoadedPage full = load(0);
-        if (full.ok() && full.pixelsPerMm > loaded.pixelsPerMm * 1.2)
+    if (measure.barcode.isEmpty() && !measure.barcodeArea.empty() && minPixelsPerMm > 0 &&
+        loaded.reduced && reload) {
+        LoadedPage full = reload(0);
+        if (prepare(full) && full.pixelsPerMm > loaded.pixelsPerMm * 1.2)
             result.sheet.barcode =
                 ReadPageBarcode(full.grey, measure.barcodeArea, measure.upsideDown);
     }
@@ -104,15 +150,19 @@ bool ScannedPageReader::TwoPagesPerSheet() const {
     return backSensor_ && CapabilityWord(conf().capabilities).hasBackUnit();
 }
 
-bool ScannedPageReader::ListStack(const QString& folder, QStringList& names, QString& error) {
-    return ListPageImages(folder, names, error);
+bool ScannedPageReader::ListStack(const QString& folder, QStringList& entries, QString& error) {
+    return ListPageFiles(folder, entries, error);
+}
+
+QStringList ScannedPageReader::SheetNamesOf(const QString& entry) {
+    return loader_.PagesOf(QDir(folder()).filePath(entry));
 }
 
 SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
     const QDir dir(folder());
     auto read = [&](const QString& name, int side) {
         const PageName page = SplitPageName(name);
-        return ReadPage(dir.filePath(page.file), page.page, geometry_, side);
+        return ReadPage(loader_, dir.filePath(page.file), page.page, geometry_, side);
     };
     SheetFileResult sheet;
     const QString front = TakeName();

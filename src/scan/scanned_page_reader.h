@@ -2,7 +2,9 @@
 
 #include "device/simulated_reader.h"
 #include "scan/form_geometry.h"
+#include "scan/page_images.h"
 
+#include <functional>
 #include <optional>
 
 namespace varmok {
@@ -15,6 +17,12 @@ class ScannedPageReader : public SimulatedReader {
   public:
     // Pages are decoded only as finely as this, in pixels per mm; 0 decodes at full scale.
     static constexpr double kWorkingPixelsPerMm = 2.9;
+    // Pages are measured at most this large, scaled down when they are larger (an A4 page at
+    // 290 dpi): finer scans show nothing more of a mark, and sums over the whole page stay
+    // within 32 bits (255 x 8.4 million).
+    static constexpr std::int64_t kMeasuredPixels = 8'000'000;
+    // A page with a shorter side cannot hold a readable form (an A4 page at 24 dpi).
+    static constexpr int kMinPageSide = 200;
 
     // Without a form description, each page is read as the A4 or the Letter form, whichever
     // its shape is nearer.
@@ -25,17 +33,30 @@ class ScannedPageReader : public SimulatedReader {
     static SheetFileResult ReadPage(const QString& path, int page,
                                     const std::optional<FormGeometry>& geometry, int side,
                                     double minPixelsPerMm = kWorkingPixelsPerMm);
+    // The same with the pages of a loader that keeps a multi-page file open.
+    static SheetFileResult ReadPage(PageLoader& loader, const QString& path, int page,
+                                    const std::optional<FormGeometry>& geometry, int side,
+                                    double minPixelsPerMm = kWorkingPixelsPerMm);
+    // What a page, loaded or decoded, reads as: the size guards and the measuring of ReadPage.
+    // `reload` gives the page again at another minimum scale (0: full) when a finer one is
+    // needed; it may be empty.
+    static SheetFileResult MeasureLoadedPage(LoadedPage loaded, const QString& name,
+                                             const std::optional<FormGeometry>& geometry, int side,
+                                             double minPixelsPerMm,
+                                             const std::function<LoadedPage(double)>& reload);
 
     std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
 
   protected:
-    bool ListStack(const QString& folder, QStringList& names, QString& error) override;
+    bool ListStack(const QString& folder, QStringList& entries, QString& error) override;
+    QStringList SheetNamesOf(const QString& entry) override;
     SheetFileResult TakeSheet(QString& journalName) override;
 
   private:
     bool TwoPagesPerSheet() const;
 
     std::optional<FormGeometry> geometry_;
+    PageLoader loader_;
     bool backSensor_ = false;
 };
 

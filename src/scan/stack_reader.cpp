@@ -1,11 +1,11 @@
 #include "stack_reader.h"
 
+#include "layout/folder_names.h"
 #include "scan/form_geometry.h"
 #include "scan/page_images.h"
 #include "scan/scanned_page_reader.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 namespace varmok {
@@ -16,9 +16,13 @@ StackReader OpenStackReader(const QString& folder) {
     StackReader result;
     bool sheets = false;
     bool pages = false;
-    QDirIterator it(folder, QDir::Files | QDir::Readable | QDir::Hidden);
-    while (it.hasNext() && !(sheets && pages)) {
-        const QString name = it.nextFileInfo().fileName();
+    // Entries of every kind: one that is no readable file is still a sheet or a page, told to
+    // the operator when it is fed. "._" files are what other systems leave beside each file.
+    QStringList names;
+    QString error;
+    ListFolderNames(folder, names, error);
+    for (const QString& name : names) {
+        if (name.startsWith(u"._"_s)) continue;
         if (name.endsWith(u".sheet"_s)) sheets = true;
         if (IsPageImageName(name)) pages = true;
     }

@@ -223,7 +223,7 @@ class WholeRunKill {
         bool killed = false;
         int exitCode = -1;
         int recordsBefore = 0;
-        int reportedSaved = -1;  // the last "sheets saved" count the run printed
+        int reportedSaved = -1;  // the last "sheets saved" count the run printed (this run's)
         bool askedAppend = false;
         bool fedSheet = false;
         QString offeredCounter;  // what the run offered as the next running number
@@ -355,12 +355,14 @@ class WholeRunKill {
                     at + QStringLiteral("offered running number %1 after %2 records")
                              .arg(r.offeredCounter)
                              .arg(r.recordsBefore));
-        if (r.reportedSaved > k.records)
+        // The progress counts the sheets of this run, after the records it appended to.
+        const int saidSaved = r.reportedSaved < 0 ? -1 : r.recordsBefore + r.reportedSaved;
+        if (saidSaved > k.records)
             k.fault(k.lost,
                     at + QStringLiteral("%1 records said saved, %2 in the file")
-                             .arg(r.reportedSaved)
+                             .arg(saidSaved)
                              .arg(k.records),
-                    r.reportedSaved - k.records);
+                    saidSaved - k.records);
 
         // The copy: the data file's lines in UTF-8, whole; all of them once a run has ended,
         // at least those the run said were saved.
@@ -375,7 +377,7 @@ class WholeRunKill {
         for (int i = 0; same && i < copy.size(); ++i)
             same = copy[i] == AnsiToText(lines[i]).toUtf8();
         if (finished) same = same && copy.size() == lines.size();
-        if (r.reportedSaved > 0) same = same && copy.size() >= r.reportedSaved;
+        if (saidSaved > 0) same = same && copy.size() >= saidSaved;
         if (!same)
             k.fault(k.copyMismatches, at + QStringLiteral("the copy holds %1 lines for %2 records")
                                                .arg(copy.size())

@@ -1,0 +1,121 @@
+#include "pdf_pages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace varmok {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kHelperName = u"varmok-pdf-page"_s;
+
+QString HelperPath() {
+    // Installed beside the program; in the build tree where it was built.
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelperName);
+        if (QFileInfo(beside).isExecutable()) return beside;
+    }
+#ifdef VARMOK_PDF_HELPER
+    const QString built = QStringLiteral(VARMOK_PDF_HELPER);
+    if (QFileInfo(built).isExecutable()) return built;
+#endif
+    return {};
+}
+
+struct HelperOutput {
+    QByteArray out;
+    QString error;
+};
+
+HelperOutput RunHelper(const QStringList& arguments) {
+    HelperOutput result;
+    const QString helper = HelperPath();
+    if (helper.isEmpty()) {
+        result.error = u"the PDF renderer %1 is missing"_s.arg(kHelperName);
+        return result;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(helper, arguments);
+    if (!process.waitForStarted()) {
+        result.error = u"the PDF renderer could not be started: %1"_s.arg(process.errorString());
+        return result;
+    }
+    process.closeWriteChannel();
+    const int seconds = PdfTimeLimitSeconds();
+    if (!process.waitForFinished(seconds * 1000)) {
+        process.kill();
+        process.waitForFinished();
+        result.error = u"the PDF renderer did not finish within %1 s"_s.arg(seconds);
+        return result;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        const QString reason = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        result.error = reason.isEmpty() ? u"the PDF renderer failed"_s : reason;
+        return result;
+    }
+    result.out = process.readAllStandardOutput();
+    return result;
+}
+
+}  // namespace
+
+int PdfTimeLimitSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("VARMOK_PDF_SECONDS", &ok);
+    return ok && seconds > 0 ? seconds : 30;
+}
+
+int PdfPageCount(const QString& path, QString& error) {
+    const HelperOutput run = RunHelper({u"count"_s, path});
+    if (!run.error.isEmpty()) {
+        error = run.error;
+        return 0;
+    }
+    bool ok = false;
+    const int count = run.out.trimmed().toInt(&ok);
+    if (!ok || count < 0) {
+        error = u"the PDF renderer gave no page count"_s;
+        return 0;
+    }
+    return count;
+}
+
+DecodedImage RenderPdfPage(const QString& path, int page, double pixelsPerMm,
+                           std::int64_t maxPixels) {
+    DecodedImage result;
+    const HelperOutput run =
+        RunHelper({u"render"_s, path, QString::number(page), QString::number(pixelsPerMm, 'g', 10),
+                   QString::number(maxPixels)});
+    if (!run.error.isEmpty()) {
+        result.error = run.error;
+        return result;
+    }
+    // "W H\n" and the rows, or "too-large W H\n".
+    const qsizetype end = run.out.indexOf('\n');
+    const QList<QByteArray> head = run.out.left(std::max<qsizetype>(end, 0)).split(' ');
+    if (head.size() == 3 && head[0] == "too-large") {
+        result.tooLarge = true;
+        result.error = u"its page of %1 x %2 pixels is larger than a page can be (%3 pixels)"_s
+                           .arg(QString::fromLatin1(head[1]), QString::fromLatin1(head[2]))
+                           .arg(maxPixels);
+        return result;
+    }
+    bool wOk = false, hOk = false;
+    const int width = head.size() == 2 ? head[0].toInt(&wOk) : 0;
+    const int height = head.size() == 2 ? head[1].toInt(&hOk) : 0;
+    if (!wOk || !hOk || width <= 0 || height <= 0 ||
+        run.out.size() - end - 1 != qsizetype(width) * height) {
+        result.error = u"the PDF renderer gave no page"_s;
+        return result;
+    }
+    result.grey =
+        cv::Mat(height, width, CV_8UC1, const_cast<char*>(run.out.constData() + end + 1)).clone();
+    return result;
+}
+
+}  // namespace varmok
