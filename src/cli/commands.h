@@ -16,5 +16,6 @@ int RunRenderCommand(const QStringList& arguments);
 int RunScanCommand(const QStringList& arguments);
 int RunDegradeCommand(const QStringList& arguments);
 int RunPrintCommand(const QStringList& arguments);
+int RunScannersCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

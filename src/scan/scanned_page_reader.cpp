@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace varmok {
 
@@ -44,20 +45,18 @@ FormGeometry FormOfPage(int width, int height) {
                : letter;
 }
 
-}  // namespace
-
-SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
-                                            const std::optional<FormGeometry>& geometry, int side,
-                                            double minPixelsPerMm) {
+// Reads one page that `load` gives at a scale at least as fine as asked (0: full scale).
+// `scaleFromForm`: the page's resolution follows from the size of the page the form describes.
+SheetFileResult ReadLoadedPage(const std::function<LoadedPage(double)>& loadAt, const QString& name,
+                               const std::optional<FormGeometry>& geometry, bool scaleFromForm,
+                               int side, double minPixelsPerMm) {
     SheetFileResult result;
     std::optional<FormGeometry> form = geometry;
     auto load = [&](double scale) {
-        LoadedPage loaded = LoadPage(path, page, scale);
+        LoadedPage loaded = loadAt(scale);
         if (!loaded.ok()) return loaded;
         if (!form) form = FormOfPage(loaded.grey.cols, loaded.grey.rows);
-        // A scan's resolution follows from the size of the page the form describes; a PDF
-        // page was rendered at a known one.
-        if (geometry && !path.endsWith(u".pdf"_s, Qt::CaseInsensitive) && form->pageHeight > 0)
+        if (geometry && scaleFromForm && form->pageHeight > 0)
             loaded.pixelsPerMm = std::max(loaded.grey.cols, loaded.grey.rows) / form->pageHeight;
         return loaded;
     };
@@ -76,7 +75,6 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
             measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
         }
     }
-    const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
     if (!measure.ok()) {
         result.error = name + u": "_s + measure.error;
         result.sheet.status = measure.status;
@@ -93,6 +91,35 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
                 ReadPageBarcode(full.grey, measure.barcodeArea, measure.upsideDown);
     }
     return result;
+}
+
+}  // namespace
+
+SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
+                                            const std::optional<FormGeometry>& geometry, int side,
+                                            double minPixelsPerMm) {
+    const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
+    // A scan's resolution follows from the size of the page the form describes; a PDF page
+    // was rendered at a known one.
+    const bool scaleFromForm = !path.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    return ReadLoadedPage([&](double scale) { return LoadPage(path, page, scale); }, name, geometry,
+                          scaleFromForm, side, minPixelsPerMm);
+}
+
+SheetFileResult ScannedPageReader::ReadImage(const cv::Mat& grey, double pixelsPerMm,
+                                             const std::optional<FormGeometry>& geometry, int side,
+                                             const QString& name) {
+    // The image is already in memory at the scale it was scanned at.
+    return ReadLoadedPage(
+        [&](double) {
+            LoadedPage page;
+            page.grey = grey;
+            page.pixelsPerMm = pixelsPerMm;
+            if (grey.empty() || grey.type() != CV_8UC1)
+                page.error = u"%1 holds no grey image"_s.arg(name);
+            return page;
+        },
+        name, geometry, false, side, 0);
 }
 
 std::int32_t ScannedPageReader::OMR_SetBackSensorUnit(std::int32_t& on) {

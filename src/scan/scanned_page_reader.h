@@ -3,6 +3,8 @@
 #include "device/simulated_reader.h"
 #include "scan/form_geometry.h"
 
+#include <opencv2/core.hpp>
+
 #include <optional>
 
 namespace varmok {
@@ -25,6 +27,12 @@ class ScannedPageReader : public SimulatedReader {
     static SheetFileResult ReadPage(const QString& path, int page,
                                     const std::optional<FormGeometry>& geometry, int side,
                                     double minPixelsPerMm = kWorkingPixelsPerMm);
+
+    // What a grey page image in memory (`pixelsPerMm` as scanned) reads as; `name` names it
+    // in errors.
+    static SheetFileResult ReadImage(const cv::Mat& grey, double pixelsPerMm,
+                                     const std::optional<FormGeometry>& geometry, int side,
+                                     const QString& name);
 
     std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
 
