@@ -56,9 +56,7 @@ QString ScannerOmrApi::Open() {
         CloseHandle();
         return u"%1: %2"_s.arg(setup_.device, error);
     }
-    dpi_ = ScanResolution(*options_, setup_.resolution);
-    bothSides_ = ScansBothSides(*options_);
-    batch_ = IsFeederSource(options_->Text(u"source"_s));
+    TakeSettings();
     if (model_.isEmpty()) {
         QList<ScannerDevice> devices;
         QString listError;
@@ -77,6 +75,22 @@ QString ScannerOmrApi::Open() {
     }
     worker_ = std::thread([this] { WorkerLoop(); });
     return QString();
+}
+
+void ScannerOmrApi::TakeSettings() {
+    dpi_ = ScanResolution(*options_, setup_.resolution);
+    bothSides_ = ScansBothSides(*options_);
+    batch_ = IsFeederSource(options_->Text(u"source"_s));
+}
+
+void ScannerOmrApi::SetBackPages(bool backPages) {
+    if (backPages == setup_.backPages) return;
+    setup_.backPages = backPages;
+    if (!handle_) return;
+    StopFeeding();
+    // The user's options took when the scanner was opened; they take again.
+    ApplyScannerSetup(*options_, setup_);
+    TakeSettings();
 }
 
 void ScannerOmrApi::CloseHandle() {

@@ -39,6 +39,9 @@ class ScannerOmrApi : public OmrApi {
     // ready. Opening again closes it first.
     QString Open();
     bool isOpen() const { return handle_ != nullptr; }
+    // Whether the run reads a back page for each sheet (the layout's back fields on
+    // double-sided sheets); an open scanner is set up again for it.
+    void SetBackPages(bool backPages);
     const ScannerSetup& setup() const { return setup_; }
     // The scanner's model, as SANE names it.
     const QString& model() const { return model_; }
@@ -103,6 +106,8 @@ class ScannerOmrApi : public OmrApi {
     AcquiredPage NextPage();
     void WorkerLoop();
     void CloseHandle();
+    // Reads what the scanner was set to: resolution, both sides, feeder batch.
+    void TakeSettings();
     void Leave(int stacker);
     QString NextPageName() { return QString::number(++pageCount_).rightJustified(4, u'0'); }
 
