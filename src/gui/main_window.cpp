@@ -485,8 +485,15 @@ void MainWindow::ScannerCommand() {
     QString error;
     ListScanners(devices, error);
     const QString path = ScannerChoicePath(home_);
-    ScannerDialog dialog(devices, LoadScannerChoice(path).choice, settings_.english(),
-                         DescribeScanner, this);
+    // The scanner in use cannot be opened a second time; it tells what it offers itself.
+    auto* inUse = dynamic_cast<ScannerOmrApi*>(api_);
+    auto describe = [inUse](const QString& device, ScannerOffer& offer, QString& why) {
+        if (inUse && inUse->isOpen() && inUse->setup().device == device)
+            return inUse->Describe(offer);
+        return DescribeScanner(device, offer, why);
+    };
+    ScannerDialog dialog(devices, LoadScannerChoice(path).choice, settings_.english(), describe,
+                         this);
     if (dialog.exec() != QDialog::Accepted) return;
     error = SaveScannerChoice(path, dialog.choice());
     if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);

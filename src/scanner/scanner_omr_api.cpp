@@ -83,6 +83,13 @@ void ScannerOmrApi::TakeSettings() {
     batch_ = IsFeederSource(options_->Text(u"source"_s));
 }
 
+bool ScannerOmrApi::Describe(ScannerOffer& offer) const {
+    if (!options_) return false;
+    offer = OfferOf(*options_);
+    offer.model = model_;
+    return true;
+}
+
 void ScannerOmrApi::SetBackPages(bool backPages) {
     if (backPages == setup_.backPages) return;
     setup_.backPages = backPages;

@@ -45,6 +45,8 @@ class ScannerOmrApi : public OmrApi {
     const ScannerSetup& setup() const { return setup_; }
     // The scanner's model, as SANE names it.
     const QString& model() const { return model_; }
+    // What the open scanner offers; false when it is not open.
+    bool Describe(ScannerOffer& offer) const;
     // Both sides of a sheet in one pass.
     bool scansBothSides() const { return bothSides_; }
     double resolution() const { return dpi_; }

@@ -117,6 +117,25 @@ double ScanResolution(const SaneOptions& options, double fallback) {
     return dpi && *dpi > 0 ? *dpi : fallback;
 }
 
+ScannerOffer OfferOf(const SaneOptions& options) {
+    ScannerOffer offer;
+    offer.sources = options.Choices(kSource);
+    const QStringList adfModes = options.Choices(u"adf-mode"_s);
+    offer.duplex = std::any_of(offer.sources.begin(), offer.sources.end(), IsDuplexSource) ||
+                   options.Has(u"duplex"_s) ||
+                   std::any_of(adfModes.begin(), adfModes.end(), IsDuplexSource);
+    QList<double> values = options.NumberChoices(kResolution);
+    if (values.isEmpty()) {
+        if (const auto range = options.Range(kResolution)) {
+            for (double v : {100.0, 150.0, 200.0, 300.0, 400.0, 600.0})
+                if (v >= range->first && v <= range->second) values.append(v);
+        }
+    }
+    for (double v : values)
+        if (v > 0) offer.resolutions.append(int(v));
+    return offer;
+}
+
 bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error) {
     offer = ScannerOffer();
     const SaneSession session;
@@ -130,23 +149,7 @@ bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error)
         error = u"the scanner %1 cannot be opened: %2"_s.arg(device, SaneStatusText(status));
         return false;
     }
-    {
-        const SaneOptions options(handle);
-        offer.sources = options.Choices(kSource);
-        offer.duplex = std::any_of(offer.sources.begin(), offer.sources.end(), IsDuplexSource) ||
-                       options.Has(u"duplex"_s) ||
-                       std::any_of(options.Choices(u"adf-mode"_s).cbegin(),
-                                   options.Choices(u"adf-mode"_s).cend(), IsDuplexSource);
-        QList<double> values = options.NumberChoices(kResolution);
-        if (values.isEmpty()) {
-            if (const auto range = options.Range(kResolution)) {
-                for (double v : {100.0, 150.0, 200.0, 300.0, 400.0, 600.0})
-                    if (v >= range->first && v <= range->second) values.append(v);
-            }
-        }
-        for (double v : values)
-            if (v > 0) offer.resolutions.append(int(v));
-    }
+    offer = OfferOf(SaneOptions(handle));
     QList<ScannerDevice> devices;
     QString listError;
     if (ListScanners(devices, listError)) {

@@ -57,6 +57,9 @@ struct ScannerOffer {
     QString model;           // its model name
 };
 
+// What an open scanner offers.
+ScannerOffer OfferOf(const SaneOptions& options);
+
 // Opens `device` to see what it offers; false with an error text when it cannot be opened.
 bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error);
 
