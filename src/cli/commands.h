@@ -18,5 +18,6 @@ int RunDegradeCommand(const QStringList& arguments);
 int RunPrintCommand(const QStringList& arguments);
 int RunLayoutCommand(const QStringList& arguments);
 int RunScoreCommand(const QStringList& arguments);
+int RunScannersCommand(const QStringList& arguments);
 
 }  // namespace varmok::cli

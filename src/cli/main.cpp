@@ -23,6 +23,9 @@ const char* const kUsage =
     "  settings --home DIR [--set Field=Value...]\n"
     "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
     "           [--transcript FILE] [--journal FILE]\n"
+    "  read     ... --scanner DEVICE [--scanner-option NAME=VALUE]... [--geometry G.txt]\n"
+    "           in place of --stack: pages straight from a SANE scanner\n"
+    "  scanners (the SANE devices read --scanner takes)\n"
     "  render   --layout F.fmt --out F.png (--sheet F [--double-sided] [--back-unit]\n"
     "           [--density-limit N] [--cell N] | --preview [--scale N])\n"
     "  scan     --layout F.fmt --page P [--back P] [--geometry FILE] --out S.sheet\n"
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
         {u"print"_s, varmok::cli::RunPrintCommand},
         {u"layout"_s, varmok::cli::RunLayoutCommand},
         {u"score"_s, varmok::cli::RunScoreCommand},
+        {u"scanners"_s, varmok::cli::RunScannersCommand},
     };
     const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
     if (command == commands.end()) {

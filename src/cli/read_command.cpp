@@ -14,6 +14,7 @@
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
 #include "scan/stack_reader.h"
+#include "scanner_reader.h"
 #include "transcript.h"
 
 #include <QCommandLineParser>
@@ -95,16 +96,25 @@ int RunReadCommand(const QStringList& arguments) {
         {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
         {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
         {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
+        {u"scanner"_s, u"Read from this SANE scanner instead of a stack folder."_s, u"device"_s},
+        {u"scanner-option"_s, u"A scanner option by its SANE name; repeatable, applied in order."_s,
+         u"name=value"_s},
+        {u"geometry"_s, u"The form the scanner's pages are printed on (default A4)."_s, u"file"_s},
     });
     if (!parser.parse(arguments)) {
         PrintError(parser.errorText());
         return kBadInput;
     }
-    for (const QString& needed : {u"home"_s, u"layout"_s, u"data"_s, u"stack"_s}) {
-        if (!parser.isSet(needed)) {
-            PrintError(u"read needs --home, --layout, --data and --stack"_s);
+    for (const QString& needed : {u"home"_s, u"layout"_s, u"data"_s}) {
+        if (!parser.isSet(needed) || parser.isSet(u"stack"_s) == parser.isSet(u"scanner"_s)) {
+            PrintError(u"read needs --home, --layout, --data and either --stack or --scanner"_s);
             return kBadInput;
         }
+    }
+    if (!parser.isSet(u"scanner"_s) &&
+        (parser.isSet(u"scanner-option"_s) || parser.isSet(u"geometry"_s))) {
+        PrintError(u"--scanner-option and --geometry go with --scanner"_s);
+        return kBadInput;
     }
     const QString home = parser.value(u"home"_s);
 
@@ -144,19 +154,41 @@ int RunReadCommand(const QStringList& arguments) {
         }
     }
 
-    StackReader stack = OpenStackReader(parser.value(u"stack"_s));
-    if (!stack.error.isEmpty()) {
-        PrintError(stack.error);
-        return kBadInput;
-    }
-    SimulatedReader& reader = *stack.reader;
-    reader.SetKeepJournal(false);
-    if (parser.isSet(u"journal"_s)) {
-        error = reader.SetJournalFile(parser.value(u"journal"_s));
-        if (!error.isEmpty()) {
-            PrintError(u"cannot write the journal: "_s + error);
+    // The reader: a scanner, opened and set up before any file is written, or a stack folder.
+    StackReader stack;
+    std::unique_ptr<ScannerOmrApi> scanner;
+    OmrApi* reader = nullptr;
+    const SheetJournal* journal = nullptr;
+    if (parser.isSet(u"scanner"_s)) {
+        scanner = OpenScannerReader(
+            parser.value(u"scanner"_s), parser.values(u"scanner-option"_s),
+            parser.value(u"geometry"_s),
+            settings->run.doubleSidedSheet && layout.layout.firstBackField > 0, error);
+        if (!scanner) {
+            PrintError(error);
             return kBadInput;
         }
+        scanner->SetKeepJournal(false);
+        if (parser.isSet(u"journal"_s)) error = scanner->SetJournalFile(parser.value(u"journal"_s));
+        reader = scanner.get();
+        journal = &scanner->journal();
+        // Ctrl+C reaches a page being scanned.
+        scanner->SetWaitHook([] { return interrupted != 0; });
+    } else {
+        stack = OpenStackReader(parser.value(u"stack"_s));
+        if (!stack.error.isEmpty()) {
+            PrintError(stack.error);
+            return kBadInput;
+        }
+        stack.reader->SetKeepJournal(false);
+        if (parser.isSet(u"journal"_s))
+            error = stack.reader->SetJournalFile(parser.value(u"journal"_s));
+        reader = stack.reader.get();
+        journal = &stack.reader->journal();
+    }
+    if (!error.isEmpty()) {
+        PrintError(u"cannot write the journal: "_s + error);
+        return kBadInput;
     }
     Transcript transcript;
     if (parser.isSet(u"transcript"_s)) {
@@ -175,7 +207,7 @@ int RunReadCommand(const QStringList& arguments) {
         }
     }
 
-    RecordingOmrApi api(&reader);
+    RecordingOmrApi api(reader);
     api.keepCalls = false;
     api.onCall = [&transcript](const OmrCall& call) { transcript.Write(CallEvent(call)); };
     OmrDevice device(api, op);
@@ -192,8 +224,13 @@ int RunReadCommand(const QStringList& arguments) {
 
     if (!transcript.error().isEmpty())
         PrintError(u"cannot write the transcript: "_s + transcript.error());
-    if (!reader.journal().streamError().isEmpty())
-        PrintError(u"cannot write the journal: "_s + reader.journal().streamError());
+    if (!journal->streamError().isEmpty())
+        PrintError(u"cannot write the journal: "_s + journal->streamError());
+    if (scanner) scanner->StopFeeding();
+    if (scanner && scanner->pagesNotRead() > 0)
+        PrintLine(
+            u"%1 page(s) went through the scanner after the last sheet and were not read: "
+            u"put them back on the feeder"_s.arg(scanner->pagesNotRead()));
     const EndReport report = ReportOf(summary.end);
     PrintLine(u"run ended: %1; sheets saved: %2, rejected: %3, dropped: %4; data file: %5"_s.arg(
         report.text, QString::number(summary.saved), QString::number(summary.rejected),

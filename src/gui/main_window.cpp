@@ -8,6 +8,7 @@
 #include "gui/message_box_operator.h"
 #include "gui/reader_choice.h"
 #include "gui/results_window.h"
+#include "gui/scanner_dialog.h"
 #include "gui/settings_panel.h"
 #include "gui/web_pages.h"
 #include "gui/widget_captions.h"
@@ -16,6 +17,7 @@
 #include "layout/layout_loader.h"
 #include "reading/read_command.h"
 #include "reading/run_settings_from.h"
+#include "scanner/scanner_omr_api.h"
 #include "settings/captions.h"
 #include "settings/settings_file.h"
 #include "ui_main_window.h"
@@ -73,10 +75,8 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     } else {
         const QString stack =
             options.stack.isEmpty() ? QDir(home_).filePath(u"hopper"_s) : options.stack;
-        ChosenReader chosen = ChooseReader(stack);
-        ownApi_ = std::move(chosen.api);
-        api_ = ownApi_.get();
-        readerProblem_ = chosen.problem;
+        stackFolder_ = options.stack;
+        UseReader(ChooseReader(home_, stack));
     }
     if (options.op) {
         op_ = options.op;
@@ -84,12 +84,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
         ownOperator_ = std::make_unique<MessageBoxOperator>(this);
         op_ = ownOperator_.get();
     }
-    device_ = std::make_unique<OmrDevice>(*api_, *op_);
-    reconnect_ = std::make_unique<ReconnectTimer>(*device_);
-    reconnect_->setReadEnabled = [this](bool enabled) {
-        if (!running_) ui_->Command1->setEnabled(enabled);
-    };
-    reconnect_->isRunActive = [this] { return running_; };
+    MakeDevice();
 
     view_ = std::make_unique<WindowRunView>(*ui_);
     view_->setRunning = [this](bool running) { SetRunCommands(running); };
@@ -124,6 +119,9 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     ui_->Picture1->installEventFilter(this);
     ui_->Picture1->setToolTip(u"Son kağıtta okunan işaretler"_s);
     ui_->Text13->installEventFilter(this);
+    // A click on the reader's model name chooses a scanner.
+    ui_->Label12->installEventFilter(this);
+    ui_->Label12->setToolTip(u"Tarayıcı / Scanner"_s);
     showInFileManager_ = &ShowInFileManager;
 
     connect(ui_->Command1, &QPushButton::clicked, this, &MainWindow::ReadCommand);
@@ -277,6 +275,7 @@ void MainWindow::ReadCommand() {
 
     RunSettings runSettings = ToRunSettings(settings_);
     runSettings.showFieldLabels = ui_->Check6->isChecked();
+    PrepareReaderForRun(*api_, layoutPath, runSettings.doubleSidedSheet);
     ReadingRun::Services services{*api_, *device_, *op_, *view_, program_, home_};
     services.serveEvents = [] { QCoreApplication::processEvents(); };
     // The operator may switch the language while the run goes on.
@@ -356,6 +355,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == ui_->Picture4) ShowAbout();
+        if (watched == ui_->Label12) ScannerCommand();
         if (watched == ui_->Picture1) {
             markView().show();
             markView().raise();
@@ -490,6 +490,55 @@ void MainWindow::ShowResultView() {
     ui_->InkEdit1->setGeometry(ui_->Text14->geometry());
     ui_->InkEdit1->setVisible(utf8View_);
     ui_->Text14->setVisible(!utf8View_);
+}
+
+void MainWindow::MakeDevice() {
+    device_ = std::make_unique<OmrDevice>(*api_, *op_);
+    reconnect_ = std::make_unique<ReconnectTimer>(*device_);
+    reconnect_->setReadEnabled = [this](bool enabled) {
+        if (!running_) ui_->Command1->setEnabled(enabled);
+    };
+    reconnect_->isRunActive = [this] { return running_; };
+}
+
+void MainWindow::UseReader(ChosenReader chosen) {
+    // The window serves its events while a scanner scans, so that Stop reaches the page.
+    if (chosen.scanner) {
+        chosen.scanner->SetWaitHook([this] {
+            QCoreApplication::processEvents();
+            return program_.stopRequested;
+        });
+    }
+    ownApi_ = std::move(chosen.api);
+    api_ = ownApi_.get();
+    readerProblem_ = chosen.problem;
+}
+
+void MainWindow::ScannerCommand() {
+    // The reader is replaced only between runs, and only one the window chose itself.
+    if (running_ || !ownApi_) return;
+    QList<ScannerDevice> devices;
+    QString error;
+    ListScanners(devices, error);
+    const QString path = ScannerChoicePath(home_);
+    // The scanner in use cannot be opened a second time; it tells what it offers itself.
+    auto* inUse = dynamic_cast<ScannerOmrApi*>(api_);
+    auto describe = [inUse](const QString& device, ScannerOffer& offer, QString& why) {
+        if (inUse && inUse->isOpen() && inUse->setup().device == device)
+            return inUse->Describe(offer);
+        return DescribeScanner(device, offer, why);
+    };
+    ScannerDialog dialog(devices, LoadScannerChoice(path).choice, settings_.english(), describe,
+                         this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    error = SaveScannerChoice(path, dialog.choice());
+    if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);
+    const QString stack = stackFolder_.isEmpty() ? QDir(home_).filePath(u"hopper"_s) : stackFolder_;
+    reconnect_.reset();
+    device_.reset();
+    UseReader(ChooseReader(home_, stack));
+    MakeDevice();
+    ActivationStep();
 }
 
 }  // namespace varmok::gui

@@ -6,6 +6,7 @@
 #include "device/reconnect_timer.h"
 #include "gui/open_file_dialog.h"
 #include "gui/qt_language.h"
+#include "gui/reader_choice.h"
 #include "reading/reading_run.h"
 #include "render/layout_preview.h"
 #include "render/mark_view.h"
@@ -126,6 +127,11 @@ class MainWindow : public QWidget {
     void ShowResultView();
     void ReconnectTick();
     void EndProgram();
+    // The reader and the layer over it; a scanner lets the window serve events while it scans.
+    void UseReader(ChosenReader chosen);
+    void MakeDevice();
+    // Chooses a scanner (or none) for the program folder and reads with it from now on.
+    void ScannerCommand();
 
     std::unique_ptr<Ui::Var_Mok> ui_;
     QString home_;
@@ -134,6 +140,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<Operator> ownOperator_;
     Operator* op_ = nullptr;
     QString readerProblem_;
+    QString stackFolder_;  // the simulated reader's stack as given
     std::unique_ptr<OmrDevice> device_;
     std::unique_ptr<ReconnectTimer> reconnect_;
     std::unique_ptr<WindowRunView> view_;

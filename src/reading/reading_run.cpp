@@ -276,6 +276,12 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     info.word = 0;
     api.OMR_FeedSheet();
     const std::uint32_t status = api.OMR_GetStatus();
+    // A Stop that came while the reader was still feeding (a scanner lets it through and
+    // cancels the page) ends the run there: asking whether to go on would ask it again.
+    if (status != 0 && (services_.program.stopRequested || services_.stopPending())) {
+        EndAsStopped(RunEnd::Stopped);
+        return Pass::End;
+    }
     if (status == kStatusFeedTrayEmpty) EjectToStacker(settings_.rejectStacker());
 
     bool marksRead = false;

@@ -83,10 +83,12 @@ void ToMeasuredSize(LoadedPage& page) {
 
 SheetFileResult ScannedPageReader::MeasureLoadedPage(
     LoadedPage loaded, const QString& name, const std::optional<FormGeometry>& geometry, int side,
-    double minPixelsPerMm, const std::function<LoadedPage(double)>& reload) {
+    double minPixelsPerMm, const std::function<LoadedPage(double)>& reload, bool scaleFromForm) {
     SheetFileResult result;
     std::optional<FormGeometry> form = geometry;
-    const bool pdf = name.endsWith(u".pdf"_s, Qt::CaseInsensitive);
+    // A scan's resolution follows from the size of the page the form describes; a PDF page was
+    // rendered at a known one, and so was an image the scanner handed over.
+    const bool fromForm = scaleFromForm && !name.endsWith(u".pdf"_s, Qt::CaseInsensitive);
     // A page fit to measure, or the status that tells why it is not.
     auto prepare = [&](LoadedPage& page) {
         if (!page.ok()) return false;
@@ -99,9 +101,7 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
             return false;
         }
         if (!form) form = FormOfPage(page.grey.cols, page.grey.rows);
-        // A scan's resolution follows from the size of the page the form describes; a PDF
-        // page was rendered at a known one.
-        if (geometry && !pdf && form->pageHeight > 0)
+        if (geometry && fromForm && form->pageHeight > 0)
             page.pixelsPerMm = std::max(page.grey.cols, page.grey.rows) / form->pageHeight;
         ToMeasuredSize(page);
         return true;
@@ -139,6 +139,16 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
                 ReadPageBarcode(full.grey, measure.barcodeArea, measure.upsideDown);
     }
     return result;
+}
+
+SheetFileResult ScannedPageReader::ReadImage(const cv::Mat& grey, double pixelsPerMm,
+                                             const std::optional<FormGeometry>& geometry, int side,
+                                             const QString& name) {
+    LoadedPage page;
+    page.grey = grey;
+    page.pixelsPerMm = pixelsPerMm;
+    if (grey.empty() || grey.type() != CV_8UC1) page.error = u"%1 holds no grey image"_s.arg(name);
+    return MeasureLoadedPage(std::move(page), name, geometry, side, 0, {}, false);
 }
 
 std::int32_t ScannedPageReader::OMR_SetBackSensorUnit(std::int32_t& on) {

@@ -43,7 +43,13 @@ class ScannedPageReader : public SimulatedReader {
     static SheetFileResult MeasureLoadedPage(LoadedPage loaded, const QString& name,
                                              const std::optional<FormGeometry>& geometry, int side,
                                              double minPixelsPerMm,
-                                             const std::function<LoadedPage(double)>& reload);
+                                             const std::function<LoadedPage(double)>& reload,
+                                             bool scaleFromForm = true);
+    // What a grey page image in memory (`pixelsPerMm` as scanned) reads as; `name` names it
+    // in errors.
+    static SheetFileResult ReadImage(const cv::Mat& grey, double pixelsPerMm,
+                                     const std::optional<FormGeometry>& geometry, int side,
+                                     const QString& name);
 
     std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
 

@@ -1,0 +1,40 @@
+#include "scanner_reader.h"
+
+#include "scan/form_geometry.h"
+
+namespace varmok::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+std::unique_ptr<ScannerOmrApi> OpenScannerReader(const QString& device, const QStringList& options,
+                                                 const QString& geometryFile, bool backPages,
+                                                 QString& error) {
+    ScannerSetup setup;
+    setup.device = device;
+    setup.backPages = backPages;
+    if (device.isEmpty()) {
+        error = u"no scanner named; varmok-cli scanners lists them"_s;
+        return nullptr;
+    }
+    for (const QString& text : options) {
+        ScannerOption option;
+        if (!ParseScannerOption(text, option, error)) return nullptr;
+        setup.options.append(option);
+    }
+    if (!geometryFile.isEmpty()) {
+        FormGeometryResult form = LoadFormGeometry(geometryFile);
+        if (form.ok() && !form.geometry.Check().isEmpty())
+            form.error = geometryFile + u": "_s + form.geometry.Check();
+        if (!form.ok()) {
+            error = form.error;
+            return nullptr;
+        }
+        setup.form = form.geometry;
+    }
+    auto scanner = std::make_unique<ScannerOmrApi>(std::move(setup));
+    error = scanner->Open();
+    if (!error.isEmpty()) return nullptr;
+    return scanner;
+}
+
+}  // namespace varmok::cli
