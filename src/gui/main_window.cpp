@@ -26,6 +26,9 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -79,7 +82,9 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     if (options.op) {
         op_ = options.op;
     } else {
-        ownOperator_ = std::make_unique<MessageBoxOperator>(this);
+        auto boxes = std::make_unique<MessageBoxOperator>(this);
+        boxes->sheetInQuestion = [this] { return QuestionSheetNow(); };
+        ownOperator_ = std::move(boxes);
         op_ = ownOperator_.get();
     }
     device_ = std::make_unique<OmrDevice>(*api_, *op_);
@@ -100,10 +105,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     panel_ = new SettingsPanel(model_, settings_, this);
     panel_->setObjectName(u"Frame4"_s);
     panel_->hide();
-    connect(panel_, &SettingsPanel::saveRequested, this, [this] {
-        SaveSettingsNow();
-        SetRunCommands(running_);
-    });
+    connect(panel_, &SettingsPanel::saveRequested, this, [this] { SaveSettingsNow(); });
     about_ = new AboutWindowHost(this);
     connect(ui_->Command14, &QPushButton::clicked, this, &MainWindow::ShowAbout);
     if (options.webPages) {
@@ -122,6 +124,8 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     ui_->Picture1->installEventFilter(this);
     ui_->Picture1->setToolTip(u"Son kağıtta okunan işaretler"_s);
     ui_->Text13->installEventFilter(this);
+    ui_->Text13->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"[0-9]{0,%1}"_s.arg(kStopAfterDigits)), ui_->Text13));
     showInFileManager_ = &ShowInFileManager;
 
     connect(ui_->Command1, &QPushButton::clicked, this, &MainWindow::ReadCommand);
@@ -282,6 +286,7 @@ void MainWindow::ReadCommand() {
     running_ = true;
     lastRun_ = run.Reader(layoutPath, dataPath);
     running_ = false;
+    view_->SetSheetInQuestion(nullptr);
     SetRunCommands(false);
     ui_->Command1->setDefault(true);
     emit runFinished();
@@ -297,6 +302,9 @@ void MainWindow::StopCommand() {
 }
 
 bool MainWindow::SaveSettingsNow() {
+    // Handing the focus back leaves the stop-after box, which would save once more.
+    if (saving_) return true;
+    const QScopedValueRollback<bool> saving(saving_, true);
     model_.stopAfter = ui_->Text13->text();
     model_.lastLayout = ui_->Combo1->currentText();
     const QString error = SaveSettings(SettingsFilePath(home_), model_, settings_);
@@ -304,6 +312,9 @@ bool MainWindow::SaveSettingsNow() {
     ApplyLanguage();
     device_->SetSettings(ToDeviceSettings(settings_));
     panel_->Close();
+    // Saving always hands the window back, whoever asked for it and whether or not it wrote.
+    ui_->Text13->setEnabled(true);
+    SetRunCommands(running_);
     if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);
     return error.isEmpty();
 }
@@ -380,13 +391,17 @@ void MainWindow::ToggleLanguageCommand() {
 }
 
 void MainWindow::SettingsCommand() {
-    // The panel locks the commands until it is confirmed.
+    // Leaving the stop-after box saves; it happens here, before the panel takes the focus.
+    if (ui_->Text13->hasFocus()) SaveSettingsNow();
+    // The panel locks the commands until it is confirmed, and covers the stop-after box.
+    ui_->Text13->setEnabled(false);
     ui_->Command1->setEnabled(false);
     ui_->Command2->setEnabled(false);
     ui_->Command3->setEnabled(false);
     ui_->Command12->setEnabled(false);
     ui_->Combo1->setEnabled(false);
     panel_->Open();
+    panel_->FocusFirstControl();
 }
 
 void MainWindow::ShowPreview() {
@@ -412,6 +427,12 @@ void MainWindow::ShowSheetMarks(const SheetMarks& marks) {
     markView().SetSheet(runNumber_, marks.layout, marks.front, marks.back, marks.inputs,
                         sheetOutlines_);
     sheetOutlines_.clear();
+}
+
+std::optional<QuestionSheet> MainWindow::QuestionSheetNow() const {
+    const SheetInQuestion* sheet = view_->sheetInQuestion();
+    if (!running_ || !sheet) return std::nullopt;
+    return DescribeSheet(*sheet, settings_.Language);
 }
 
 MarkViewWindow& MainWindow::markView() {

@@ -6,6 +6,7 @@
 #include "device/reconnect_timer.h"
 #include "gui/open_file_dialog.h"
 #include "gui/qt_language.h"
+#include "gui/question_sheet.h"
 #include "reading/reading_run.h"
 #include "render/layout_preview.h"
 #include "render/mark_view.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Var_Mok;
@@ -82,6 +84,9 @@ class MainWindow : public QWidget {
     // The window that shows what the reader saw on the last sheet; opened by a click on the
     // preview.
     MarkViewWindow& markView();
+
+    // What a question asked now shows of the sheet it is about; none outside a sheet.
+    std::optional<QuestionSheet> QuestionSheetNow() const;
 
     // Saves the settings and tells a failed save to the operator; false when it failed. The
     // panel closes either way.
@@ -159,6 +164,7 @@ class MainWindow : public QWidget {
     bool closing_ = false;
     bool activated_ = false;
     bool activating_ = false;
+    bool saving_ = false;
     std::function<void(const QString&)> showInFileManager_;
 };
 

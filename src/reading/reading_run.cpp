@@ -82,6 +82,7 @@ RunSummary ReadingRun::Reader(const QString& fmt_dosya, const QString& DosyaAdi)
         summary_.message = gaveUp.reason;
     }
     CloseFiles();
+    services_.view.SetSheetInQuestion(nullptr);
     services_.view.SetRunning(false);
     return summary_;
 }
@@ -262,6 +263,8 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     FieldTexts& values = services_.program.fieldValues;
 
     if (services_.stopPending()) services_.program.stopRequested = true;
+    services_.view.SetSheetInQuestion(nullptr);
+    marksInQuestion_.reset();
     if (services_.program.stopRequested) {
         EndAsStopped(RunEnd::Stopped);
         return Pass::End;
@@ -273,7 +276,14 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     info.word = 0;
     api.OMR_FeedSheet();
     const std::uint32_t status = api.OMR_GetStatus();
-    if (status == kStatusFeedTrayEmpty) EjectToStacker(settings_.rejectStacker());
+    if (status == kStatusFeedTrayEmpty) {
+        EjectToStacker(settings_.rejectStacker());
+    } else {
+        // A sheet went in: what is asked from now on is about it.
+        inQuestion_ = SheetInQuestion{++fedCount_};
+        services_.view.SetSheetInQuestion(&inQuestion_);
+    }
+    backMatrix_.clear();
 
     bool marksRead = false;
     bool sheetOk = true;
@@ -308,6 +318,9 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     info.lines = layout_.expectedLineCount;
     info.channels = MarkMatrix::kChannels;
     api.OMR_GetMarks(0, info, matrix_.data());
+    inputs_ = InputsOf(settings_, device.HasBackUnit());
+    inQuestion_.marks =
+        &marksInQuestion_.emplace(layout_, matrix_, backMatrix_, inputs_, QString());
     if (info.lines != layout_.expectedLineCount) {
         const QString question = u"Okuma çizgisi sayısı yanlış "_s + SignedNumberText(info.lines) +
                                  u" - "_s + SignedNumberText(layout_.expectedLineCount) +
@@ -336,7 +349,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         }
     }
 
-    const SheetInputs inputs = InputsOf(settings_, device.HasBackUnit());
+    const SheetInputs& inputs = inputs_;
     ReaderBarcode barcodeSource(api);
     DecodeSide(SheetSide::Front, layout_, matrix_, inputs, runValues_, values, barcode_,
                &barcodeSource);
@@ -349,6 +362,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     FinishSheetValues(layout_, values, barcode_, finish_);
     services_.view.ShowResults(finish_.resultsBox);
     marksRead = true;
+    inQuestion_.values = &values;
     if (finish_.barcodeRejected) {
         sheetOk = false;
         return finishSheet();
@@ -364,11 +378,14 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
                           settings_.twoOutputTrays,
                           settings_.separator,
                           services_.op,
-                          services_.view};
+                          services_.view,
+                          &inQuestion_};
     const ValidationEnd end = ValidateSheet(ctx, verdict);
     if (verdict.stopRequested) services_.program.stopRequested = true;
     sheetOk = verdict.sheetOk;
     faultyWindows = verdict.faultyWindows;
+    inQuestion_.field = 0;
+    marksInQuestion_->faultyWindows = faultyWindows;
     services_.view.ShowSheetMarks({layout_, matrix_, backMatrix_, inputs, faultyWindows});
     if (end == ValidationEnd::Dropped) {
         ++summary_.dropped;
