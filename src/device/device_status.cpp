@@ -45,8 +45,9 @@ StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& as
         case Decision::Ask:
             asked = true;
             // Only an explicit No stops: a box that could not be shown goes on.
-            if (operator_.AskYesNo(StatusQuestionText(code, settings_.english()), kProgramTitle,
-                                   MessageIcon::None) == Answer::No)
+            if (operator_.AskYesNo(
+                    StatusQuestionText(code, settings_.english()), kProgramTitle,
+                    IsPaperJam(code) ? MessageIcon::Exclamation : MessageIcon::None) == Answer::No)
                 outcome = StatusOutcome::Stop;
             break;
     }

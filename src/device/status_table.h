@@ -12,6 +12,9 @@ namespace varmok {
 inline constexpr std::uint32_t kStatusFeedTrayEmpty = 0x40110000;
 
 // One reader status code with its texts and the two flags that decide whether it is asked.
+// A sheet stuck in the reader: the operator has to take it out before going on.
+bool IsPaperJam(std::uint32_t code);
+
 struct StatusEntry {
     std::uint32_t code;
     const char16_t* turkish;

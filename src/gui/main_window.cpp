@@ -7,6 +7,7 @@
 #include "gui/mark_view_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/reader_choice.h"
+#include "gui/run_summary_text.h"
 #include "gui/settings_panel.h"
 #include "gui/web_pages.h"
 #include "gui/widget_captions.h"
@@ -22,13 +23,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -127,6 +131,36 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     ui_->Text13->setValidator(new QRegularExpressionValidator(
         QRegularExpression(u"[0-9]{0,%1}"_s.arg(kStopAfterDigits)), ui_->Text13));
     showInFileManager_ = &ShowInFileManager;
+    openInBrowser_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    supportAddress_ = WebAddresses::FromEnvironment().support;
+    // A click on a counter or its captions opens the support page.
+    for (QLabel* label : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4,
+                          ui_->Label2_5, ui_->Label2_7}) {
+        label->installEventFilter(this);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+
+    // The last record may be longer than its box: it scrolls.
+    auto* lastRecord = new QScrollArea(this);
+    lastRecord->setObjectName(u"Label8Scroll"_s);
+    lastRecord->setGeometry(ui_->Label8->geometry());
+    lastRecord->setFrameShape(QFrame::NoFrame);
+    lastRecord->setWidget(ui_->Label8);
+    lastRecord->setWidgetResizable(true);
+    lastRecord->setAutoFillBackground(true);
+    lastRecord->stackUnder(ui_->Label2_4);
+
+    // Beside the stop-after box: the end of a run, or why a folder or page did not open.
+    notice_ = new QLabel(this);
+    notice_->setObjectName(u"RunNotice"_s);
+    notice_->setGeometry(316, 362, 225, 38);
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont small = notice_->font();
+    small.setPointSize(8);
+    notice_->setFont(small);
+    notice_->setAutoFillBackground(true);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &MainWindow::ReadCommand);
     connect(ui_->Command12, &QPushButton::clicked, this, &MainWindow::StopCommand);
@@ -155,6 +189,9 @@ MainWindow::~MainWindow() {
     // Nothing may reach the window's state while its members go.
     disconnect(qApp, nullptr, this, nullptr);
     ui_->Text13->removeEventFilter(this);
+    for (QLabel* label : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4,
+                          ui_->Label2_5, ui_->Label2_7})
+        label->removeEventFilter(this);
     ui_->Picture1->removeEventFilter(this);
     ui_->Picture4->removeEventFilter(this);
     timer2_.stop();
@@ -186,8 +223,8 @@ void MainWindow::ApplyLanguage() {
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays
     // readable on the brand colour.
-    for (QWidget* plain :
-         std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4, ui_->Label2_5}) {
+    for (QWidget* plain : std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4,
+                                                          ui_->Label2_5, notice_}) {
         // Roles set one by one: a palette without set roles would take the parent's colours.
         const QPalette app = QApplication::palette();
         QPalette own = plain->palette();
@@ -224,7 +261,7 @@ void MainWindow::ActivationStep() {
             model_.groupShown[group] = false;
         panel_->SyncFromModel();
     }
-    if (webPages_) webPages_->NavigateInfoPages(productView_);
+    if (webPages_) webPages_->NavigateInfoPages(productView_, settings_.Language);
     const int pictureHeight = 6015 / kTwipsPerPixel;
     ui_->Frame23->resize(ui_->Frame23->width(), pictureHeight);
     ui_->Picture4->resize(ui_->Picture4->width(), pictureHeight - 2 * ui_->Picture4->y());
@@ -284,8 +321,14 @@ void MainWindow::ReadCommand() {
     sheetOutlines_.clear();
     ReadingRun run(std::move(services), std::move(runSettings));
     running_ = true;
+    notice_->clear();
+    QElapsedTimer taken;
+    taken.start();
     lastRun_ = run.Reader(layoutPath, dataPath);
     running_ = false;
+    notice_->setText(RunSummaryText(lastRun_, QFileInfo(dataPath).fileName(), taken.elapsed(),
+                                    settings_.Language));
+    notice_->setToolTip(dataPath);
     view_->SetSheetInQuestion(nullptr);
     SetRunCommands(false);
     ui_->Command1->setDefault(true);
@@ -362,6 +405,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == ui_->Picture4) ShowAbout();
+        if (watched->objectName().startsWith(u"Label2_"_s)) OpenSupportPage();
         if (watched == ui_->Picture1) {
             markView().show();
             markView().raise();
@@ -379,7 +423,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::GoToFolderCommand() {
     const QString path =
         currentDataFile_.isEmpty() ? QCoreApplication::applicationFilePath() : currentDataFile_;
-    if (showInFileManager_) showInFileManager_(path);
+    if (showInFileManager_ && !showInFileManager_(path)) {
+        notice_->setText(NoFileManagerText(path, settings_.Language));
+        notice_->setToolTip(path);
+    }
+}
+
+void MainWindow::OpenSupportPage() {
+    if (openInBrowser_ && !openInBrowser_(supportAddress_)) {
+        notice_->setText(NoBrowserText(supportAddress_.toString(), settings_.Language));
+        notice_->setToolTip(supportAddress_.toString());
+    }
 }
 
 void MainWindow::ToggleLanguageCommand() {

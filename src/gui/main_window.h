@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,6 +28,7 @@ namespace Ui {
 class Var_Mok;
 }
 
+class QLabel;
 class QWebEngineView;
 
 namespace varmok {
@@ -73,7 +75,17 @@ class MainWindow : public QWidget {
 
     // How "Klasöre Git" shows a file; tests watch it.
     void SetFileManager(std::function<void(const QString&)> show) {
-        showInFileManager_ = std::move(show);
+        showInFileManager_ = [show = std::move(show)](const QString& path) {
+            show(path);
+            return true;
+        };
+    }
+    // What shows a folder and opens a web page; each says false when nothing on the machine
+    // could.
+    void SetDesktopOpeners(std::function<bool(const QString&)> fileManager,
+                           std::function<bool(const QUrl&)> browser) {
+        showInFileManager_ = std::move(fileManager);
+        openInBrowser_ = std::move(browser);
     }
 
     SettingsPanel& settingsPanel() { return *panel_; }
@@ -115,6 +127,7 @@ class MainWindow : public QWidget {
     void StopCommand();
     void ExitCommand();
     void GoToFolderCommand();
+    void OpenSupportPage();
     void ToggleLanguageCommand();
     void SettingsCommand();
     void ShowLastSaved(const QString& view);
@@ -165,7 +178,10 @@ class MainWindow : public QWidget {
     bool activated_ = false;
     bool activating_ = false;
     bool saving_ = false;
-    std::function<void(const QString&)> showInFileManager_;
+    std::function<bool(const QString&)> showInFileManager_;
+    std::function<bool(const QUrl&)> openInBrowser_;
+    QUrl supportAddress_;
+    QLabel* notice_ = nullptr;  // the run's summary, or why a folder or page did not open
 };
 
 }  // namespace varmok::gui

@@ -4,6 +4,7 @@
 #include "layout/layout_loader.h"
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
+#include "messages/message.h"
 #include "reading/read_command.h"
 #include "reading/reader_barcode.h"
 #include "reading/reason_text.h"
@@ -195,12 +196,9 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
     services_.view.ShowEarlierRecords(earlier.count, earlier.lastRecordLines);
     if (earlier.tornBytes > 0) {
         services_.op.ShowMessage(
-            Text(u"Veri dosyasının son kaydı yarım kalmış (%1 bayt, satır sonu yok). Kayıt "
-                 u"sayılmadı; dosyaya yazılmadan önce %2 dosyasına taşınacak."_s,
-                 u"The last record of the data file is cut short (%1 bytes, no line end). It "
-                 u"is not counted; before anything is written it is moved to %2."_s)
-                .arg(earlier.tornBytes)
-                .arg(TornRecordPath(dataPath)),
+            MessageText({MessageCode::TornLastRecord,
+                         {QString::number(earlier.tornBytes), TornRecordPath(dataPath)}},
+                        English() ? kMessageEnglish : kMessageTurkish),
             kProgramTitle, MessageIcon::Exclamation);
     }
 
