@@ -10,6 +10,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 
@@ -119,15 +121,24 @@ class WebViewTest : public QObject {
         QSignalSpy checked(&pages, &WebPages::updateCheckFinished);
         pages.NavigateInfoPages(&view, language);
         QTRY_COMPARE_WITH_TIMEOUT(view.title(), u"Varmok"_s, 60000);
-        QString text;
+        // The page answers later, maybe after the test has moved on: the text outlives both.
+        auto text = std::make_shared<QString>();
+        auto asking = std::make_shared<bool>(false);
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
-                view.page()->toPlainText([&text](const QString& t) { text = t; });
-                return text.contains(words);
+                if (!*asking) {
+                    *asking = true;
+                    view.page()->toPlainText([text, asking](const QString& t) {
+                        *text = t;
+                        *asking = false;
+                    });
+                }
+                return text->contains(words);
             }(),
             20000);
-        QVERIFY(text.startsWith(u"Varmok"_s));
-        QVERIFY(!text.contains(u"ERR_"_s));
+        QTRY_VERIFY(!*asking);
+        QVERIFY(text->startsWith(u"Varmok"_s));
+        QVERIFY(!text->contains(u"ERR_"_s));
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 20000);
         QCOMPARE(notices.size(), 0);
         QVERIFY(!QApplication::activeModalWidget());
