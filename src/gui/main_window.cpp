@@ -161,6 +161,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     small.setPointSize(8);
     notice_->setFont(small);
     notice_->setAutoFillBackground(true);
+    notice_->hide();
 
     connect(ui_->Command1, &QPushButton::clicked, this, &MainWindow::ReadCommand);
     connect(ui_->Command12, &QPushButton::clicked, this, &MainWindow::StopCommand);
@@ -321,14 +322,14 @@ void MainWindow::ReadCommand() {
     sheetOutlines_.clear();
     ReadingRun run(std::move(services), std::move(runSettings));
     running_ = true;
-    notice_->clear();
+    ShowNotice(QString(), QString());
     QElapsedTimer taken;
     taken.start();
     lastRun_ = run.Reader(layoutPath, dataPath);
     running_ = false;
-    notice_->setText(RunSummaryText(lastRun_, QFileInfo(dataPath).fileName(), taken.elapsed(),
-                                    settings_.Language));
-    notice_->setToolTip(dataPath);
+    ShowNotice(RunSummaryText(lastRun_, QFileInfo(dataPath).fileName(), taken.elapsed(),
+                              settings_.Language),
+               dataPath);
     view_->SetSheetInQuestion(nullptr);
     SetRunCommands(false);
     ui_->Command1->setDefault(true);
@@ -423,17 +424,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::GoToFolderCommand() {
     const QString path =
         currentDataFile_.isEmpty() ? QCoreApplication::applicationFilePath() : currentDataFile_;
-    if (showInFileManager_ && !showInFileManager_(path)) {
-        notice_->setText(NoFileManagerText(path, settings_.Language));
-        notice_->setToolTip(path);
-    }
+    if (showInFileManager_ && !showInFileManager_(path))
+        ShowNotice(NoFileManagerText(path, settings_.Language), path);
+}
+
+void MainWindow::ShowNotice(const QString& text, const QString& detail) {
+    notice_->setText(text);
+    notice_->setToolTip(detail);
+    notice_->setVisible(!text.isEmpty());
 }
 
 void MainWindow::OpenSupportPage() {
-    if (openInBrowser_ && !openInBrowser_(supportAddress_)) {
-        notice_->setText(NoBrowserText(supportAddress_.toString(), settings_.Language));
-        notice_->setToolTip(supportAddress_.toString());
-    }
+    if (openInBrowser_ && !openInBrowser_(supportAddress_))
+        ShowNotice(NoBrowserText(supportAddress_.toString(), settings_.Language),
+                   supportAddress_.toString());
 }
 
 void MainWindow::ToggleLanguageCommand() {

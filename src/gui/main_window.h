@@ -128,6 +128,8 @@ class MainWindow : public QWidget {
     void ExitCommand();
     void GoToFolderCommand();
     void OpenSupportPage();
+    // The line beside the stop-after box; hidden while it has nothing to say.
+    void ShowNotice(const QString& text, const QString& detail);
     void ToggleLanguageCommand();
     void SettingsCommand();
     void ShowLastSaved(const QString& view);
