@@ -27,6 +27,7 @@ struct Setting {
 }  // namespace
 
 Q_DECLARE_METATYPE(Setting)
+Q_DECLARE_METATYPE(MessageIcon)
 
 class DeviceStatusTest : public QObject {
     Q_OBJECT
@@ -278,6 +279,33 @@ class DeviceStatusTest : public QObject {
         // The run's files are closed on Stop, and only then; the reader is not touched.
         QCOMPARE(closed, outcome == StatusOutcome::Stop ? 1 : 0);
         QVERIFY(api.calls().isEmpty());
+    }
+
+    // A jammed sheet is a warning the operator has to act on; the other questions stay plain.
+    void jamQuestionsCarryTheWarningIcon_data() {
+        QTest::addColumn<qint64>("code");
+        QTest::addColumn<MessageIcon>("icon");
+        QTest::newRow("feed sensor jam") << qint64{0x30080001} << MessageIcon::Exclamation;
+        QTest::newRow("reject tray jam") << qint64{0x35090003} << MessageIcon::Exclamation;
+        QTest::newRow("sheet left in the output tray")
+            << qint64{0x45140004} << MessageIcon::Exclamation;
+        QTest::newRow("empty feed tray") << qint64{0x40110000} << MessageIcon::None;
+        QTest::newRow("lift fault") << qint64{0x10002} << MessageIcon::None;
+    }
+
+    void jamQuestionsCarryTheWarningIcon() {
+        QFETCH(qint64, code);
+        QFETCH(MessageIcon, icon);
+        RecordingOmrApi api;
+        ScriptedOperator op;
+        op.answers = {Answer::Yes};
+        OmrDevice device(api, op);
+        device.SetSettings(DeviceSettings{});
+        device.HandleDeviceStatus(static_cast<std::uint32_t>(code));
+        QCOMPARE(op.asked.size(), 1);
+        QCOMPARE(op.asked[0].icon, icon);
+        QVERIFY(op.asked[0].text.contains(u"Sıkıştı"_s) || op.asked[0].text.contains(u"kaldı"_s) ||
+                icon == MessageIcon::None);
     }
 
     void unknownErrorAnsweredYesReopensTheReader() {

@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -288,6 +290,75 @@ class TestGuiRun : public QObject {
         window.findChild<QPushButton*>(u"Command14"_s)->click();
         QCOMPARE(window.about().window(), about);
         QCOMPARE(op.unexpected, 0);
+    }
+
+    // The end of a run in the window, no box to close: the counts match the files, the data
+    // file is named, the time and the pace are there.
+    void summaryInTheWindowAfterARun_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("pace");
+        QTest::newRow("Turkish") << 0 << u"Kaydedilen %1, hatalı %2, atlanan "_s << u"dakikada "_s;
+        QTest::newRow("English") << 1 << u"Saved %1, rejected %2, dropped "_s
+                                 << u" sheets a minute"_s;
+    }
+
+    void summaryInTheWindowAfterARun() {
+        QFETCH(int, language);
+        QFETCH(QString, counts);
+        QFETCH(QString, pace);
+        ExampleWindow w(language);
+        w.Read();
+        const QString summary = w.label("RunNotice");
+        const int asked = int(w.op.asked.size());
+        QVERIFY2(summary.startsWith(counts.arg(Lines(cli->data)).arg(Lines(cli->rejects))),
+                 qPrintable(summary));
+        QVERIFY(summary.contains(u" · SINAV.dat · "_s));
+        QVERIFY(summary.contains(QRegularExpression(u" · \\d+:\\d\\d · "_s)));
+        QVERIFY(summary.contains(pace));
+        QVERIFY(w.window->findChild<QLabel*>(u"RunNotice"_s)->isVisibleTo(w.window.get()));
+        // Shown, not asked: no question more than the run's own.
+        QCOMPARE(int(w.op.asked.size()), asked);
+        QCOMPARE(w.op.unexpected, 0);
+    }
+
+    void markViewClosesOnEscAndFitsItsWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(300, 260);
+        QTest::newRow("large") << QSize(1100, 900);
+        QTest::newRow("wide") << QSize(1200, 300);
+    }
+
+    void markViewClosesOnEscAndFitsItsWindow() {
+        QFETCH(QSize, size);
+        ExampleWindow w;
+        w.Read();
+        MarkViewWindow& marks = w.window->markView();
+        marks.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&marks));
+        marks.resize(size);
+        QTRY_COMPARE(marks.size(), size);
+        const QPixmap shown = marks.shownPicture();
+        const QSize room = marks.findChild<QLabel*>(u"MarkViewPicture"_s)->size();
+        // Fitted: as large as the window lets it be, its shape kept.
+        QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+        QVERIFY(shown.width() >= room.width() - 1 || shown.height() >= room.height() - 1);
+        const double drawn = double(marks.image().width()) / marks.image().height();
+        const double kept = double(shown.width()) / shown.height();
+        QVERIFY(std::abs(drawn - kept) < 0.15);
+        // The strip over the marks names the side: dark text on white.
+        const QImage top = shown.toImage().copy(0, 0, shown.width(), shown.height() / 25 + 2);
+        bool text = false;
+        for (int y = 0; y < top.height() && !text; ++y)
+            for (int x = 0; x < top.width() && !text; ++x) text = qGray(top.pixel(x, y)) < 120;
+        QVERIFY(text);
+
+        QTest::keyClick(&marks, Qt::Key_Escape);
+        QVERIFY(!marks.isVisible());
+        // Shown again, it comes back with the same sheet.
+        marks.show();
+        QVERIFY(marks.hasSheet());
+        QVERIFY(!marks.shownPicture().isNull());
     }
 
     void markViewShowsTheLastSheet() {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -146,6 +148,35 @@ class TestGuiWindow : public QObject {
         QCOMPARE(items.mid(layoutNames.size()), otherNames);
         QCOMPARE(combo->currentText(), shownText);
         QCOMPARE(window->panelModel().lastLayout, shownText);
+    }
+
+    void layoutListInTurkishOrder_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Turkish letters after their Latin ones")
+            << QStringList{u"ÖDEV.fmt"_s,  u"ZEYTİN.fmt"_s, u"ÇAY.fmt"_s,
+                           u"OKUL.fmt"_s,  u"CEVAP.fmt"_s,  u"İNCİR.fmt"_s,
+                           u"IRMAK.fmt"_s, u"ŞUBAT.fmt"_s,  u"SINAV.fmt"_s}
+            << QStringList{u"CEVAP"_s, u"ÇAY"_s,   u"IRMAK"_s, u"İNCİR"_s, u"OKUL"_s,
+                           u"ÖDEV"_s,  u"SINAV"_s, u"ŞUBAT"_s, u"ZEYTİN"_s};
+        QTest::newRow("numbers by value, each group on its own")
+            << QStringList{u"SINAV10.fmt"_s, u"SINAV2.fmt"_s, u"B.rtf"_s, u"A.rtf"_s,
+                           u"SINAV1.fmt"_s}
+            << QStringList{u"SINAV1"_s, u"SINAV2"_s, u"SINAV10"_s, u"A"_s, u"B"_s};
+        QTest::newRow("lower case upper-cased, then sorted")
+            << QStringList{u"çay.fmt"_s, u"cevap.fmt"_s, u"dal.fmt"_s}
+            << QStringList{u"CEVAP"_s, u"ÇAY"_s, u"DAL"_s};
+    }
+
+    void layoutListInTurkishOrder() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, names);
+        Home home;
+        for (const QString& f : files) home.Touch(f);
+        home.WriteSettings({});
+        test::ScriptedOperator op;
+        auto window = MakeWindow(home, op);
+        QCOMPARE(Items(window->findChild<QComboBox*>(u"Combo1"_s)), names);
     }
 
     void initialStateOfTheCommands() {
@@ -293,6 +324,65 @@ class TestGuiWindow : public QObject {
         QCOMPARE(shown.value(1), home.path(u"out."_s + window->settings().DataExtension));
     }
 
+    void nothingToOpenWithIsSaid_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("notice");
+        const QString support = u"http://127.0.0.1:9/destek"_s;
+        QTest::newRow("folder, nothing to show it")
+            << u"Command15"_s << 0 << false
+            << u"Bu bilgisayarda klasörleri gösterecek program yok: "_s;
+        QTest::newRow("folder shown") << u"Command15"_s << 0 << true << QString();
+        QTest::newRow("sheet counter, no browser, English")
+            << u"Label2_0"_s << 1 << false
+            << u"Nothing on this computer can open web pages: "_s + support;
+        QTest::newRow("update notice, no browser")
+            << u"Label2_7"_s << 0 << false
+            << u"Bu bilgisayarda web sayfalarını açacak program yok: "_s + support;
+        QTest::newRow("stop-after caption, browser opens")
+            << u"Label2_5"_s << 0 << true << QString();
+    }
+
+    // "Klasöre Git" and the support links say so in the window when nothing can open them.
+    void nothingToOpenWithIsSaid() {
+        QFETCH(QString, clicked);
+        QFETCH(int, language);
+        QFETCH(bool, opens);
+        QFETCH(QString, notice);
+        qputenv("VARMOK_SUPPORT_URL", "http://127.0.0.1:9/destek");
+        Home home;
+        home.WriteSettings({{27, QByteArray::number(language)}});
+        test::ScriptedOperator op;
+        auto window = MakeWindow(home, op);
+        qunsetenv("VARMOK_SUPPORT_URL");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QStringList folders;
+        QList<QUrl> pages;
+        window->SetDesktopOpeners(
+            [&](const QString& path) {
+                folders << path;
+                return opens;
+            },
+            [&](const QUrl& url) {
+                pages << url;
+                return opens;
+            });
+        QTest::mouseClick(window->findChild<QWidget*>(clicked), Qt::LeftButton);
+        auto* shown = window->findChild<QLabel*>(u"RunNotice"_s);
+        QVERIFY(shown);
+        QCOMPARE(folders.size() + pages.size(), 1);
+        if (!pages.isEmpty()) QCOMPARE(pages.first(), QUrl(u"http://127.0.0.1:9/destek"_s));
+        if (notice.isEmpty()) {
+            QVERIFY(shown->text().isEmpty());
+        } else {
+            QVERIFY2(shown->text().startsWith(notice), qPrintable(shown->text()));
+            QVERIFY(shown->isVisible());
+        }
+        QCOMPARE(op.asked.size(), 0);
+    }
+
     void missingLayoutIsToldInTheLanguage_data() {
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<bool>("byEnter");  // Enter in the layout list reaches the default button
@@ -402,6 +492,46 @@ class TestGuiWindow : public QObject {
         QCOMPARE(title, u"Okuma"_s);
         QCOMPARE(prompt, u"Lütfen yazınız"_s);
         QCOMPARE(offered, u"0012"_s);
+    }
+
+    // In the detail view every column shows whole and the names take the rest of the width.
+    void fileDialogColumnsFit() {
+        QTemporaryDir dir;
+        test::WriteFile(QDir(dir.path()).filePath(u"2024 güz dönemi sınav sonuçları.dat"_s),
+                        QByteArray(123456, 'x'));
+        OpenFileDialog dialog;
+        bool fits = false;
+        QString why;
+        WhenModal<QFileDialog>([&](QFileDialog* box) {
+            box->setDirectory(dir.path());
+            box->setViewMode(QFileDialog::Detail);
+            QTRY_VERIFY(box->findChild<QTreeView*>(u"treeView"_s)->isVisible());
+            auto* tree = box->findChild<QTreeView*>(u"treeView"_s);
+            QHeaderView* header = tree->header();
+            QTest::qWait(50);
+            int total = 0;
+            fits = true;
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c)) continue;
+                total += header->sectionSize(c);
+                const int wanted = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c);
+                if (c > 0 && header->sectionSize(c) < wanted) {
+                    fits = false;
+                    why += u"column %1 "_s.arg(c);
+                }
+            }
+            if (total > tree->viewport()->width() + 1) {
+                fits = false;
+                why += u"wider than the view"_s;
+            }
+            if (header->sectionSize(0) < 200) {
+                fits = false;
+                why += u"names squeezed"_s;
+            }
+            box->reject();
+        });
+        dialog.ShowOpen(nullptr, kOpenDialogTitle, QString(), DataFileFilters());
+        QVERIFY2(fits, qPrintable(why));
     }
 
     // The Read command's dialog takes a name that does not exist yet and starts the next time

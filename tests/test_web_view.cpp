@@ -10,6 +10,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 
@@ -92,6 +94,54 @@ class WebViewTest : public QObject {
         QVERIFY(loaded.wait(60000));
         QCOMPARE(view.page(), page);
         QVERIFY(!dialogSeen);
+    }
+
+    void unreachablePageShowsOursQuietly_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("Turkish") << 0 << u"Şu anda internet bağlantısı yok."_s;
+        QTest::newRow("English") << 1 << u"No internet connection at the moment."_s;
+    }
+
+    // No network: the product view shows our page in the interface language, no engine error
+    // page, no dialog, and the update check stays silent.
+    void unreachablePageShowsOursQuietly() {
+        QFETCH(int, language);
+        QFETCH(QString, words);
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QUrl nowhere(u"http://127.0.0.1:%1/urun"_s.arg(closed.serverPort()));
+        const QUrl noUpdate(u"http://127.0.0.1:%1/surum"_s.arg(closed.serverPort()));
+        closed.close();
+        QWebEngineView view;
+        view.resize(300, 400);
+        view.show();
+        WebPages pages({nowhere, noUpdate, QUrl()});
+        QSignalSpy notices(&pages, &WebPages::newVersionNotice);
+        QSignalSpy checked(&pages, &WebPages::updateCheckFinished);
+        pages.NavigateInfoPages(&view, language);
+        QTRY_COMPARE_WITH_TIMEOUT(view.title(), u"Varmok"_s, 60000);
+        // The page answers later, maybe after the test has moved on: the text outlives both.
+        auto text = std::make_shared<QString>();
+        auto asking = std::make_shared<bool>(false);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                if (!*asking) {
+                    *asking = true;
+                    view.page()->toPlainText([text, asking](const QString& t) {
+                        *text = t;
+                        *asking = false;
+                    });
+                }
+                return text->contains(words);
+            }(),
+            20000);
+        QTRY_VERIFY(!*asking);
+        QVERIFY(text->startsWith(u"Varmok"_s));
+        QVERIFY(!text->contains(u"ERR_"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 20000);
+        QCOMPARE(notices.size(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -49,7 +49,8 @@ StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& as
             if (operator_.AskYesNo(
                     StatusQuestionText(code, settings_.english(),
                                        aboutSheet ? api_.UnreadSheetName() : QString()),
-                    kProgramTitle, MessageIcon::None) == Answer::No)
+                    kProgramTitle,
+                    IsPaperJam(code) ? MessageIcon::Exclamation : MessageIcon::None) == Answer::No)
                 outcome = StatusOutcome::Stop;
             break;
     }

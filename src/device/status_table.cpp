@@ -137,4 +137,20 @@ const StatusEntry* FindStatusEntry(std::uint32_t code) {
 
 QString StatusCodeText(std::uint32_t code) { return QString::number(code, 16).toUpper(); }
 
+bool IsPaperJam(std::uint32_t code) {
+    switch (code) {
+        case 0x30080001:
+        case 0x30080002:
+        case 0x30080003:
+        case 0x35090000:
+        case 0x35090001:
+        case 0x35090002:
+        case 0x35090003:
+        case 0x45140004:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace varmok

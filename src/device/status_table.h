@@ -17,6 +17,9 @@ inline constexpr std::uint32_t kStatusPageTooLarge = 0x40150001;
 inline constexpr std::uint32_t kStatusPageTooSmall = 0x40150002;
 
 // One reader status code with its texts and the two flags that decide whether it is asked.
+// A sheet stuck in the reader: the operator has to take it out before going on.
+bool IsPaperJam(std::uint32_t code);
+
 struct StatusEntry {
     std::uint32_t code;
     const char16_t* turkish;

@@ -17,12 +17,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace varmok::gui {
 
-void ShowInFileManager(const QString& path) {
+bool ShowInFileManager(const QString& path) {
     const QFileInfo info(path);
 #ifdef Q_OS_WIN
     if (QProcess::startDetached(u"explorer"_s,
                                 {u"/select,"_s, QDir::toNativeSeparators(info.absoluteFilePath())}))
-        return;
+        return true;
 #else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
@@ -32,11 +32,11 @@ void ShowInFileManager(const QString& path) {
         if (manager.isValid()) {
             const QStringList uris{QUrl::fromLocalFile(info.absoluteFilePath()).toString()};
             const QDBusMessage reply = manager.call(u"ShowItems"_s, uris, QString());
-            if (reply.type() == QDBusMessage::ReplyMessage) return;
+            if (reply.type() == QDBusMessage::ReplyMessage) return true;
         }
     }
 #endif
-    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
 }
 
 }  // namespace varmok::gui

@@ -4,8 +4,12 @@
 #include "layout/layout_loader.h"
 #include "reading/read_command.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,14 +17,20 @@ namespace varmok::gui {
 
 namespace {
 
+// Layouts are named in Turkish: Ç after C, İ after I, Ö after O, whatever the machine's locale.
 void AddNames(const QDir& dir, const QString& extension, QStringList& names) {
     const QStringList files = dir.entryList({u"*"_s + extension}, QDir::Files, QDir::Unsorted);
     const QString upperExtension = extension.toUpper();
+    QStringList group;
     for (const QString& file : files) {
         const QString upper = file.toUpper();
         const qsizetype cut = upper.indexOf(upperExtension);
-        names.append(cut < 0 ? upper : upper.left(cut));
+        group.append(cut < 0 ? upper : upper.left(cut));
     }
+    QCollator turkish{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    turkish.setNumericMode(true);
+    std::stable_sort(group.begin(), group.end(), turkish);
+    names += group;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace varmok::gui {
 
 // The names the layout list offers for `folder`: the layout files (*.fmt) first, then the
-// *.rtf files, each group in the order the file system lists it, each name cut at its
-// extension and in upper case.
+// *.rtf files, each group sorted as Turkish sorts (numbers by their value), each name cut at
+// its extension and in upper case.
 QStringList LayoutListNames(const QString& folder);
 
 // Why the layout file at `path` cannot be read with, as the run would refuse it: no field, or

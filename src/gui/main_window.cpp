@@ -9,6 +9,7 @@
 #include "gui/reader_choice.h"
 #include "gui/results_window.h"
 #include "gui/scanner_dialog.h"
+#include "gui/run_summary_text.h"
 #include "gui/settings_panel.h"
 #include "gui/web_pages.h"
 #include "gui/widget_captions.h"
@@ -26,10 +27,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -81,7 +88,9 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     if (options.op) {
         op_ = options.op;
     } else {
-        ownOperator_ = std::make_unique<MessageBoxOperator>(this);
+        auto boxes = std::make_unique<MessageBoxOperator>(this);
+        boxes->sheetInQuestion = [this] { return QuestionSheetNow(); };
+        ownOperator_ = std::move(boxes);
         op_ = ownOperator_.get();
     }
     MakeDevice();
@@ -97,10 +106,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     panel_ = new SettingsPanel(model_, settings_, this);
     panel_->setObjectName(u"Frame4"_s);
     panel_->hide();
-    connect(panel_, &SettingsPanel::saveRequested, this, [this] {
-        SaveSettingsNow();
-        SetRunCommands(running_);
-    });
+    connect(panel_, &SettingsPanel::saveRequested, this, [this] { SaveSettingsNow(); });
     about_ = new AboutWindowHost(this);
     connect(ui_->Command14, &QPushButton::clicked, this, &MainWindow::ShowAbout);
     if (options.webPages) {
@@ -122,7 +128,40 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     // A click on the reader's model name chooses a scanner.
     ui_->Label12->installEventFilter(this);
     ui_->Label12->setToolTip(u"Tarayıcı / Scanner"_s);
+    ui_->Text13->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"[0-9]{0,%1}"_s.arg(kStopAfterDigits)), ui_->Text13));
     showInFileManager_ = &ShowInFileManager;
+    openInBrowser_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    supportAddress_ = WebAddresses::FromEnvironment().support;
+    // A click on a counter or its captions opens the support page.
+    for (QLabel* label : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4,
+                          ui_->Label2_5, ui_->Label2_7}) {
+        label->installEventFilter(this);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+
+    // The last record may be longer than its box: it scrolls.
+    auto* lastRecord = new QScrollArea(this);
+    lastRecord->setObjectName(u"Label8Scroll"_s);
+    lastRecord->setGeometry(ui_->Label8->geometry());
+    lastRecord->setFrameShape(QFrame::NoFrame);
+    lastRecord->setWidget(ui_->Label8);
+    lastRecord->setWidgetResizable(true);
+    lastRecord->setAutoFillBackground(true);
+    lastRecord->stackUnder(ui_->Label2_4);
+
+    // Beside the stop-after box: the end of a run, or why a folder or page did not open.
+    notice_ = new QLabel(this);
+    notice_->setObjectName(u"RunNotice"_s);
+    notice_->setGeometry(316, 362, 225, 38);
+    notice_->setWordWrap(true);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont small = notice_->font();
+    small.setPointSize(8);
+    notice_->setFont(small);
+    notice_->setAutoFillBackground(true);
+    notice_->hide();
 
     connect(ui_->Command1, &QPushButton::clicked, this, &MainWindow::ReadCommand);
     connect(ui_->Command12, &QPushButton::clicked, this, &MainWindow::StopCommand);
@@ -152,6 +191,9 @@ MainWindow::~MainWindow() {
     // Nothing may reach the window's state while its members go.
     disconnect(qApp, nullptr, this, nullptr);
     ui_->Text13->removeEventFilter(this);
+    for (QLabel* label : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4,
+                          ui_->Label2_5, ui_->Label2_7})
+        label->removeEventFilter(this);
     ui_->Picture1->removeEventFilter(this);
     ui_->Picture4->removeEventFilter(this);
     timer2_.stop();
@@ -185,8 +227,8 @@ void MainWindow::ApplyLanguage() {
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays
     // readable on the brand colour.
-    for (QWidget* plain :
-         std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4, ui_->Label2_5}) {
+    for (QWidget* plain : std::initializer_list<QWidget*>{ui_->Label9, ui_->Label8, ui_->Label2_4,
+                                                          ui_->Label2_5, notice_}) {
         // Roles set one by one: a palette without set roles would take the parent's colours.
         const QPalette app = QApplication::palette();
         QPalette own = plain->palette();
@@ -223,7 +265,7 @@ void MainWindow::ActivationStep() {
             model_.groupShown[group] = false;
         panel_->SyncFromModel();
     }
-    if (webPages_) webPages_->NavigateInfoPages(productView_);
+    if (webPages_) webPages_->NavigateInfoPages(productView_, settings_.Language);
     const int pictureHeight = 6015 / kTwipsPerPixel;
     ui_->Frame23->resize(ui_->Frame23->width(), pictureHeight);
     ui_->Picture4->resize(ui_->Picture4->width(), pictureHeight - 2 * ui_->Picture4->y());
@@ -284,8 +326,15 @@ void MainWindow::ReadCommand() {
     sheetOutlines_.clear();
     ReadingRun run(std::move(services), std::move(runSettings));
     running_ = true;
+    ShowNotice(QString(), QString());
+    QElapsedTimer taken;
+    taken.start();
     lastRun_ = run.Reader(layoutPath, dataPath);
     running_ = false;
+    ShowNotice(RunSummaryText(lastRun_, QFileInfo(dataPath).fileName(), taken.elapsed(),
+                              settings_.Language),
+               dataPath);
+    view_->SetSheetInQuestion(nullptr);
     SetRunCommands(false);
     ui_->Command1->setDefault(true);
     emit runFinished();
@@ -301,6 +350,9 @@ void MainWindow::StopCommand() {
 }
 
 bool MainWindow::SaveSettingsNow() {
+    // Handing the focus back leaves the stop-after box, which would save once more.
+    if (saving_) return true;
+    const QScopedValueRollback<bool> saving(saving_, true);
     model_.stopAfter = ui_->Text13->text();
     model_.lastLayout = ui_->Combo1->currentText();
     const QString error = SaveSettings(SettingsFilePath(home_), model_, settings_);
@@ -308,6 +360,9 @@ bool MainWindow::SaveSettingsNow() {
     ApplyLanguage();
     device_->SetSettings(ToDeviceSettings(settings_));
     panel_->Close();
+    // Saving always hands the window back, whoever asked for it and whether or not it wrote.
+    ui_->Text13->setEnabled(true);
+    SetRunCommands(running_);
     if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);
     return error.isEmpty();
 }
@@ -356,6 +411,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == ui_->Picture4) ShowAbout();
         if (watched == ui_->Label12) ScannerCommand();
+        if (watched->objectName().startsWith(u"Label2_"_s)) OpenSupportPage();
         if (watched == ui_->Picture1) {
             markView().show();
             markView().raise();
@@ -373,7 +429,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::GoToFolderCommand() {
     const QString path =
         currentDataFile_.isEmpty() ? QCoreApplication::applicationFilePath() : currentDataFile_;
-    if (showInFileManager_) showInFileManager_(path);
+    if (showInFileManager_ && !showInFileManager_(path))
+        ShowNotice(NoFileManagerText(path, settings_.Language), path);
+}
+
+void MainWindow::ShowNotice(const QString& text, const QString& detail) {
+    notice_->setText(text);
+    notice_->setToolTip(detail);
+    notice_->setVisible(!text.isEmpty());
+}
+
+void MainWindow::OpenSupportPage() {
+    if (openInBrowser_ && !openInBrowser_(supportAddress_))
+        ShowNotice(NoBrowserText(supportAddress_.toString(), settings_.Language),
+                   supportAddress_.toString());
 }
 
 void MainWindow::ResultsCommand() {
@@ -406,13 +475,17 @@ void MainWindow::ToggleLanguageCommand() {
 }
 
 void MainWindow::SettingsCommand() {
-    // The panel locks the commands until it is confirmed.
+    // Leaving the stop-after box saves; it happens here, before the panel takes the focus.
+    if (ui_->Text13->hasFocus()) SaveSettingsNow();
+    // The panel locks the commands until it is confirmed, and covers the stop-after box.
+    ui_->Text13->setEnabled(false);
     ui_->Command1->setEnabled(false);
     ui_->Command2->setEnabled(false);
     ui_->Command3->setEnabled(false);
     ui_->Command12->setEnabled(false);
     ui_->Combo1->setEnabled(false);
     panel_->Open();
+    panel_->FocusFirstControl();
 }
 
 void MainWindow::ShowPreview() {
@@ -448,6 +521,12 @@ void MainWindow::ShowSheetMarks(const SheetMarks& marks) {
     markView().SetSheet(runNumber_, marks.layout, marks.front, marks.back, marks.inputs,
                         sheetOutlines_);
     sheetOutlines_.clear();
+}
+
+std::optional<QuestionSheet> MainWindow::QuestionSheetNow() const {
+    const SheetInQuestion* sheet = view_->sheetInQuestion();
+    if (!running_ || !sheet) return std::nullopt;
+    return DescribeSheet(*sheet, settings_.Language);
 }
 
 MarkViewWindow& MainWindow::markView() {

@@ -7,6 +7,7 @@
 #include "gui/open_file_dialog.h"
 #include "gui/qt_language.h"
 #include "gui/reader_choice.h"
+#include "gui/question_sheet.h"
 #include "reading/reading_run.h"
 #include "render/layout_preview.h"
 #include "render/mark_view.h"
@@ -16,16 +17,19 @@
 
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Var_Mok;
 }
 
+class QLabel;
 class QWebEngineView;
 
 namespace varmok {
@@ -73,7 +77,17 @@ class MainWindow : public QWidget {
 
     // How "Klasöre Git" shows a file; tests watch it.
     void SetFileManager(std::function<void(const QString&)> show) {
-        showInFileManager_ = std::move(show);
+        showInFileManager_ = [show = std::move(show)](const QString& path) {
+            show(path);
+            return true;
+        };
+    }
+    // What shows a folder and opens a web page; each says false when nothing on the machine
+    // could.
+    void SetDesktopOpeners(std::function<bool(const QString&)> fileManager,
+                           std::function<bool(const QUrl&)> browser) {
+        showInFileManager_ = std::move(fileManager);
+        openInBrowser_ = std::move(browser);
     }
 
     SettingsPanel& settingsPanel() { return *panel_; }
@@ -87,6 +101,9 @@ class MainWindow : public QWidget {
     // "Sonuçlar": the scores of the last run's data file (or any) for a chosen key; nullptr
     // until first asked for.
     ResultsWindow* resultsWindow() { return results_; }
+
+    // What a question asked now shows of the sheet it is about; none outside a sheet.
+    std::optional<QuestionSheet> QuestionSheetNow() const;
 
     // Saves the settings and tells a failed save to the operator; false when it failed. The
     // panel closes either way.
@@ -115,6 +132,9 @@ class MainWindow : public QWidget {
     void StopCommand();
     void ExitCommand();
     void GoToFolderCommand();
+    void OpenSupportPage();
+    // The line beside the stop-after box; hidden while it has nothing to say.
+    void ShowNotice(const QString& text, const QString& detail);
     void ToggleLanguageCommand();
     void SettingsCommand();
     void ShowLastSaved(const QString& view);
@@ -172,7 +192,11 @@ class MainWindow : public QWidget {
     bool closing_ = false;
     bool activated_ = false;
     bool activating_ = false;
-    std::function<void(const QString&)> showInFileManager_;
+    bool saving_ = false;
+    std::function<bool(const QString&)> showInFileManager_;
+    std::function<bool(const QUrl&)> openInBrowser_;
+    QUrl supportAddress_;
+    QLabel* notice_ = nullptr;  // the run's summary, or why a folder or page did not open
 };
 
 }  // namespace varmok::gui

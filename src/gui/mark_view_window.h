@@ -28,16 +28,21 @@ class MarkViewWindow : public QWidget {
                   const QList<FieldOutline>& outlines);
     void SetLanguage(int language);
     bool hasSheet() const { return runNumber_ != 0; }
+    // The marks as drawn, and as shown: with the sides named, fitted to the window.
     const QImage& image() const { return image_; }
+    QPixmap shownPicture() const;
 
     // How long a new sheet may wait before it is drawn.
     static constexpr int kDrawDelayMs = 150;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Draw();
+    void Fit();
 
     QLabel* picture_;
     int runNumber_ = 0;
@@ -47,6 +52,8 @@ class MarkViewWindow : public QWidget {
     SheetInputs inputs_;
     QList<FieldOutline> outlines_;
     QImage image_;
+    QImage labelled_;  // image_ under a strip that names the sides
+    int language_ = 0;
     bool drawn_ = false;
     QTimer drawLater_;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "device/operator.h"
+#include "gui/question_sheet.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace varmok::gui {
 
@@ -18,7 +22,13 @@ class MessageBoxOperator : public Operator {
     QString AskText(const QString& prompt, const QString& title,
                     const QString& defaultText) override;
 
+    // The sheet the question in hand is about, shown beside it; none for a question about no
+    // sheet.
+    std::function<std::optional<QuestionSheet>()> sheetInQuestion;
+
   private:
+    std::optional<QuestionSheet> Sheet() const;
+
     QPointer<QWidget> owner_;
 };
 

@@ -2,10 +2,27 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace varmok::gui {
+
+void FitColumns(QFileDialog& dialog) {
+    // Names take the room that is left; size, kind and date are as wide as what they show.
+    dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 460));
+    for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setMinimumSectionSize(60);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
 
 OpenFileDialog::OpenFileDialog() : chooser_(&OpenFileDialog::ChooseWithDialog) {}
 
@@ -26,6 +43,7 @@ QString OpenFileDialog::ChooseWithDialog(QWidget* owner, const Request& request)
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
+    FitColumns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();

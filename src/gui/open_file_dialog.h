@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace varmok::gui {
@@ -42,5 +43,8 @@ inline const QString kOpenDialogTitle = QStringLiteral("Dosya Aç");
 
 // The filters the Read command offers for data files.
 QStringList DataFileFilters();
+
+// Widens the dialog's list so that every column shows whole: the name takes what is left.
+void FitColumns(QFileDialog& dialog);
 
 }  // namespace varmok::gui

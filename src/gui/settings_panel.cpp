@@ -7,6 +7,7 @@
 #include "settings/settings_model.h"
 
 #include <QPalette>
+#include <QRadioButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -181,5 +182,46 @@ void SettingsPanel::Close() {
 }
 
 void SettingsPanel::ApplyCaptions() { ApplyCaptionsTo(this, settings_.Language); }
+
+QList<QWidget*> SettingsPanel::TabStops() const {
+    QList<QWidget*> stops;
+    // The focus chain holds the panel's controls in the order the form lays them out.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this))
+            continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) {
+            // A group with a selection is entered at its selected option; arrows move on.
+            bool groupSelected = false;
+            for (QRadioButton* sibling :
+                 radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                groupSelected = groupSelected || (sibling->isChecked() && sibling->isVisible());
+            if (groupSelected) continue;
+        }
+        stops.append(w);
+    }
+    return stops;
+}
+
+void SettingsPanel::FocusFirstControl() {
+    const QList<QWidget*> stops = TabStops();
+    if (!stops.isEmpty()) stops.first()->setFocus(Qt::TabFocusReason);
+}
+
+bool SettingsPanel::focusNextPrevChild(bool next) {
+    if (!isVisible()) return QGroupBox::focusNextPrevChild(next);
+    const QList<QWidget*> stops = TabStops();
+    if (stops.isEmpty()) return false;
+    QWidget* current = window()->focusWidget();
+    // A focus inside a control (an editable list's line edit) counts as the control's.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (current && (stops[i] == current || stops[i]->isAncestorOf(current))) at = i;
+    }
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
 
 }  // namespace varmok

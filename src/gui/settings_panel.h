@@ -38,6 +38,14 @@ class SettingsPanel : public QGroupBox {
     void SyncFromModel();
     // The panel's captions in the language of the settings record.
     void ApplyCaptions();
+    // Gives the input focus to the panel's first control, so that keys reach the panel.
+    void FocusFirstControl();
+    // The controls Tab stops at, in order: of a group of options only the selected one.
+    QList<QWidget*> TabStops() const;
+
+  protected:
+    // Tab and Shift+Tab go round the panel's own controls while it is open.
+    bool focusNextPrevChild(bool next) override;
 
   signals:
     // "Tamam": the owner saves the settings and closes the panel.

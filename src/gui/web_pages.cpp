@@ -1,9 +1,12 @@
 #include "web_pages.h"
 
+#include "gui/offline_page.h"
 #include "gui/update_check.h"
 
 #include <QDesktopServices>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,15 +58,28 @@ WebPages::WebPages(const WebAddresses& addresses, QObject* parent)
     connect(updateCheck_, &UpdateCheck::finished, this, &WebPages::updateCheckFinished);
 }
 
-void WebPages::NavigateInfoPages(QWebEngineView* productView) {
-    LoadProductPage(productView);
+void WebPages::NavigateInfoPages(QWebEngineView* productView, int language) {
+    LoadProductPage(productView, language);
     CheckForUpdate();
 }
 
-void WebPages::LoadProductPage(QWebEngineView* productView) {
+void WebPages::LoadProductPage(QWebEngineView* productView, int language) {
     if (!productView) return;
-    if (!dynamic_cast<SilentWebPage*>(productView->page()))
-        productView->setPage(new SilentWebPage(productView));
+    language_ = language;
+    if (!dynamic_cast<SilentWebPage*>(productView->page())) {
+        auto* page = new SilentWebPage(productView);
+        // The engine's own error page is English and looks like a fault.
+        page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        connect(page, &QWebEnginePage::loadingChanged, this,
+                [this, page](const QWebEngineLoadingInfo& info) {
+                    // A load cut short by the next one is no failure to reach the page.
+                    constexpr int kAborted = -3;
+                    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                        info.errorCode() != kAborted && info.url() == addresses_.product)
+                        page->setHtml(OfflinePageHtml(language_));
+                });
+        productView->setPage(page);
+    }
     productView->setUrl(addresses_.product);
 }
 

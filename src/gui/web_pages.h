@@ -32,8 +32,9 @@ class WebPages : public QObject {
 
     // Loads the product page into `productView` (script errors and script dialogs kept silent)
     // and starts an update check.
-    void NavigateInfoPages(QWebEngineView* productView);
-    void LoadProductPage(QWebEngineView* productView);
+    // A page that cannot be reached is replaced by a quiet page of ours in `language`.
+    void NavigateInfoPages(QWebEngineView* productView, int language = 0);
+    void LoadProductPage(QWebEngineView* productView, int language = 0);
     void CheckForUpdate();
     // Hands the support page to the system's browser; a failure is passed over.
     void OpenSupportPage();
@@ -47,6 +48,7 @@ class WebPages : public QObject {
   private:
     WebAddresses addresses_;
     UpdateCheck* updateCheck_;
+    int language_ = 0;
 };
 
 }  // namespace varmok

@@ -30,12 +30,17 @@ class WindowRunView : public RunView {
     void ShowLastSaved(const QString& view, const QString& underscored) override;
     void MarkField(int index, const FieldDef& field, Rgb colour) override;
     void ShowSheetMarks(const SheetMarks& marks) override;
+    void SetSheetInQuestion(const SheetInQuestion* sheet) override { sheetInQuestion_ = sheet; }
+
+    // The sheet the run's questions are about now; null between sheets and runs.
+    const SheetInQuestion* sheetInQuestion() const { return sheetInQuestion_; }
 
     const QString& resultsBox() const { return resultsBox_; }
 
   private:
     Ui::Var_Mok& ui_;
     QString resultsBox_;  // a working text of the run, not shown
+    const SheetInQuestion* sheetInQuestion_ = nullptr;
 };
 
 }  // namespace varmok::gui

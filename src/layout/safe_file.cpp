@@ -1,5 +1,7 @@
 #include "safe_file.h"
 
+#include "messages/message.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -15,40 +17,29 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString Text(bool english, const QString& turkish, const QString& inEnglish, const QString& path) {
-    return (english ? inEnglish : turkish).arg(path);
+QString Worded(MessageCode code, const QString& path, bool english) {
+    return MessageText({code, {path}}, english ? 1 : 0);
 }
 
 QString KindReason(mode_t mode, const QString& path, bool english) {
     if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode))
-        return Text(english, u"%1 bir klasör, dosya değil."_s, u"%1 is a folder, not a file."_s,
-                    path);
-    if (S_ISFIFO(mode))
-        return Text(english, u"%1 bir boru (FIFO), düz dosya değil."_s,
-                    u"%1 is a pipe (FIFO), not a plain file."_s, path);
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Text(english, u"%1 bir aygıt, düz dosya değil."_s,
-                    u"%1 is a device, not a plain file."_s, path);
-    if (S_ISSOCK(mode))
-        return Text(english, u"%1 bir soket, düz dosya değil."_s,
-                    u"%1 is a socket, not a plain file."_s, path);
-    return Text(english, u"%1 düz dosya değil."_s, u"%1 is not a plain file."_s, path);
+    if (S_ISDIR(mode)) return Worded(MessageCode::IsFolder, path, english);
+    if (S_ISFIFO(mode)) return Worded(MessageCode::IsPipe, path, english);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Worded(MessageCode::IsDevice, path, english);
+    if (S_ISSOCK(mode)) return Worded(MessageCode::IsSocket, path, english);
+    return Worded(MessageCode::NotPlainFile, path, english);
 }
 
 QString LinkReason(const QString& path, bool english) {
-    return Text(english, u"%1 bir bağlantı (symlink); bağlantı üzerinden yazılmaz."_s,
-                u"%1 is a symbolic link; nothing is written through a link."_s, path);
+    return Worded(MessageCode::IsLink, path, english);
 }
 
 QString MissingReason(const QString& path, bool english) {
-    return Text(english, u"%1 bulunamadı."_s, u"%1 does not exist."_s, path);
+    return Worded(MessageCode::FileMissing, path, english);
 }
 
 QString ErrnoReason(const QString& path, int error, bool english) {
-    if (error == ELOOP)
-        return Text(english, u"%1 kendi üzerine dönen bir bağlantı."_s,
-                    u"%1 is a link that loops back on itself."_s, path);
+    if (error == ELOOP) return Worded(MessageCode::LinkLoops, path, english);
     if (error == ENOENT) return MissingReason(path, english);
     return (english ? u"%1 cannot be used: %2"_s : u"%1 kullanılamıyor: %2"_s)
         .arg(path, qt_error_string(error));
@@ -99,9 +90,7 @@ QString NotPlainFileReason(const QString& path, bool english, Links links, bool*
     if (S_ISLNK(st.st_mode)) {
         if (links == Links::Refuse) return LinkReason(path, english);
         if (::stat(name.constData(), &st) != 0) {
-            if (errno == ENOENT)
-                return Text(english, u"%1 olmayan bir dosyaya bağlantı."_s,
-                            u"%1 is a link to a file that does not exist."_s, path);
+            if (errno == ENOENT) return Worded(MessageCode::LinkToNothing, path, english);
             return ErrnoReason(path, errno, english);
         }
     }

@@ -3,6 +3,7 @@
 #include "reading/disk_sync.h"
 
 #include "layout/safe_file.h"
+#include "messages/message.h"
 
 #include <QFile>
 
@@ -79,12 +80,12 @@ QString DataFileWriter::CheckStillThere() const {
     const QByteArray name = QFile::encodeName(path_);
     if (own.st_nlink == 0 || ::stat(name.constData(), &named) != 0 || named.st_dev != own.st_dev ||
         named.st_ino != own.st_ino)
-        return u"The file %1 was removed or replaced while it was being written."_s.arg(path_);
+        return MessageText({MessageCode::FileReplacedWhileWriting, {path_}}, kMessageEnglish);
     return {};
 }
 
 QString DataFileWriter::AppendLine(QByteArrayView bytes) {
-    if (fd_ < 0) return u"The file is not open."_s;
+    if (fd_ < 0) return MessageText({MessageCode::FileNotOpen, {}}, kMessageEnglish);
     // One write for the whole line, so that an interruption cannot leave half of it behind
     // another program's view of the file.
     buffer_.clear();

@@ -5,6 +5,7 @@
 #include "layout/layout_loader.h"
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
+#include "messages/message.h"
 #include "reading/read_command.h"
 #include "reading/reader_barcode.h"
 #include "reading/reason_text.h"
@@ -83,6 +84,7 @@ RunSummary ReadingRun::Reader(const QString& fmt_dosya, const QString& DosyaAdi)
         summary_.message = gaveUp.reason;
     }
     CloseFiles();
+    services_.view.SetSheetInQuestion(nullptr);
     services_.view.SetRunning(false);
     return summary_;
 }
@@ -197,12 +199,9 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
     services_.view.ShowEarlierRecords(earlier.count, earlier.lastRecordLines);
     if (earlier.tornBytes > 0) {
         services_.op.ShowMessage(
-            Text(u"Veri dosyasının son kaydı yarım kalmış (%1 bayt, satır sonu yok). Kayıt "
-                 u"sayılmadı; dosyaya yazılmadan önce %2 dosyasına taşınacak."_s,
-                 u"The last record of the data file is cut short (%1 bytes, no line end). It "
-                 u"is not counted; before anything is written it is moved to %2."_s)
-                .arg(earlier.tornBytes)
-                .arg(TornRecordPath(dataPath)),
+            MessageText({MessageCode::TornLastRecord,
+                         {QString::number(earlier.tornBytes), TornRecordPath(dataPath)}},
+                        English() ? kMessageEnglish : kMessageTurkish),
             kProgramTitle, MessageIcon::Exclamation);
     }
 
@@ -265,6 +264,8 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     FieldTexts& values = services_.program.fieldValues;
 
     if (services_.stopPending()) services_.program.stopRequested = true;
+    services_.view.SetSheetInQuestion(nullptr);
+    marksInQuestion_.reset();
     if (services_.program.stopRequested) {
         EndAsStopped(RunEnd::Stopped);
         return Pass::End;
@@ -282,7 +283,14 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         EndAsStopped(RunEnd::Stopped);
         return Pass::End;
     }
-    if (status == kStatusFeedTrayEmpty) EjectToStacker(settings_.rejectStacker());
+    if (status == kStatusFeedTrayEmpty) {
+        EjectToStacker(settings_.rejectStacker());
+    } else {
+        // A sheet went in: what is asked from now on is about it.
+        inQuestion_ = SheetInQuestion{++fedCount_};
+        services_.view.SetSheetInQuestion(&inQuestion_);
+    }
+    backMatrix_.clear();
 
     bool marksRead = false;
     bool sheetOk = true;
@@ -317,6 +325,9 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     info.lines = layout_.expectedLineCount;
     info.channels = MarkMatrix::kChannels;
     api.OMR_GetMarks(0, info, matrix_.data());
+    inputs_ = InputsOf(settings_, device.HasBackUnit());
+    inQuestion_.marks =
+        &marksInQuestion_.emplace(layout_, matrix_, backMatrix_, inputs_, QString());
     if (info.lines != layout_.expectedLineCount) {
         const QString question = u"Okuma çizgisi sayısı yanlış "_s + SignedNumberText(info.lines) +
                                  u" - "_s + SignedNumberText(layout_.expectedLineCount) +
@@ -345,7 +356,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         }
     }
 
-    const SheetInputs inputs = InputsOf(settings_, device.HasBackUnit());
+    const SheetInputs& inputs = inputs_;
     ReaderBarcode barcodeSource(api);
     DecodeSide(SheetSide::Front, layout_, matrix_, inputs, runValues_, values, barcode_,
                &barcodeSource);
@@ -358,6 +369,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     FinishSheetValues(layout_, values, barcode_, finish_);
     services_.view.ShowResults(finish_.resultsBox);
     marksRead = true;
+    inQuestion_.values = &values;
     if (finish_.barcodeRejected) {
         sheetOk = false;
         return finishSheet();
@@ -373,11 +385,14 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
                           settings_.twoOutputTrays,
                           settings_.separator,
                           services_.op,
-                          services_.view};
+                          services_.view,
+                          &inQuestion_};
     const ValidationEnd end = ValidateSheet(ctx, verdict);
     if (verdict.stopRequested) services_.program.stopRequested = true;
     sheetOk = verdict.sheetOk;
     faultyWindows = verdict.faultyWindows;
+    inQuestion_.field = 0;
+    marksInQuestion_->faultyWindows = faultyWindows;
     services_.view.ShowSheetMarks({layout_, matrix_, backMatrix_, inputs, faultyWindows});
     if (end == ValidationEnd::Dropped) {
         ++summary_.dropped;

@@ -11,6 +11,7 @@
 #include "reading/run_files.h"
 #include "reading/run_settings.h"
 #include "reading/run_view.h"
+#include "reading/sheet_in_question.h"
 #include "reading/sheet_validation.h"
 
 #include <QDateTime>
@@ -115,6 +116,11 @@ class ReadingRun {
     int runSheetCount_ = 0;
     int imprintSequence_ = 1;
     RunSummary summary_;
+    // What the questions about the sheet in hand show.
+    int fedCount_ = 0;
+    SheetInputs inputs_;
+    std::optional<SheetMarks> marksInQuestion_;
+    SheetInQuestion inQuestion_;
 };
 
 }  // namespace varmok

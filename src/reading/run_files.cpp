@@ -2,6 +2,7 @@
 
 #include "layout/codepage.h"
 #include "layout/safe_file.h"
+#include "messages/message.h"
 #include "reading/data_file_writer.h"
 #include "reading/sheet_record.h"
 #include "reading/torn_record.h"
@@ -22,8 +23,7 @@ namespace {
 QByteArray AnsiRecord(const QString& record, QString& error) {
     bool exact = true;
     QByteArray bytes = TextToAnsi(record, &exact);
-    if (!exact)
-        error = u"The record holds characters that code page 1254 cannot carry: %1"_s.arg(record);
+    if (!exact) error = MessageText({MessageCode::RecordNotInCodePage, {record}}, kMessageEnglish);
     return bytes;
 }
 
@@ -123,7 +123,7 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
     if (d.layout.isUtf8) {
         bytes = ConvertToUTF8(built.record);
         if (bytes.isEmpty() && !built.record.isEmpty()) {
-            saved.error = u"The record cannot be written in UTF-8."_s;
+            saved.error = MessageText({MessageCode::RecordNotUtf8, {}}, kMessageEnglish);
             return saved;
         }
         if (!d.data.isOpen()) {
@@ -160,13 +160,10 @@ QString RunFiles::TakeCopyNotice() {
     Impl& d = *impl_;
     if (d.copyError.isEmpty() || d.copyNoticeTold) return {};
     d.copyNoticeTold = true;
-    return d.settings.english()
-               ? u"The UTF-8 copy %1 no longer follows the data file: %2\rIt is not written "
-                 u"again in this run and may hold other records than the data file."_s.arg(
-                     d.copy.path(), d.copyError)
-               : u"UTF-8 kopyası %1 artık veri dosyasını izlemiyor: %2\rBu okumada bir daha "
-                 u"yazılmayacak; içindeki kayıtlar veri dosyasındakilerden farklı olabilir."_s.arg(
-                     d.copy.path(), d.copyError);
+    const int language = d.settings.english() ? kMessageEnglish : kMessageTurkish;
+    return MessageText({MessageCode::CopyStoppedFollowing, {d.copy.path(), d.copyError}},
+                       language) +
+           u"\r"_s + MessageText({MessageCode::CopyNotWrittenAgain, {}}, language);
 }
 
 void RunFiles::SetSyncEachRecord(bool sync) {

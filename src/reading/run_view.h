@@ -3,6 +3,7 @@
 #include "layout/mark_matrix.h"
 #include "layout/rgb.h"
 #include "layout/side_decoder.h"
+#include "reading/sheet_in_question.h"
 
 #include <QString>
 
@@ -46,6 +47,10 @@ class RunView {
     // The marks of a sheet that was read and decoded, after its checks; a view that draws them
     // takes what it needs.
     virtual void ShowSheetMarks(const SheetMarks& marks) { (void)marks; }
+    // The sheet the questions from now on are about, with the field in question; a null
+    // sheet: the questions that follow are about no sheet. Called often, so a view only keeps
+    // it and looks at it when a question comes.
+    virtual void SetSheetInQuestion(const SheetInQuestion* sheet) { (void)sheet; }
 };
 
 }  // namespace varmok

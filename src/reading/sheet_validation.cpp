@@ -26,6 +26,7 @@ class FieldCheck {
     }
 
     ValidationEnd Run() {
+        if (ctx_.sheet) ctx_.sheet->field = index_;
         const QChar type = field_.typeLetter();
         const QString code = field_.typeCode.mid(1, 1).toUpper();
         const QString third =

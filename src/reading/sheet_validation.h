@@ -39,6 +39,8 @@ struct ValidationContext {
     QString separator;
     Operator& op;
     RunView& view;
+    // Told the field each question is about, when the run shows the sheet beside them.
+    SheetInQuestion* sheet = nullptr;
 };
 
 // Converts coded values, finds faulty fields and lets the operator correct them.

@@ -25,6 +25,9 @@ inline constexpr int kNanhaoSpeedNormal = 1;  // "Normal"
 inline constexpr int kLanguageTurkish = 0;
 inline constexpr int kLanguageEnglish = 1;
 
+// The stop-after box takes a number of sheets of up to this many digits (0 to 999).
+inline constexpr int kStopAfterDigits = 3;
+
 inline constexpr Rgb kPanelColour{0, 192, 192};
 inline constexpr Rgb kSekonicColour{0, 0, 192};
 inline constexpr Rgb kNanhaoColour{0, 64, 0};

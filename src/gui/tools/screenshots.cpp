@@ -1,15 +1,18 @@
 // Takes the README's pictures of the window: the main window on the example, the open settings
-// panel, and the marks of the last sheet after the example stack has been read with the
-// example's answers. Run under a display (scripts/screenshots.sh uses Xvfb).
+// panel, a correction with its sheet beside it, and the marks of the last sheet after the
+// example stack has been read with the example's answers. Run under a display
+// (scripts/screenshots.sh uses Xvfb).
 #include "device/operator.h"
 #include "gui/main_window.h"
 #include "gui/mark_view_window.h"
+#include "gui/message_box_operator.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,8 +36,10 @@ class AnswersOperator : public Operator {
         return a.startsWith(u"text:"_s) ? a.mid(5) : defaultText;
     }
 
-  private:
+  protected:
     QString Take() { return answers_.isEmpty() ? QString() : answers_.takeFirst(); }
+
+  private:
     Answer Next() {
         const QString a = Take();
         if (a == u"yes"_s) return Answer::Yes;
@@ -42,6 +47,40 @@ class AnswersOperator : public Operator {
         return Answer::No;
     }
     QStringList answers_;
+};
+
+bool Save(QWidget* widget, const QString& path);
+
+// The first correction of the run on the real input box, with the sheet beside it, as the
+// operator sees it; every other question answered from the file.
+class PictureOperator : public AnswersOperator {
+  public:
+    PictureOperator(QStringList answers, QString picture)
+        : AnswersOperator(std::move(answers)), picture_(std::move(picture)), boxes_(nullptr) {}
+    gui::MessageBoxOperator& boxes() { return boxes_; }
+    bool saved = false;
+
+    QString AskText(const QString& prompt, const QString& title,
+                    const QString& defaultText) override {
+        if (taken_ || !prompt.contains(u"Ön Yüz"_s))
+            return AnswersOperator::AskText(prompt, title, defaultText);
+        taken_ = true;
+        const QString a = Take();
+        const QString typed = a.startsWith(u"text:"_s) ? a.mid(5) : defaultText;
+        QTimer::singleShot(600, [this, typed] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                saved = Save(box, picture_);
+                box->setTextValue(typed);
+                box->accept();
+            }
+        });
+        return boxes_.AskText(prompt, title, defaultText);
+    }
+
+  private:
+    QString picture_;
+    gui::MessageBoxOperator boxes_;
+    bool taken_ = false;
 };
 
 void CopyFolder(const QString& from, const QString& to) {
@@ -89,7 +128,7 @@ int main(int argc, char* argv[]) {
     QStringList answers;
     if (answersFile.open(QIODevice::ReadOnly | QIODevice::Text))
         answers = QString::fromUtf8(answersFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    AnswersOperator op(answers);
+    PictureOperator op(answers, QDir(out).filePath(u"run-question.png"_s));
 
     gui::WindowOptions options;
     options.home = work.path();
@@ -97,6 +136,7 @@ int main(int argc, char* argv[]) {
     options.op = &op;
     options.webPages = false;
     gui::MainWindow window(options);
+    op.boxes().sheetInQuestion = [&window] { return window.QuestionSheetNow(); };
     window.show();
     window.findChild<QComboBox*>(u"Combo1"_s)->setEditText(parser.value(u"layout"_s));
     Settle(800);
@@ -116,5 +156,5 @@ int main(int argc, char* argv[]) {
     window.markView().show();
     Settle(300);
     ok = Save(&window.markView(), QDir(out).filePath(u"window-mark-view.png"_s)) && ok;
-    return ok ? 0 : 1;
+    return ok && op.saved ? 0 : 1;
 }

@@ -1,0 +1,69 @@
+#include "gui/question_sheet.h"
+
+#include "reading/run_view.h"
+#include "render/mark_view.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace varmok::gui {
+
+namespace {
+
+// Small enough to stand beside a question, large enough to tell a mark from a smudge.
+constexpr int kCellPixels = 9;
+
+QString FieldLine(const SheetInQuestion& sheet, int index, int language) {
+    const FieldDef& field = sheet.marks->layout.field(index);
+    // Trailing blanks are the field's width, not what was read.
+    static const QRegularExpression trailingBlanks(u"\\s+$"_s);
+    const QString value =
+        sheet.values
+            ? QString((*sheet.values)[static_cast<std::size_t>(index)]).remove(trailingBlanks)
+            : (language == 1 ? u"(not read yet)"_s : u"(henüz okunmadı)"_s);
+    return field.title.trimmed() + u": "_s + value;
+}
+
+}  // namespace
+
+QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
+    QuestionSheet shown;
+    shown.lines << (language == 1 ? u"Sheet %1"_s : u"Kağıt %1"_s).arg(sheet.count);
+    if (!sheet.marks) return shown;
+    const SheetMarks& marks = *sheet.marks;
+    const IdentityFields identity = FindIdentityFields(marks.layout);
+    for (int index : {identity.number, identity.name})
+        if (index > 0) shown.lines << FieldLine(sheet, index, language);
+
+    QList<FieldOutline> outlines;
+    for (const QString& part : marks.faultyWindows.split(u' ', Qt::SkipEmptyParts))
+        if (const int index = part.toInt(); index > 0)
+            outlines.append({index, colours::kFaultyField});
+    if (sheet.field > 0) {
+        outlines.append({sheet.field, colours::kFaultyField});
+        shown.lines << (language == 1 ? u"Field %1: %2"_s : u"Alan %1: %2"_s)
+                           .arg(sheet.field)
+                           .arg(marks.layout.field(sheet.field).title.trimmed());
+    }
+    MarkViewStyle style;
+    style.cellPixels = kCellPixels;
+    shown.marks =
+        RenderMarkView(marks.layout, marks.front, marks.back, marks.inputs, outlines, style);
+    if (sheet.field > 0) {
+        const FieldDef& field = marks.layout.field(sheet.field);
+        const bool back = marks.layout.firstBackField > 0 &&
+                          sheet.field >= marks.layout.firstBackField &&
+                          ReadsBackSide(marks.layout, marks.inputs);
+        const int line = (field.x1 + field.x2) / 2;
+        const int channel = (field.y1 + field.y2) / 2;
+        if (MarkMatrix::Contains(line, channel)) {
+            shown.fieldCentre =
+                MarkViewCentre(marks.layout, marks.inputs,
+                               back ? SheetSide::Back : SheetSide::Front, line, channel, style);
+        }
+    }
+    return shown;
+}
+
+}  // namespace varmok::gui

@@ -1,0 +1,58 @@
+#include "gui/question_sheet_view.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace varmok::gui {
+
+namespace {
+
+// The picture's window beside a question; a larger sheet scrolls.
+constexpr QSize kMostShown{440, 420};
+
+}  // namespace
+
+QuestionSheetView::QuestionSheetView(const QuestionSheet& sheet, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(u"QuestionSheet"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 0, 0, 0);
+    auto* lines = new QLabel(sheet.lines.join(u'\n'), this);
+    lines->setObjectName(u"QuestionSheetLines"_s);
+    lines->setTextFormat(Qt::PlainText);
+    lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = lines->font();
+    bold.setBold(true);
+    lines->setFont(bold);
+    column->addWidget(lines);
+    if (sheet.marks.isNull()) {
+        column->addStretch();
+        return;
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"QuestionSheetMarks"_s);
+    auto* picture = new QLabel(scroll);
+    picture->setPixmap(QPixmap::fromImage(sheet.marks));
+    picture->resize(sheet.marks.size());
+    scroll->setWidget(picture);
+    const QSize frame(
+        2 * scroll->frameWidth() + scroll->verticalScrollBar()->sizeHint().width(),
+        2 * scroll->frameWidth() + scroll->horizontalScrollBar()->sizeHint().height());
+    scroll->setMinimumSize(sheet.marks.size().boundedTo(kMostShown) + frame);
+    column->addWidget(scroll, 1);
+    if (!sheet.fieldCentre.isNull()) {
+        // Once the box has its size.
+        const QPoint centre = sheet.fieldCentre;
+        QTimer::singleShot(0, scroll, [scroll, centre] {
+            scroll->ensureVisible(centre.x(), centre.y(), kMostShown.width() / 3,
+                                  kMostShown.height() / 3);
+        });
+    }
+}
+
+}  // namespace varmok::gui

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace varmok {
+
+// Messages of the program's own (not the fixed texts the operator knows from the reader's
+// software): each has a code and its arguments, and becomes words only where it is shown, in
+// the interface language. The English wording is the message's source; the Turkish one lives
+// in the program's translation file (messages/varmok_tr.ts), built by lrelease.
+enum class MessageCode {
+    None,
+    // Why a record could not be written.
+    RecordNotInCodePage,  // %1 the record
+    RecordNotUtf8,
+    FileReplacedWhileWriting,  // %1 the file
+    FileNotOpen,
+    // The data file's last record has no line end; %1 its bytes, %2 where it goes.
+    TornLastRecord,
+    // The UTF-8 copy of a run gave up; %1 the copy, %2 why.
+    CopyStoppedFollowing,
+    CopyNotWrittenAgain,
+    // What stands where a file should be; %1 the path.
+    IsFolder,
+    IsPipe,
+    IsDevice,
+    IsSocket,
+    NotPlainFile,
+    IsLink,
+    FileMissing,
+    LinkLoops,
+    LinkToNothing,
+    // Qt's own words for a file it will not open.
+    QtOpenedFolder,
+    QtNoFileName,
+    // A failure the system reported; %1 its error number.
+    SystemError,
+};
+
+inline constexpr int kMessageTurkish = 0;
+inline constexpr int kMessageEnglish = 1;
+
+struct Message {
+    MessageCode code = MessageCode::None;
+    QStringList args;
+
+    bool isEmpty() const { return code == MessageCode::None; }
+};
+
+// Every code a message can have, None left out; for going through the catalogue.
+QList<MessageCode> AllMessageCodes();
+// Every source text the translation file must word: the codes' and the system failures'.
+QStringList AllMessageSources();
+
+// The English source of a code, as written for the translators, with %1.. for its arguments.
+QString MessageSource(MessageCode code);
+
+// The words of a message in `language` (0 Turkish, 1 English). A system error whose number has
+// no words of ours is told as the system tells it.
+QString MessageText(const Message& message, int language);
+
+// The system error numbers that have words of ours.
+QList<int> WordedSystemErrors();
+
+// The words of the translation file for `source`, or an empty text when it has none; lets a
+// test see that no message stayed untranslated.
+QString TurkishOf(const QString& source);
+
+}  // namespace varmok

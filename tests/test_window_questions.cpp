@@ -1,0 +1,302 @@
+// The sheet beside a run's questions: which sheet a question is about, its number and name as
+// read, its marks with the field in question outlined, on the real message and input boxes.
+#include "device/simulated_reader.h"
+#include "gui/main_window.h"
+#include "gui/message_box_operator.h"
+#include "gui/question_sheet.h"
+#include "layout/layout_loader.h"
+#include "reading/run_view.h"
+#include "render/mark_view.h"
+#include "support/gui_window_home.h"
+#include "support/scripted_operator.h"
+#include "support/test_files.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+using namespace varmok::gui;
+
+namespace {
+
+const QString kExam = QStringLiteral(VARMOK_EXAMPLES "/exam");
+
+// Answers as scripted and keeps what the window would show beside each question.
+class WatchingOperator : public test::ScriptedOperator {
+  public:
+    std::function<std::optional<QuestionSheet>()> sheetNow;
+    QList<std::optional<QuestionSheet>> shown;
+
+    Answer AskYesNo(const QString& text, const QString& title, MessageIcon icon) override {
+        shown.append(sheetNow());
+        return ScriptedOperator::AskYesNo(text, title, icon);
+    }
+    Answer AskYesNoCancel(const QString& text, const QString& title, MessageIcon icon) override {
+        shown.append(sheetNow());
+        return ScriptedOperator::AskYesNoCancel(text, title, icon);
+    }
+    void ShowMessage(const QString& text, const QString& title, MessageIcon icon) override {
+        shown.append(sheetNow());
+        ScriptedOperator::ShowMessage(text, title, icon);
+    }
+    QString AskText(const QString& prompt, const QString& title,
+                    const QString& defaultText) override {
+        shown.append(sheetNow());
+        return ScriptedOperator::AskText(prompt, title, defaultText);
+    }
+};
+
+struct ExampleRun {
+    QTemporaryDir dir;
+    SimulatedReader reader;
+    WatchingOperator op;
+    std::unique_ptr<MainWindow> window;
+
+    explicit ExampleRun(int language = 0) {
+        test::CopyFolder(kExam, dir.path());
+        QStringList lines =
+            QString::fromLatin1(test::ReadFile(path(u"sekonic.ini"_s))).split(u"\r\n"_s);
+        lines[26] = QString::number(language);
+        test::WriteFile(path(u"sekonic.ini"_s), lines.join(u"\r\n"_s).toLatin1());
+        reader.SetKeepJournal(false);
+        reader.Load(path(u"stack"_s));
+        test::LoadAnswers(path(u"answers.txt"_s), op);
+        WindowOptions options;
+        options.home = dir.path();
+        options.api = &reader;
+        options.op = &op;
+        options.webPages = false;
+        window = std::make_unique<MainWindow>(options);
+        op.sheetNow = [this] { return window->QuestionSheetNow(); };
+        window->findChild<QComboBox*>(u"Combo1"_s)->setEditText(u"SINAV"_s);
+        const QString data = path(u"out/SINAV"_s);
+        QDir().mkpath(path(u"out"_s));
+        window->openFileDialog().SetChooser([data](QWidget*, const auto&) { return data; });
+    }
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void Read() { window->findChild<QPushButton*>(u"Command1"_s)->click(); }
+};
+
+bool HasColour(const QImage& image, Rgb rgb) {
+    const QRgb wanted = qRgb(rgb.red, rgb.green, rgb.blue);
+    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x)
+            if ((row[x] & 0xffffff) == (wanted & 0xffffff)) return true;
+    }
+    return false;
+}
+
+// Runs `act` on the modal dialog that shows up while the caller waits in it.
+template <typename Dialog>
+void WhenModal(const std::function<void(Dialog*)>& act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            WhenModal<Dialog>(act);
+            return;
+        }
+        act(dialog);
+    });
+}
+
+// A sheet of the example layout, read: marks and values held by the test.
+struct HeldSheet {
+    FormLayout layout;
+    MarkMatrix front, back;
+    SheetInputs inputs;
+    FieldTexts values = MakeFieldTexts();
+    std::optional<SheetMarks> marks;
+    SheetInQuestion sheet;
+
+    HeldSheet(int field, const QString& number, const QString& name) {
+        layout = LoadLayout(kExam + u"/SINAV.fmt"_s);
+        values[1] = number;
+        values[2] = name;
+        marks.emplace(layout, front, back, inputs, QString());
+        sheet = SheetInQuestion{7, &*marks, &values, field};
+    }
+};
+
+}  // namespace
+
+class TestWindowQuestions : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void identityFieldsOfALayout_data() {
+        QTest::addColumn<QByteArray>("fmt");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("name");
+        QTest::newRow("number then name")
+            << QByteArray(
+                   "60=48=9==*= =\r\n"
+                   "01=10=01=10=0=D=0123456789=G=No=Numara=\r\n"
+                   "11=39=01=20=0=D=ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ=X=Ad=Adı Soyadı=\r\n")
+            << 1 << 2;
+        QTest::newRow("answers of few letters are no name")
+            << QByteArray(
+                   "60=48=9==*= =\r\n"
+                   "11=50=22=26=0=Y=ABCDE=Y=Test=Test=\r\n"
+                   "01=04=46=46=0=Y=0123456789=D=Salon=Salon Kodu=\r\n")
+            << 2 << 0;
+        QTest::newRow("a one-digit field is no number")
+            << QByteArray(
+                   "60=48=9==*= =\r\n"
+                   "01=10=01=01=0=D=0123456789=G=K=Kod=\r\n")
+            << 0 << 0;
+    }
+
+    void identityFieldsOfALayout() {
+        QFETCH(QByteArray, fmt);
+        QFETCH(int, number);
+        QFETCH(int, name);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(u"T.fmt"_s);
+        test::WriteFile(path, fmt);
+        const IdentityFields found = FindIdentityFields(LoadLayout(path));
+        QCOMPARE(found.number, number);
+        QCOMPARE(found.name, name);
+    }
+
+    // Every question of the example run: the ones before the first sheet show none, the
+    // others the sheet they are about, as the run fed it, with its number and name.
+    void everyQuestionShowsItsSheet() {
+        ExampleRun run;
+        run.Read();
+        QCOMPARE(run.op.unexpected, 0);
+        QCOMPARE(run.op.shown.size(), run.op.asked.size());
+        int withSheet = 0;
+        int statuses = 0;
+        for (qsizetype i = 0; i < run.op.asked.size(); ++i) {
+            const auto& question = run.op.asked[i];
+            const auto& sheet = run.op.shown[i];
+            const bool beforeSheets =
+                question.title == kProgramTitle && question.kind == u"input"_s;
+            if (beforeSheets) {
+                QVERIFY2(!sheet, qPrintable(question.text));
+                continue;
+            }
+            if (!sheet) continue;
+            ++withSheet;
+            QVERIFY(sheet->lines.value(0).startsWith(u"Kağıt "_s));
+            // A reader status comes before the marks are read: the sheet's place alone.
+            if (sheet->marks.isNull()) {
+                ++statuses;
+                QCOMPARE(sheet->lines.size(), 1);
+            }
+        }
+        QVERIFY(withSheet >= 5);
+        QVERIFY(statuses >= 1);
+
+        // The double mark on the fifth sheet: ELİF DEMİR's, not the fourth sheet's student.
+        qsizetype doubleMark = -1;
+        for (qsizetype i = 0; i < run.op.asked.size() && doubleMark < 0; ++i)
+            if (run.op.asked[i].text.startsWith(u"Hatalı kodlanan alan var (Türkçe"_s))
+                doubleMark = i;
+        QVERIFY(doubleMark >= 0);
+        const QuestionSheet fifth = *run.op.shown[doubleMark];
+        QCOMPARE(fifth.lines.value(0), u"Kağıt 5"_s);
+        QCOMPARE(fifth.lines.value(1), u"Öğrenci Numarası: 2024000105"_s);
+        QCOMPARE(fifth.lines.value(2), u"Adı Soyadı: ELİF DEMİR"_s);
+        QCOMPARE(fifth.lines.value(3), u"Alan 6: Türkçe Testi"_s);
+        QVERIFY(HasColour(fifth.marks, colours::kFaultyField));
+        QVERIFY(!fifth.fieldCentre.isNull());
+        QVERIFY(fifth.marks.rect().contains(fifth.fieldCentre));
+        // Between runs no sheet is in question.
+        QVERIFY(!run.window->QuestionSheetNow());
+    }
+
+    void linesInTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Turkish, a field in question")
+            << 0 << 3
+            << QStringList{u"Kağıt 7"_s, u"Öğrenci Numarası: 2024000107"_s,
+                           u"Adı Soyadı: SELİN AYDIN"_s, u"Alan 3: Kitapçık Türü"_s};
+        QTest::newRow("English, the whole sheet")
+            << 1 << 0
+            << QStringList{u"Sheet 7"_s, u"Öğrenci Numarası: 2024000107"_s,
+                           u"Adı Soyadı: SELİN AYDIN"_s};
+    }
+
+    void linesInTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(int, field);
+        QFETCH(QStringList, lines);
+        HeldSheet held(field, u"2024000107"_s, u"SELİN AYDIN         "_s);
+        const QuestionSheet shown = DescribeSheet(held.sheet, language);
+        QCOMPARE(shown.lines, lines);
+        QCOMPARE(HasColour(shown.marks, colours::kFaultyField), field > 0);
+    }
+
+    // The real boxes carry the sheet beside the question; the input box shows a forty-character
+    // value whole, its last "*" included.
+    void realBoxesShowTheSheet_data() {
+        QTest::addColumn<bool>("input");
+        QTest::newRow("message box") << false;
+        QTest::newRow("input box") << true;
+    }
+
+    void realBoxesShowTheSheet() {
+        QFETCH(bool, input);
+        HeldSheet held(6, u"2024000105"_s, u"ELİF DEMİR"_s);
+        MessageBoxOperator op(nullptr);
+        op.sheetInQuestion = [&held] { return DescribeSheet(held.sheet, 0); };
+        QString lines;
+        bool picture = false;
+        bool wholeValue = false;
+        const QString value = u"E B*ABDAADCBACABA ACDDEB EDACBCEDAAAADC*"_s;
+        QCOMPARE(value.size(), 40);
+        auto look = [&](QDialog* box) {
+            if (auto* label = box->findChild<QLabel*>(u"QuestionSheetLines"_s))
+                lines = label->text();
+            if (auto* scroll = box->findChild<QScrollArea*>(u"QuestionSheetMarks"_s))
+                picture = scroll->isVisible() && scroll->width() > 100;
+            if (auto* edit = box->findChild<QLineEdit*>(); edit && input) {
+                // Shown whole: the box is wider than the text, so nothing scrolls out of view.
+                const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+                wholeValue =
+                    edit->contentsRect().width() - 2 * edit->textMargins().left() - 8 > textWidth;
+            }
+        };
+        if (input) {
+            WhenModal<QInputDialog>([&](QInputDialog* box) {
+                look(box);
+                box->accept();
+            });
+            QCOMPARE(op.AskText(u"Lütfen yazınızTürkçe Ön Yüz"_s, u"Okuma"_s, value), value);
+            QVERIFY(wholeValue);
+        } else {
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                look(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+            QCOMPARE(op.AskYesNo(u"Hatalı kodlanan alan var (Türkçe Ön Yüz)! Kaydedilsin mi?"_s,
+                                 kProgramTitle, MessageIcon::Question),
+                     Answer::Yes);
+        }
+        QCOMPARE(
+            lines,
+            u"Kağıt 7\nÖğrenci Numarası: 2024000105\nAdı Soyadı: ELİF DEMİR\nAlan 6: Türkçe Testi"_s);
+        QVERIFY(picture);
+    }
+};
+
+QTEST_MAIN(TestWindowQuestions)
+#include "test_window_questions.moc"
