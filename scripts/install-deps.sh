@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
           clang-format ccache qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n
           libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev
-          clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core)
+          clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
+          dpkg-dev lintian desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,6 +16,7 @@
 #include "reading/read_command.h"
 #include "reading/run_settings_from.h"
 #include "settings/captions.h"
+#include "settings/program_folder.h"
 #include "settings/settings_file.h"
 #include "ui_main_window.h"
 
@@ -105,6 +106,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
         SetRunCommands(running_);
     });
     about_ = new AboutWindowHost(this);
+    about_->SetProgramFolder(home_);
     connect(ui_->Command14, &QPushButton::clicked, this, &MainWindow::ShowAbout);
     if (options.webPages) {
         webPages_ = new WebPages(WebAddresses::FromEnvironment(), this);
@@ -178,6 +180,7 @@ void MainWindow::FillLayoutList() {
 void MainWindow::ApplyLanguage() {
     ApplyCaptionsTo(this, settings_.Language);
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
+    ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     if (markView_) markView_->SetLanguage(settings_.Language);
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays
@@ -376,6 +379,7 @@ void MainWindow::ToggleLanguageCommand() {
         ui_->Command13->text(), settings_, model_,
         [this](const QString& control, const QString& caption) { SetCaption(control, caption); });
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
+    ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     SettingsCommand();
 }
 
