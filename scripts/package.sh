@@ -31,6 +31,6 @@ echo "$root/build/$deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
 if command -v lintian >/dev/null; then
     # Errors fail the package; the warnings that stay are explained in the README.
-    lintian --fail-on error --suppress-tags-from-file "$root/packaging/linux/lintian-overrides" \
+    lintian --fail-on error \
         "$deb"
 fi
