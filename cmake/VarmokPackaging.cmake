@@ -75,9 +75,8 @@ endif()
 if(WIN32)
   # windeployqt copies the Qt libraries, plugins, translations and Qt WebEngine's process and
   # resources beside the installed executables, so that the installer carries all it needs.
-  get_target_property(varmok_qmake Qt6::qmake IMPORTED_LOCATION)
-  get_filename_component(varmok_qt_bin "${varmok_qmake}" DIRECTORY)
-  find_program(VARMOK_WINDEPLOYQT windeployqt HINTS "${varmok_qt_bin}" REQUIRED)
+  find_program(VARMOK_WINDEPLOYQT windeployqt
+               HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" REQUIRED)
   install(CODE "
     foreach(exe varmok.exe varmok-cli.exe)
       execute_process(

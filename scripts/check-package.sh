@@ -51,14 +51,14 @@ run varmok-cli settings >"$work/settings.json" 2>"$work/stderr" || fail "varmok-
 # gives the same data file as the program built here.
 ex=/usr/share/varmok/exam
 mkdir -p "$work/installed" "$work/built"
+before=$(ls -lR "$ex")
 run varmok-cli read --home "$ex" --layout SINAV --data "$work/installed/SINAV" --stack "$ex/stack" \
     --answers "$ex/answers.txt" >/dev/null 2>>"$work/stderr" || fail "reading the example failed"
 "$root/build/src/cli/varmok-cli" read --home "$root/examples/exam" --layout SINAV \
     --data "$work/built/SINAV" --stack "$root/examples/exam/stack" \
     --answers "$root/examples/exam/answers.txt" >/dev/null 2>&1 || fail "the built program failed"
 cmp "$work/installed/SINAV.dat" "$work/built/SINAV.dat" || fail "the data files differ"
-[ -z "$(ls -A "$ex" | grep -v -x -e SINAV.fmt -e stack -e sheets -e sekonic.ini -e answers.txt \
-        -e values.txt -e scan-answers.txt)" ] || fail "the run wrote into $ex"
+[ "$(ls -lR "$ex")" = "$before" ] || fail "the run changed $ex"
 [ ! -s "$work/stderr" ] || { cat "$work/stderr"; fail "varmok-cli wrote to standard error"; }
 
 # The window, offscreen, for a few seconds on the example stack.

@@ -31,6 +31,5 @@ echo "$root/build/$deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends Recommends
 if command -v lintian >/dev/null; then
     # Errors fail the package; the warnings that stay are explained in the README.
-    lintian --fail-on error \
-        "$deb"
+    lintian --fail-on error "$deb"
 fi

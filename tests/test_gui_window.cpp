@@ -1,6 +1,7 @@
 // The main window without a run: start-up, the layout list, captions and the language button,
 // exit and closing, "Klasöre Git", and the real dialogs the run's questions
 // and the Read command use.
+#include "gui/about_window.h"
 #include "gui/main_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/open_file_dialog.h"
