@@ -23,3 +23,8 @@ target_compile_definitions(varmok_options INTERFACE
   QT_NO_CAST_TO_ASCII
   QT_USE_QSTRINGBUILDER
   QT_DISABLE_DEPRECATED_UP_TO=0x060000)
+
+# The program's version, from the project's: --version, the About window and the package.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/varmok_version.h.in
+               ${PROJECT_BINARY_DIR}/generated/varmok_version.h @ONLY)
+target_include_directories(varmok_options INTERFACE ${PROJECT_BINARY_DIR}/generated)

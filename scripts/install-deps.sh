@@ -5,7 +5,7 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev li
           clang-format ccache qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n
           libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev
           clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
-          libsane-dev libsane1)
+          libsane-dev libsane1 dpkg-dev lintian desktop-file-utils appstream)
 packages+=(libjpeg-dev libpng-dev libtiff-dev)
 missing=()
 for p in "${packages[@]}"; do

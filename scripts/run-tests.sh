@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, checks formatting and runs the test suite.
 #   scripts/run-tests.sh          # the normal suite (build/)
-#   scripts/run-tests.sh --all    # then the whole suite once more under AddressSanitizer and
+#   scripts/run-tests.sh --all    # then the Debian package (scripts/check-package.sh), and the
+#                                 # whole suite once more under AddressSanitizer and
 #                                 # UBSan (build-asan/), and each fuzz target for a minute
 #                                 # (build-fuzz/); VARMOK_FUZZ_SECONDS changes the minute
 set -euo pipefail
@@ -10,7 +11,7 @@ all=no
 case "${1:-}" in
     --all) all=yes ;;
     "") ;;
-    -h|--help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "run-tests.sh: unknown option: $1 (try --help)" >&2; exit 2 ;;
 esac
 start=$(date +%s)
@@ -22,6 +23,8 @@ step "build"
 step "tests"
 (cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 if [ "$all" = yes ]; then
+    step "the Debian package: built, installed, run, removed"
+    "$root/scripts/check-package.sh"
     step "tests under AddressSanitizer and UBSan"
     "$root/scripts/sanitize.sh"
     step "fuzzing"

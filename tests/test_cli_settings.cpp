@@ -156,7 +156,9 @@ class CliSettingsTest : public QObject {
 
     void badArguments_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("no home") << QStringList{u"settings"_s};
+        // Without --home the command works in the window's folder (test_program_folder); an
+        // empty one is no folder.
+        QTest::newRow("empty home") << QStringList{u"settings"_s, u"--home="_s};
         QTest::newRow("home without folder") << QStringList{u"settings"_s, u"--home"_s};
         QTest::newRow("set without values")
             << QStringList{u"settings"_s, u"--home"_s, QDir::tempPath(), u"--set"_s};

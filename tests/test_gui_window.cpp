@@ -1,6 +1,7 @@
 // The main window without a run: start-up, the layout list, captions and the language button,
 // exit and closing, "Klasöre Git", and the real dialogs the run's questions
 // and the Read command use.
+#include "gui/about_window.h"
 #include "gui/main_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/open_file_dialog.h"
@@ -10,6 +11,7 @@
 #include "support/gui_window_home.h"
 #include "support/scripted_operator.h"
 #include "support/test_files.h"
+#include "varmok_version.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -230,6 +232,32 @@ class TestGuiWindow : public QObject {
 
         toggle->click();
         QCOMPARE(Caption(window.get(), control), turkish);
+    }
+
+    // The window tells which program folder it works in: as the layout list's tooltip and,
+    // with the version, in the About window, in the language of the settings.
+    void showsTheProgramFolder_data() {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Turkish") << QByteArray("0") << u"Program klasörü: "_s;
+        QTest::newRow("English") << QByteArray("1") << u"Program folder: "_s;
+    }
+
+    void showsTheProgramFolder() {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, caption);
+        Home home;
+        home.WriteSettings({{27, language}});
+        test::ScriptedOperator op;
+        auto window = MakeWindow(home, op);
+        const QString folder = QDir::toNativeSeparators(QDir(home.dir.path()).absolutePath());
+        QCOMPARE(window->findChild<QComboBox*>(u"Combo1"_s)->toolTip(), caption + folder);
+
+        QTest::mouseClick(window->findChild<QPushButton*>(u"Command14"_s), Qt::LeftButton);
+        QWidget* about = window->about().window();
+        QVERIFY(about);
+        QCOMPARE(about->findChild<QLabel*>(u"Label1"_s)->text(),
+                 u"Varmok " VARMOK_VERSION "\n"_s + caption + folder);
     }
 
     void exitSavesClosingByTheFrameDoesNot_data() {

@@ -2,6 +2,7 @@
 
 #include "cli_output.h"
 #include "layout/layout_loader.h"
+#include "settings/program_folder.h"
 
 namespace varmok::cli {
 
@@ -28,6 +29,12 @@ std::optional<SheetImage> LoadSheetArgument(const QString& path) {
         return std::nullopt;
     }
     return std::move(sheet.sheet);
+}
+
+QString ProgramFolderArgument(const QString& given) {
+    const ProgramFolder folder = ChooseProgramFolder(InstalledPlaces(given));
+    if (!folder.problem.isEmpty()) PrintError(folder.problem);
+    return folder.path;
 }
 
 }  // namespace varmok::cli

@@ -52,22 +52,26 @@ QJsonArray Entries(const FieldTexts& texts, int count) {
 
 }  // namespace
 
+CommandHelp DecodeCommandHelp() {
+    return {u"decode"_s,
+            u"--layout F.fmt --sheet F [--double-sided] [--back-unit] [--density-limit N]\n"
+            "[--barcode] [--fixed I=TEXT]... [--counter I=TEXT]..."_s,
+            u"Prints the values of every field of one sheet as JSON."_s,
+            {
+                {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
+                {u"sheet"_s, u"Sheet file."_s, u"file"_s},
+                {u"double-sided"_s, u"The sheets are double-sided (\"Evet\")."_s},
+                {u"back-unit"_s, u"The reader has a back reading unit."_s},
+                {u"density-limit"_s, u"Clamp densities at this upper limit."_s, u"n"_s},
+                {u"barcode"_s, u"Barcode reading is on."_s},
+                {u"fixed"_s, u"Fixed text of field I."_s, u"I=TEXT"_s},
+                {u"counter"_s, u"Running number of field I."_s, u"I=TEXT"_s},
+            }};
+}
+
 int RunDecodeCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
-        {u"sheet"_s, u"Sheet file."_s, u"file"_s},
-        {u"double-sided"_s, u"The sheets are double-sided (\"Evet\")."_s},
-        {u"back-unit"_s, u"The reader has a back reading unit."_s},
-        {u"density-limit"_s, u"Clamp densities at this upper limit."_s, u"n"_s},
-        {u"barcode"_s, u"Barcode reading is on."_s},
-        {u"fixed"_s, u"Fixed text of field I."_s, u"I=TEXT"_s},
-        {u"counter"_s, u"Running number of field I."_s, u"I=TEXT"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, DecodeCommandHelp())) return *done;
     if (!parser.isSet(u"layout"_s) || !parser.isSet(u"sheet"_s)) {
         PrintError(u"decode needs --layout and --sheet"_s);
         return kBadInput;

@@ -41,28 +41,33 @@ bool WritePage(const cv::Mat& scan, const QString& path, int quality) {
 
 }  // namespace
 
+CommandHelp DegradeCommandHelp() {
+    return {u"degrade"_s,
+            u"--in P --out P|DIR/ [--dpi N] [--bw] [--rotate DEG] [--shift-x MM]\n"
+            "[--shift-y MM] [--scale PCT] [--blur MM] [--noise N] [--quality N]\n"
+            "[--upside-down] [--seed N] [--format jpg|png|tif]"_s,
+            u"Makes scanner-like pages of printed ones, to test reading scans."_s,
+            {
+                {u"in"_s, u"Printed page image or PDF of forms."_s, u"file"_s},
+                {u"out"_s, u"Scan to write; a folder takes one file per page."_s, u"path"_s},
+                {u"format"_s, u"File type of the pages written into a folder (jpg)."_s, u"type"_s},
+                {u"dpi"_s, u"Scanner resolution (200)."_s, u"n"_s},
+                {u"bw"_s, u"Black and white instead of grey."_s},
+                {u"rotate"_s, u"Turn in degrees, clockwise."_s, u"deg"_s},
+                {u"shift-x"_s, u"Shift to the right in mm."_s, u"mm"_s},
+                {u"shift-y"_s, u"Shift down in mm."_s, u"mm"_s},
+                {u"scale"_s, u"Scale in percent."_s, u"pct"_s},
+                {u"blur"_s, u"Blur sigma in mm."_s, u"mm"_s},
+                {u"noise"_s, u"Noise sigma in grey levels."_s, u"n"_s},
+                {u"quality"_s, u"JPEG quality (90)."_s, u"n"_s},
+                {u"upside-down"_s, u"Turn the page by 180 degrees."_s},
+                {u"seed"_s, u"Seed of the noise."_s, u"n"_s},
+            }};
+}
+
 int RunDegradeCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"in"_s, u"Printed page image or PDF of forms."_s, u"file"_s},
-        {u"out"_s, u"Scan to write; a folder takes one file per page."_s, u"path"_s},
-        {u"format"_s, u"File type of the pages written into a folder (jpg)."_s, u"type"_s},
-        {u"dpi"_s, u"Scanner resolution (200)."_s, u"n"_s},
-        {u"bw"_s, u"Black and white instead of grey."_s},
-        {u"rotate"_s, u"Turn in degrees, clockwise."_s, u"deg"_s},
-        {u"shift-x"_s, u"Shift to the right in mm."_s, u"mm"_s},
-        {u"shift-y"_s, u"Shift down in mm."_s, u"mm"_s},
-        {u"scale"_s, u"Scale in percent."_s, u"pct"_s},
-        {u"blur"_s, u"Blur sigma in mm."_s, u"mm"_s},
-        {u"noise"_s, u"Noise sigma in grey levels."_s, u"n"_s},
-        {u"quality"_s, u"JPEG quality (90)."_s, u"n"_s},
-        {u"upside-down"_s, u"Turn the page by 180 degrees."_s},
-        {u"seed"_s, u"Seed of the noise."_s, u"n"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, DegradeCommandHelp())) return *done;
     if (!parser.isSet(u"in"_s) || !parser.isSet(u"out"_s)) {
         PrintError(u"degrade needs --in and --out"_s);
         return kBadInput;

@@ -311,6 +311,33 @@ int RunNew(const QStringList& arguments) {
 
 }  // namespace
 
+CommandHelp LayoutCommandHelp() {
+    return {
+        u"layout"_s,
+        u"check F.fmt [--language tr|en]\n"
+        "show F.fmt [--json]\n"
+        "save --in F.fmt --out G.fmt [--encoding ansi|utf8]\n"
+        "new --out F.fmt [--number DIGITS] [--name LETTERS] [--booklets LETTERS]\n"
+        "    [--tests \"NAME:COUNT,...\"] [--choices LETTERS] [--timing-lines N]"_s,
+        u"Checks, shows, saves and makes layout files; each subcommand answers --help. check "
+        "exits 0 without errors, 1 with errors, 2 when the file cannot be read."_s,
+        {
+            {u"json"_s, u"show: the header and the fields as one JSON object."_s},
+            {u"in"_s, u"save: the layout file to read."_s, u"F.fmt"_s},
+            {u"out"_s, u"save, new: the layout file to write."_s, u"G.fmt"_s},
+            {u"encoding"_s,
+             u"save: windows-1254 (ansi) or UTF-8 (utf8); the file's own by default."_s,
+             u"ansi|utf8"_s},
+            {u"number"_s, u"new: digits of the student number."_s, u"digits"_s},
+            {u"name"_s, u"new: letters of the name."_s, u"letters"_s},
+            {u"booklets"_s, u"new: booklet types, one letter each."_s, u"letters"_s},
+            {u"tests"_s, u"new: tests with their question counts."_s, u"NAME:COUNT,..."_s},
+            {u"choices"_s, u"new: choices of every question."_s, u"letters"_s},
+            {u"timing-lines"_s, u"new: timing lines of the sheet."_s, u"N"_s},
+            {u"language"_s, u"check, new: language of the messages and new titles."_s, u"tr|en"_s},
+        }};
+}
+
 int RunLayoutCommand(const QStringList& arguments) {
     const std::map<QString, std::function<int(const QStringList&)>> subcommands = {
         {u"check"_s, RunCheck},
@@ -320,7 +347,7 @@ int RunLayoutCommand(const QStringList& arguments) {
     };
     const QString name = arguments.value(1);
     if (name == u"--help"_s || name == u"-h"_s || name == u"help"_s) {
-        std::fputs(kLayoutUsage, stdout);
+        std::fputs(CommandHelpText(LayoutCommandHelp()).toUtf8().constData(), stdout);
         return kOk;
     }
     const auto sub = subcommands.find(name);

@@ -1,47 +1,69 @@
 #include "cli_output.h"
 #include "commands.h"
 #include "layout/safe_file.h"
+#include "settings/runtime_folder.h"
+#include "varmok_version.h"
 
 #include <QGuiApplication>
 
-#include <functional>
-#include <map>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const char* const kUsage =
-    "usage: varmok-cli COMMAND [OPTIONS]\n"
-    "commands:\n"
-    "  decode   --layout F.fmt --sheet F [--double-sided] [--back-unit] [--density-limit N]\n"
-    "           [--barcode] [--fixed I=TEXT]... [--counter I=TEXT]...\n"
-    "  synth    --layout F.fmt --values FILE --out DIR [--seed N]\n"
-    "  settings --home DIR [--set Field=Value...]\n"
-    "  read     --home DIR --layout NAME --data PATH --stack DIR [--answers FILE]\n"
-    "           [--transcript FILE] [--journal FILE]\n"
-    "  read     ... --scanner DEVICE [--scanner-option NAME=VALUE]... [--geometry G.txt]\n"
-    "           in place of --stack: pages straight from a SANE scanner\n"
-    "  scanners (the SANE devices read --scanner takes)\n"
-    "  render   --layout F.fmt --out F.png (--sheet F [--double-sided] [--back-unit]\n"
-    "           [--density-limit N] [--cell N] | --preview [--scale N])\n"
-    "  scan     --layout F.fmt --page P [--back P] [--geometry FILE] --out S.sheet\n"
-    "  degrade  --in P --out P|DIR [--dpi N] [--bw] [--rotate DEG] [--shift-x MM] [--shift-y MM]\n"
-    "           [--scale PCT] [--blur MM] [--noise N] [--quality N] [--upside-down] [--seed N]\n"
-    "  print    --layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
-    "           [--pencil SEED] [--page a4|letter | --geometry G.txt]\n"
-    "  layout   check|show|save|new ...   (varmok-cli layout --help)\n"
-    "  score    --layout F.fmt --data D --key K.json --out DIR [--decimal comma|point]\n"
-    "           [--separator S]\n";
+struct Command {
+    int (*run)(const QStringList&);
+    varmok::cli::CommandHelp (*help)();
+};
+
+// Every command, in the order the help lists them. A new command adds its line here.
+const std::vector<Command>& Commands() {
+    using namespace varmok::cli;
+    static const std::vector<Command> commands = {
+        {RunReadCommand, ReadCommandHelp},         {RunSettingsCommand, SettingsCommandHelp},
+        {RunDecodeCommand, DecodeCommandHelp},     {RunRenderCommand, RenderCommandHelp},
+        {RunSynthCommand, SynthCommandHelp},       {RunPrintCommand, PrintCommandHelp},
+        {RunScanCommand, ScanCommandHelp},         {RunDegradeCommand, DegradeCommandHelp},
+        {RunLayoutCommand, LayoutCommandHelp},     {RunScoreCommand, ScoreCommandHelp},
+        {RunScannersCommand, ScannersCommandHelp},
+    };
+    return commands;
+}
+
+const Command* FindCommand(const QString& name) {
+    for (const Command& command : Commands())
+        if (command.help().name == name) return &command;
+    return nullptr;
+}
+
+QString Usage() {
+    QString text =
+        u"usage: varmok-cli COMMAND [OPTIONS]\n"
+        "       varmok-cli COMMAND --help     the command's options, a line each\n"
+        "       varmok-cli --version\n\n"
+        "Reads hand-marked sheets into data files without a window.\n\ncommands:\n"_s;
+    for (const Command& command : Commands()) {
+        const varmok::cli::CommandHelp help = command.help();
+        text += u"  "_s + help.name.leftJustified(10) + help.summary + u'\n';
+    }
+    return text;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     // Past the file-size limit a write fails and is told, instead of ending the program.
     varmok::IgnoreFileSizeSignal();
+    varmok::PrepareRuntimeFolder();
     // Commands that draw text need the fonts of a GUI application; the offscreen platform opens
     // no window. The others keep the plain one.
     const std::set<std::string_view> drawingCommands = {"print", "score"};
@@ -53,24 +75,29 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(u"varmok-cli"_s);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const std::map<QString, std::function<int(const QStringList&)>> commands = {
-        {u"decode"_s, varmok::cli::RunDecodeCommand},
-        {u"synth"_s, varmok::cli::RunSynthCommand},
-        {u"settings"_s, varmok::cli::RunSettingsCommand},
-        {u"read"_s, varmok::cli::RunReadCommand},
-        {u"render"_s, varmok::cli::RunRenderCommand},
-        {u"scan"_s, varmok::cli::RunScanCommand},
-        {u"degrade"_s, varmok::cli::RunDegradeCommand},
-        {u"print"_s, varmok::cli::RunPrintCommand},
-        {u"layout"_s, varmok::cli::RunLayoutCommand},
-        {u"score"_s, varmok::cli::RunScoreCommand},
-        {u"scanners"_s, varmok::cli::RunScannersCommand},
-    };
-    const auto command = arguments.isEmpty() ? commands.end() : commands.find(arguments[0]);
-    if (command == commands.end()) {
-        std::fputs(kUsage, stderr);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VARMOK_VERSION));
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    const QString first = arguments.value(0);
+    if (first == u"--version"_s || first == u"-v"_s) {
+        Print(stdout, u"varmok-cli "_s + QCoreApplication::applicationVersion() + u'\n');
+        return varmok::cli::kOk;
+    }
+    if (first == u"--help"_s || first == u"-h"_s || (first == u"help"_s && arguments.size() == 1)) {
+        Print(stdout, Usage());
+        return varmok::cli::kOk;
+    }
+    // "help COMMAND" is "COMMAND --help".
+    if (first == u"help"_s) arguments = {arguments[1], u"--help"_s};
+    if (arguments.isEmpty()) {
+        Print(stderr, Usage());
         return varmok::cli::kBadInput;
     }
-    return command->second(arguments);
+    const Command* command = FindCommand(arguments[0]);
+    if (!command) {
+        varmok::cli::PrintError(
+            u"unknown command: %1 (varmok-cli --help lists them)"_s.arg(arguments[0]));
+        return varmok::cli::kBadInput;
+    }
+    return command->run(arguments);
 }

@@ -8,23 +8,28 @@ namespace varmok::cli {
 
 using namespace Qt::Literals::StringLiterals;
 
+CommandHelp PrintCommandHelp() {
+    return {u"print"_s,
+            u"--layout F.fmt (--out F.pdf | --png DIR [--dpi N]) [--values FILE]\n"
+            "[--pencil SEED] [--page a4|letter | --geometry FILE]"_s,
+            u"Prints the forms of a layout to PDF or PNG, empty or filled with values."_s,
+            {
+                {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
+                {u"out"_s, u"PDF file to write."_s, u"file"_s},
+                {u"values"_s, u"Values file: one filled form per line, as synth reads it."_s,
+                 u"file"_s},
+                {u"pencil"_s, u"Draw the marks as a hand with a pencil would, from this seed."_s,
+                 u"seed"_s},
+                {u"page"_s, u"Page size: a4 or letter."_s, u"size"_s, u"a4"_s},
+                {u"geometry"_s, u"Form geometry file instead of the page's own."_s, u"file"_s},
+                {u"png"_s, u"Folder for the pages as PNG images."_s, u"dir"_s},
+                {u"dpi"_s, u"Resolution of the PNG images."_s, u"n"_s, u"200"_s},
+            }};
+}
+
 int RunPrintCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
-        {u"out"_s, u"PDF file to write."_s, u"file"_s},
-        {u"values"_s, u"Values file: one filled form per line, as synth reads it."_s, u"file"_s},
-        {u"pencil"_s, u"Draw the marks as a hand with a pencil would, from this seed."_s,
-         u"seed"_s},
-        {u"page"_s, u"Page size: a4 or letter."_s, u"size"_s, u"a4"_s},
-        {u"geometry"_s, u"Form geometry file instead of the page's own."_s, u"file"_s},
-        {u"png"_s, u"Folder for the pages as PNG images."_s, u"dir"_s},
-        {u"dpi"_s, u"Resolution of the PNG images."_s, u"n"_s, u"200"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, PrintCommandHelp())) return *done;
     if (!parser.isSet(u"layout"_s) || (!parser.isSet(u"out"_s) && !parser.isSet(u"png"_s))) {
         PrintError(u"print needs --layout and --out or --png"_s);
         return kBadInput;

@@ -2,6 +2,7 @@
 #include "cli_operator.h"
 #include "cli_output.h"
 #include "cli_run_view.h"
+#include "command_inputs.h"
 #include "commands.h"
 #include "device/omr_device.h"
 #include "device/recording_omr_api.h"
@@ -86,28 +87,40 @@ EndReport ReportOf(RunEnd end) {
 
 }  // namespace
 
+CommandHelp ReadCommandHelp() {
+    return {
+        u"read"_s,
+        u"[--home DIR] --layout NAME --data PATH --stack DIR [--answers FILE]\n"
+        "[--transcript FILE] [--journal FILE]"_s,
+        u"Runs one whole reading run on the simulated reader or a folder of scanned pages."_s,
+        {
+            {u"home"_s,
+             u"Program folder: sekonic.ini and the layouts (default: the window's, "
+             "~/.local/share/varmok)."_s,
+             u"dir"_s},
+            {u"layout"_s, u"Layout name (the file NAME.fmt in the program folder)."_s, u"name"_s},
+            {u"data"_s, u"Data file."_s, u"path"_s},
+            {u"stack"_s, u"Folder of sheet files or of scanned pages the reader feeds."_s,
+             u"dir"_s},
+            {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
+            {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
+            {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
+            {u"scanner"_s, u"Read from this SANE scanner instead of a stack folder."_s,
+             u"device"_s},
+            {u"scanner-option"_s,
+             u"A scanner option by its SANE name; repeatable, applied in order."_s,
+             u"name=value"_s},
+            {u"geometry"_s, u"The form the scanner's pages are printed on (default A4)."_s,
+             u"file"_s},
+        }};
+}
+
 int RunReadCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"home"_s, u"Program folder: sekonic.ini and the layouts."_s, u"dir"_s},
-        {u"layout"_s, u"Layout name (the file NAME.fmt in the program folder)."_s, u"name"_s},
-        {u"data"_s, u"Data file."_s, u"path"_s},
-        {u"stack"_s, u"Folder of sheet files or of scanned pages the reader feeds."_s, u"dir"_s},
-        {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
-        {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
-        {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
-        {u"scanner"_s, u"Read from this SANE scanner instead of a stack folder."_s, u"device"_s},
-        {u"scanner-option"_s, u"A scanner option by its SANE name; repeatable, applied in order."_s,
-         u"name=value"_s},
-        {u"geometry"_s, u"The form the scanner's pages are printed on (default A4)."_s, u"file"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
-    for (const QString& needed : {u"home"_s, u"layout"_s, u"data"_s}) {
+    if (const auto done = ParseCommandLine(parser, arguments, ReadCommandHelp())) return *done;
+    for (const QString& needed : {u"layout"_s, u"data"_s}) {
         if (!parser.isSet(needed) || parser.isSet(u"stack"_s) == parser.isSet(u"scanner"_s)) {
-            PrintError(u"read needs --home, --layout, --data and either --stack or --scanner"_s);
+            PrintError(u"read needs --layout, --data and either --stack or --scanner"_s);
             return kBadInput;
         }
     }
@@ -116,7 +129,7 @@ int RunReadCommand(const QStringList& arguments) {
         PrintError(u"--scanner-option and --geometry go with --scanner"_s);
         return kBadInput;
     }
-    const QString home = parser.value(u"home"_s);
+    const QString home = ProgramFolderArgument(parser.value(u"home"_s));
 
     QString error;
     const std::optional<RunSettingsFile> settings = LoadRunSettingsFile(home, error);

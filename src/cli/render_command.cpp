@@ -83,23 +83,27 @@ bool ReadCount(const QCommandLineParser& parser, const QString& name, int low, i
 
 }  // namespace
 
+CommandHelp RenderCommandHelp() {
+    return {u"render"_s,
+            u"--layout F.fmt --out F.png (--sheet F [--double-sided] [--back-unit]\n"
+            "[--density-limit N] [--cell N] | --preview [--scale N])"_s,
+            u"Draws the mark view of one sheet, or the preview of a layout, into a PNG file."_s,
+            {
+                {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
+                {u"sheet"_s, u"Sheet file."_s, u"file"_s},
+                {u"out"_s, u"PNG file to write."_s, u"file"_s},
+                {u"preview"_s, u"Draw the layout preview instead of the mark view."_s},
+                {u"double-sided"_s, u"The sheets are double-sided (\"Evet\")."_s},
+                {u"back-unit"_s, u"The reader has a back reading unit."_s},
+                {u"density-limit"_s, u"Clamp densities at this upper limit."_s, u"n"_s},
+                {u"cell"_s, u"Pixels per bubble position of the mark view (default 14)."_s, u"n"_s},
+                {u"scale"_s, u"Enlargement of the preview (default 1)."_s, u"n"_s},
+            }};
+}
+
 int RunRenderCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
-        {u"sheet"_s, u"Sheet file."_s, u"file"_s},
-        {u"out"_s, u"PNG file to write."_s, u"file"_s},
-        {u"preview"_s, u"Draw the layout preview instead of the mark view."_s},
-        {u"double-sided"_s, u"The sheets are double-sided (\"Evet\")."_s},
-        {u"back-unit"_s, u"The reader has a back reading unit."_s},
-        {u"density-limit"_s, u"Clamp densities at this upper limit."_s, u"n"_s},
-        {u"cell"_s, u"Pixels per bubble position of the mark view (default 14)."_s, u"n"_s},
-        {u"scale"_s, u"Enlargement of the preview (default 1)."_s, u"n"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, RenderCommandHelp())) return *done;
     if (!parser.positionalArguments().isEmpty()) {
         PrintError(u"render takes no file names without an option: %1"_s.arg(
             parser.positionalArguments().join(u' ')));

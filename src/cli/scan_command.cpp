@@ -33,19 +33,22 @@ PageName PageOf(const QString& argument) {
 
 }  // namespace
 
+CommandHelp ScanCommandHelp() {
+    return {u"scan"_s,
+            u"--layout F.fmt --page P [--back P] [--geometry FILE] --out S.sheet"_s,
+            u"Reads one scanned page (and its back) into a sheet file."_s,
+            {
+                {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
+                {u"page"_s, u"The page image (FILE#N for page N of a TIFF or PDF)."_s, u"file"_s},
+                {u"back"_s, u"The back page of a double-sided sheet."_s, u"file"_s},
+                {u"geometry"_s, u"Form description the page was printed from."_s, u"file"_s},
+                {u"out"_s, u"Sheet file to write."_s, u"file"_s},
+            }};
+}
+
 int RunScanCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
-        {u"page"_s, u"The page image (FILE#N for page N of a TIFF or PDF)."_s, u"file"_s},
-        {u"back"_s, u"The back page of a double-sided sheet."_s, u"file"_s},
-        {u"geometry"_s, u"Form description the page was printed from."_s, u"file"_s},
-        {u"out"_s, u"Sheet file to write."_s, u"file"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, ScanCommandHelp())) return *done;
     if (!parser.isSet(u"layout"_s) || !parser.isSet(u"page"_s) || !parser.isSet(u"out"_s)) {
         PrintError(u"scan needs --layout, --page and --out"_s);
         return kBadInput;

@@ -8,21 +8,17 @@ namespace varmok::cli {
 
 using namespace Qt::Literals::StringLiterals;
 
+CommandHelp ScannersCommandHelp() {
+    return {u"scanners"_s,
+            QString(),
+            u"Lists the scanners SANE finds, one a line: the device name read --scanner takes, "
+            "then the maker, the model and the kind."_s,
+            {}};
+}
+
 int RunScannersCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Lists the scanners SANE finds, one a line: the device name read --scanner takes, "
-        u"then the maker, the model and the kind."_s);
-    parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
-    if (parser.isSet(u"help"_s)) {
-        PrintLine(u"usage: varmok-cli scanners\n"_s + parser.applicationDescription() +
-                  u"\n  -h, --help  Shows this help."_s);
-        return kOk;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, ScannersCommandHelp())) return *done;
     if (!parser.positionalArguments().isEmpty()) {
         PrintError(u"scanners takes no arguments"_s);
         return kBadInput;

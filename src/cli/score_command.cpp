@@ -10,52 +10,36 @@
 
 namespace varmok::cli {
 
-namespace {
-
 using namespace Qt::Literals::StringLiterals;
 
-const char* const kScoreHelp =
-    "usage: varmok-cli score --layout F.fmt --data D --key K.json --out DIR\n"
-    "                        [--decimal comma|point] [--separator S]\n"
-    "Scores the records of a data file against an answer key and writes DIR/results.csv,\n"
-    "DIR/items.csv and DIR/report.pdf.\n"
-    "  --layout F.fmt   layout file the data file was read with\n"
-    "  --data D         data file, one record a line\n"
-    "  --key K.json     answer key: student fields, booklet keys, nets and weights\n"
-    "  --out DIR        folder for the results (made when missing)\n"
-    "  --decimal MARK   decimal mark of the CSV files: comma (default) or point\n"
-    "  --separator S    separator between the field values of the records; by default the\n"
-    "                   records' first lines tell\n"
-    "  --help           this text\n"
-    "Exit codes: 0 written; 1 a file could not be written; 2 bad input (arguments, layout,\n"
-    "data file, a key that does not fit the layout).\n";
-
-}  // namespace
+CommandHelp ScoreCommandHelp() {
+    return {u"score"_s,
+            u"--layout F.fmt --data D --key K.json --out DIR [--decimal comma|point]\n"
+            "[--separator S]"_s,
+            u"Scores the records of a data file against an answer key and writes DIR/results.csv, "
+            "DIR/items.csv and DIR/report.pdf (exit 2 for a key that does not fit the layout)."_s,
+            {
+                {u"layout"_s, u"Layout file the data file was read with."_s, u"F.fmt"_s},
+                {u"data"_s, u"Data file, one record a line."_s, u"file"_s},
+                {u"key"_s, u"Answer key: student fields, booklet keys, nets and weights (JSON)."_s,
+                 u"K.json"_s},
+                {u"out"_s, u"Folder for the results (made when missing)."_s, u"dir"_s},
+                {u"decimal"_s, u"Decimal mark of the CSV files: comma or point."_s, u"mark"_s,
+                 u"comma"_s},
+                {u"separator"_s,
+                 u"Separator between the field values of the records; by default the records' "
+                 "first lines tell."_s,
+                 u"text"_s},
+            }};
+}
 
 int RunScoreCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
-        {u"data"_s, u"Data file."_s, u"file"_s},
-        {u"key"_s, u"Answer key (JSON)."_s, u"file"_s},
-        {u"out"_s, u"Folder for the results."_s, u"dir"_s},
-        {u"decimal"_s, u"comma or point."_s, u"mark"_s, u"comma"_s},
-        {u"separator"_s, u"Separator of the records."_s, u"text"_s},
-        {{u"help"_s, u"h"_s}, u"Usage."_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        std::fputs(kScoreHelp, stderr);
-        return kBadInput;
-    }
-    if (parser.isSet(u"help"_s)) {
-        std::fputs(kScoreHelp, stdout);
-        return kOk;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, ScoreCommandHelp())) return *done;
     for (const QString& required : {u"layout"_s, u"data"_s, u"key"_s, u"out"_s}) {
         if (parser.value(required).isEmpty()) {
-            PrintError(u"score needs --layout, --data, --key and --out"_s);
-            std::fputs(kScoreHelp, stderr);
+            PrintError(
+                u"score needs --layout, --data, --key and --out (varmok-cli score --help)"_s);
             return kBadInput;
         }
     }

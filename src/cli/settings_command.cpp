@@ -1,4 +1,5 @@
 #include "cli_output.h"
+#include "command_inputs.h"
 #include "commands.h"
 #include "settings/settings_fields.h"
 #include "settings/settings_file.h"
@@ -47,8 +48,8 @@ bool ParseArguments(const QStringList& arguments, SettingsArguments& out, QStrin
             return false;
         }
     }
-    if (!homeGiven || out.home.isEmpty()) {
-        error = u"settings needs --home DIR"_s;
+    if (homeGiven && out.home.isEmpty()) {
+        error = u"--home needs a folder"_s;
         return false;
     }
     if (out.set && out.assignments.isEmpty()) {
@@ -66,13 +67,32 @@ bool ParseArguments(const QStringList& arguments, SettingsArguments& out, QStrin
 
 }  // namespace
 
+CommandHelp SettingsCommandHelp() {
+    return {
+        u"settings"_s,
+        u"[--home DIR] [--set Field=Value...]"_s,
+        u"Prints the settings as JSON; --set changes and saves them as the settings panel would."_s,
+        {
+            {u"home"_s,
+             u"Program folder holding sekonic.ini (default: the window's, "
+             "~/.local/share/varmok)."_s,
+             u"dir"_s},
+            {u"set"_s,
+             u"Fields to change, each Field=Value: a choice by its number, a flag 0 or 1, "
+             "a text as typed."_s,
+             u"Field=Value..."_s},
+        }};
+}
+
 int RunSettingsCommand(const QStringList& arguments) {
+    if (AnswerHelp(arguments, SettingsCommandHelp())) return kOk;
     SettingsArguments args;
     QString error;
     if (!ParseArguments(arguments, args, error)) {
         PrintError(error);
         return kBadInput;
     }
+    args.home = ProgramFolderArgument(args.home);
     if (!QFileInfo(args.home).isDir()) {
         PrintError(u"no such folder: %1"_s.arg(args.home));
         return kBadInput;

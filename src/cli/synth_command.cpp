@@ -8,18 +8,22 @@ namespace varmok::cli {
 
 using namespace Qt::Literals::StringLiterals;
 
+CommandHelp SynthCommandHelp() {
+    return {
+        u"synth"_s,
+        u"--layout F.fmt --values FILE --out DIR [--seed N]"_s,
+        u"Writes one sheet file per line of a values file, marked so that it decodes to that line."_s,
+        {
+            {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
+            {u"values"_s, u"Values file: one fixed-width record per sheet, UTF-8."_s, u"file"_s},
+            {u"out"_s, u"Folder for the sheet files."_s, u"dir"_s},
+            {u"seed"_s, u"Seed of the light background marks."_s, u"n"_s, u"1"_s},
+        }};
+}
+
 int RunSynthCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({
-        {u"layout"_s, u"Layout file (.fmt)."_s, u"file"_s},
-        {u"values"_s, u"Values file: one fixed-width record per sheet, UTF-8."_s, u"file"_s},
-        {u"out"_s, u"Folder for the sheet files."_s, u"dir"_s},
-        {u"seed"_s, u"Seed of the light background marks."_s, u"n"_s, u"1"_s},
-    });
-    if (!parser.parse(arguments)) {
-        PrintError(parser.errorText());
-        return kBadInput;
-    }
+    if (const auto done = ParseCommandLine(parser, arguments, SynthCommandHelp())) return *done;
     if (!parser.isSet(u"layout"_s) || !parser.isSet(u"values"_s) || !parser.isSet(u"out"_s)) {
         PrintError(u"synth needs --layout, --values and --out"_s);
         return kBadInput;

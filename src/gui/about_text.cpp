@@ -1,6 +1,8 @@
 #include "about_window.h"
 
+#include "settings/program_folder.h"
 #include "settings/settings_model.h"
+#include "varmok_version.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,5 +63,11 @@ Thank you for choosing us.)"_s;
 }  // namespace
 
 QString AboutText(int language) { return language == kLanguageEnglish ? kEnglish : kTurkish; }
+
+QString AboutVersionLine(int language, const QString& programFolder) {
+    QString line = u"Varmok "_s + QString::fromLatin1(VARMOK_VERSION);
+    if (!programFolder.isEmpty()) line += u"\n"_s + ProgramFolderCaption(language, programFolder);
+    return line;
+}
 
 }  // namespace varmok

@@ -12,16 +12,17 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutWi
 
 AboutWindow::~AboutWindow() = default;
 
-void AboutWindow::ShowText(int language) {
+void AboutWindow::ShowText(int language, const QString& programFolder) {
     const QString text = AboutText(language);
     if (ui_->Text1->toPlainText() != text) ui_->Text1->setPlainText(text);
+    ui_->Label1->setText(AboutVersionLine(language, programFolder));
 }
 
 AboutWindowHost::AboutWindowHost(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 AboutWindow* AboutWindowHost::ShowAbout(int language) {
     if (!window_) window_ = new AboutWindow(owner_);
-    window_->ShowText(language);
+    window_->ShowText(language, programFolder_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -16,6 +16,8 @@ inline constexpr char kAboutPicture[] = ":/varmok/picture4.png";
 
 // The customer-information text in `language` (1 English, anything else Turkish).
 QString AboutText(int language);
+// The line under it: the program's version and the program folder in use.
+QString AboutVersionLine(int language, const QString& programFolder);
 
 // The About window `frmhakkimizda`: the customer-information text and a close button. It does
 // not block the window that opened it.
@@ -26,7 +28,7 @@ class AboutWindow : public QDialog {
     explicit AboutWindow(QWidget* parent = nullptr);
     ~AboutWindow() override;
 
-    void ShowText(int language);
+    void ShowText(int language, const QString& programFolder = {});
 
   private:
     std::unique_ptr<Ui::AboutWindow> ui_;
@@ -41,9 +43,12 @@ class AboutWindowHost : public QObject {
 
     AboutWindow* ShowAbout(int language);
     AboutWindow* window() const { return window_; }
+    // The folder the window tells as the program folder.
+    void SetProgramFolder(const QString& path) { programFolder_ = path; }
 
   private:
     QWidget* owner_;
+    QString programFolder_;
     QPointer<AboutWindow> window_;
 };
 

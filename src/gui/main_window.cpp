@@ -20,6 +20,7 @@
 #include "reading/run_settings_from.h"
 #include "scanner/scanner_omr_api.h"
 #include "settings/captions.h"
+#include "settings/program_folder.h"
 #include "settings/settings_file.h"
 #include "ui_main_window.h"
 #include "ui_results_window.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     panel_->hide();
     connect(panel_, &SettingsPanel::saveRequested, this, [this] { SaveSettingsNow(); });
     about_ = new AboutWindowHost(this);
+    about_->SetProgramFolder(home_);
     connect(ui_->Command14, &QPushButton::clicked, this, &MainWindow::ShowAbout);
     if (options.webPages) {
         webPages_ = new WebPages(WebAddresses::FromEnvironment(), this);
@@ -221,6 +223,7 @@ void MainWindow::FillLayoutList() {
 void MainWindow::ApplyLanguage() {
     ApplyCaptionsTo(this, settings_.Language);
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
+    ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     if (markView_) markView_->SetLanguage(settings_.Language);
     ui_->ResultsButton->setText(settings_.english() ? u"Results"_s : u"Sonuçlar"_s);
     if (results_) results_->SetEnglish(settings_.english());
@@ -471,6 +474,7 @@ void MainWindow::ToggleLanguageCommand() {
         ui_->Command13->text(), settings_, model_,
         [this](const QString& control, const QString& caption) { SetCaption(control, caption); });
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
+    ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     SettingsCommand();
 }
 
