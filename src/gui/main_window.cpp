@@ -192,6 +192,8 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
 MainWindow::~MainWindow() {
     // Nothing may reach the window's state while its members go.
     disconnect(qApp, nullptr, this, nullptr);
+    // Closing takes the focus from the layout list, which would choose its text once more.
+    disconnect(ui_->Combo1, nullptr, this, nullptr);
     ui_->Text13->removeEventFilter(this);
     for (QLabel* label : {ui_->Label2_0, ui_->Label2_1, ui_->Label2_2, ui_->Label2_3, ui_->Label2_4,
                           ui_->Label2_5, ui_->Label2_7})
