@@ -120,8 +120,15 @@ void PropertyPanel::FieldEdited() {
     const int i = session_.selected();
     if (filling_ || i < 1 || i > session_.document().fieldCount()) return;
     FieldSpec f = session_.document().spec().field(i);
-    const QString letter = ui_->typeBox->currentData().toString();
+    // A letter the list shows under another entry (an own letter, a lower-case one, none at
+    // all) stays as written until another type is chosen.
+    const QString chosen = ui_->typeBox->currentData().toString();
+    const QString written = f.typeCode.left(1);
+    const QChar shownFor = written.isEmpty() ? QChar(u' ') : written[0];
+    const QString letter = chosen == QString(FieldTypeOf(shownFor).letter) ? written : chosen;
     f.typeCode = letter + ui_->codeEdit->text();
+    if (f.typeCode == u" "_s && written.isEmpty() && ui_->codeEdit->text().isEmpty())
+        f.typeCode.clear();
     const QString direction = ui_->directionBox->currentData().toString();
     if (!direction.isEmpty()) f.direction = direction[0];
     f.gap = ui_->gapBox->value();
