@@ -95,6 +95,7 @@ class TestDesigner : public QObject {
     void saveTellsChangesFirst();
     void ownTypeLettersStay_data();
     void ownTypeLettersStay();
+    void offGridFieldStays();
     void liveFindings();
     void language();
     void wizard_data();
@@ -383,6 +384,33 @@ void TestDesigner::ownTypeLettersStay_data() {
     QTest::newRow("lower case") << u"y"_s;
     QTest::newRow("empty") << QString();
     QTest::newRow("blank") << u" "_s;
+}
+
+// A rectangle the panel cannot show (off the grid) stays as written while other properties
+// change; the checks name it.
+void TestDesigner::offGridFieldStays() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TASAN.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("200=48=300==*= =\r\n01=160=05=60=0=Y=ABCDE= =Cevap=Cevap=\r\n");
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QVERIFY(window.OpenFile(path));
+    session.Select(1);
+    SetText(window.propertyPanel(), "titleEdit", u"Yeni"_s);
+    SetText(window.propertyPanel(), "multiMarkEdit", u"#"_s);
+    const FieldSpec& f = session.document().spec().field(1);
+    QCOMPARE(f.title(), u"Yeni"_s);
+    QCOMPARE(f.x2, 160);
+    QCOMPARE(f.y2, 60);
+    const HeaderSpec& h = session.document().spec().header;
+    QCOMPARE(h.multiMarkText, u"#"_s);
+    QCOMPARE(h.lineCount, 200);
+    QCOMPARE(h.threshold, 300);
+    QVERIFY(!session.Findings().isEmpty());
 }
 
 void TestDesigner::ownTypeLettersStay() {

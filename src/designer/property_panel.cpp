@@ -8,6 +8,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace varmok {
 
 namespace {
@@ -15,6 +17,12 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QString kDirections = u"YDK"_s;
+
+// What a spin box holds when the user changed it; otherwise the value as it was, which the box
+// may not be able to show (a rectangle reaching off the grid stays as written).
+int Edited(const QSpinBox* box, int was) {
+    return box->value() == std::clamp(was, box->minimum(), box->maximum()) ? was : box->value();
+}
 
 }  // namespace
 
@@ -131,23 +139,23 @@ void PropertyPanel::FieldEdited() {
         f.typeCode.clear();
     const QString direction = ui_->directionBox->currentData().toString();
     if (!direction.isEmpty()) f.direction = direction[0];
-    f.gap = ui_->gapBox->value();
+    f.gap = Edited(ui_->gapBox, f.gap);
     f.alphabet = ui_->lettersEdit->text();
     f.label = ui_->labelEdit->text();
     f.SetTitle(ui_->titleEdit->text());
     f.SetHighest(ui_->highestEdit->text());
-    f.x1 = ui_->x1Box->value();
-    f.x2 = ui_->x2Box->value();
-    f.y1 = ui_->y1Box->value();
-    f.y2 = ui_->y2Box->value();
+    f.x1 = Edited(ui_->x1Box, f.x1);
+    f.x2 = Edited(ui_->x2Box, f.x2);
+    f.y1 = Edited(ui_->y1Box, f.y1);
+    f.y2 = Edited(ui_->y2Box, f.y2);
     session_.document().SetField(i, f);
 }
 
 void PropertyPanel::HeaderEdited() {
     if (filling_) return;
     HeaderSpec h = session_.document().spec().header;
-    h.lineCount = ui_->lineCountBox->value();
-    h.threshold = ui_->thresholdBox->value();
+    h.lineCount = Edited(ui_->lineCountBox, h.lineCount);
+    h.threshold = Edited(ui_->thresholdBox, h.threshold);
     h.multiMarkText = ui_->multiMarkEdit->text();
     h.blankText = ui_->blankEdit->text();
     h.reversed = ui_->reversedCheck->isChecked();
