@@ -1,7 +1,11 @@
 // A layout file from the fuzzer, parsed and then used: both sides of a marked sheet decoded
-// with every reader option on, and the values finished as a run shows them.
+// with every reader option on, and the values finished as a run shows them; checked; and
+// saved: in UTF-8 always, the copy saved once more unchanged, and byte for byte the file
+// itself when nothing is told to change.
 #include "layout/field_values.h"
+#include "layout/layout_checks.h"
 #include "layout/layout_loader.h"
+#include "layout/layout_saver.h"
 #include "layout/mark_matrix.h"
 #include "layout/sheet_finish.h"
 #include "layout/side_decoder.h"
@@ -11,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -69,6 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             DecodeSide(SheetSide::Back, layout, back, inputs, run, values, barcode, &source);
         SheetFinish finish;
         FinishSheetValues(layout, values, barcode, finish);
+    }
+
+    (void)CheckLayout(layout);
+    const QByteArray original(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // Half a surrogate pair as a direction letter cannot be written back; nothing else may
+    // keep a layout from UTF-8.
+    bool halfPair = false;
+    for (int i = 1; i <= layout.fieldCount; ++i)
+        halfPair |= layout.field(i).direction.isSurrogate();
+    const LayoutBytes utf8 = LayoutFileBytes(layout, LayoutEncoding::Utf8);
+    if (!utf8.ok() && !halfPair) std::abort();
+    const LayoutBytes own = LayoutFileBytes(layout);
+    if (own.ok()) {
+        if (ChangesOnSave(original).empty() && own.bytes != original) std::abort();
+        if (!ChangesOnSave(own.bytes).empty()) std::abort();
+        if (LayoutFileBytes(ParseLayoutBytes(own.bytes)).bytes != own.bytes) std::abort();
     }
     return 0;
 }

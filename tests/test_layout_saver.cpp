@@ -220,6 +220,12 @@ class TestLayoutSaver : public QObject {
             << Ansi(u"10=48=9==*= =\r\n03=03=01=05=0=y02=ABCDE=Y=S1=S1=\r\n"_s)
             << QList<int>{int(Kind::Direction)}
             << u"Line 2 (field 1), value 6: \"y02\" will be written as \"Y2\"."_s;
+        // A NUL direction letter followed by a spacing keeps both.
+        QTest::newRow("NUL direction")
+            << QByteArray("10=48=9==*= =\r\n03=03=01=05=0=\0\x01=ABCDE=Y=S1=S1=\r\n", 48)
+            << QList<int>{int(Kind::Direction)}
+            << u"Line 2 (field 1), value 6: \"%1\" will be written as \"%2\"."_s.arg(
+                   QString(QChar(0)) + QChar(1), QString(QChar(0)) + u'0');
         QTest::newRow("LF line ends")
             << Ansi(u"10=48=9==*= =\n"_s + QString(field).remove(u'\r'))
             << QList<int>{int(Kind::LineEnds)} << u"Lines ended by LF alone will end in CR LF."_s;

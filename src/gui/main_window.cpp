@@ -150,6 +150,8 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
 MainWindow::~MainWindow() {
     // Nothing may reach the window's state while its members go.
     disconnect(qApp, nullptr, this, nullptr);
+    // Closing takes the focus from the layout list, which would choose its text once more.
+    disconnect(ui_->Combo1, nullptr, this, nullptr);
     ui_->Text13->removeEventFilter(this);
     ui_->Picture1->removeEventFilter(this);
     ui_->Picture4->removeEventFilter(this);

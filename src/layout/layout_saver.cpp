@@ -23,7 +23,8 @@ QString TwoDigits(int n) {
 }
 
 QString DirectionText(const FieldDef& f) {
-    if (f.direction.isNull()) return {};
+    // A NUL direction letter stands for itself when a spacing follows it.
+    if (f.direction.isNull() && f.spacing == 0) return {};
     QString text(f.direction);
     if (f.spacing != 0) text += QString::number(f.spacing - 1);
     return text;
@@ -65,8 +66,9 @@ QByteArray Encode(const QString& text, LayoutEncoding encoding, bool* exact) {
 
 // Names the first text that the grammar cannot carry, for a reason the user can act on.
 QString UnwritableText(const FormLayout& layout, bool english) {
+    // A CR stays where it is: only the one before a line's LF is taken as its end.
     auto bad = [](const QString& text, bool rest) {
-        return (!rest && text.contains(u'=')) || text.contains(u'\r') || text.contains(u'\n');
+        return (!rest && text.contains(u'=')) || text.contains(u'\n');
     };
     auto why = [&](const QString& where) {
         return Tr(english, u"%1 \"=\" ya da satır sonu içeriyor; form dosyası bunu tutamaz."_s,
