@@ -93,6 +93,9 @@ class TestDesigner : public QObject {
     void tryIt_data();
     void tryIt();
     void saveTellsChangesFirst();
+    void ownTypeLettersStay_data();
+    void ownTypeLettersStay();
+    void offGridFieldStays();
     void liveFindings();
     void language();
     void wizard_data();
@@ -372,6 +375,59 @@ void TestDesigner::saveTellsChangesFirst() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              QByteArray("40=48=9==*= =\r\n01=10=05=08=0=D=0123456789= =Numara=Numara=\r\n"));
+}
+
+// Editing another property keeps a type code the list has no entry of its own for.
+void TestDesigner::ownTypeLettersStay_data() {
+    QTest::addColumn<QString>("typeCode");
+    QTest::newRow("own letter") << u"X1"_s;
+    QTest::newRow("lower case") << u"y"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blank") << u" "_s;
+}
+
+// A rectangle the panel cannot show (off the grid) stays as written while other properties
+// change; the checks name it.
+void TestDesigner::offGridFieldStays() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TASAN.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("200=48=300==*= =\r\n01=160=05=60=0=Y=ABCDE= =Cevap=Cevap=\r\n");
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QVERIFY(window.OpenFile(path));
+    session.Select(1);
+    SetText(window.propertyPanel(), "titleEdit", u"Yeni"_s);
+    SetText(window.propertyPanel(), "multiMarkEdit", u"#"_s);
+    const FieldSpec& f = session.document().spec().field(1);
+    QCOMPARE(f.title(), u"Yeni"_s);
+    QCOMPARE(f.x2, 160);
+    QCOMPARE(f.y2, 60);
+    const HeaderSpec& h = session.document().spec().header;
+    QCOMPARE(h.multiMarkText, u"#"_s);
+    QCOMPARE(h.lineCount, 200);
+    QCOMPARE(h.threshold, 300);
+    QVERIFY(!session.Findings().isEmpty());
+}
+
+void TestDesigner::ownTypeLettersStay() {
+    QFETCH(QString, typeCode);
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    Drag(window, session, SheetSide::Front, 2, 2, 6, 6);
+    FieldSpec f = session.document().spec().field(1);
+    f.typeCode = typeCode;
+    session.document().SetField(1, f);
+    SetText(window.propertyPanel(), "titleEdit", u"Yeni"_s);
+    QCOMPARE(session.document().spec().field(1).title(), u"Yeni"_s);
+    QCOMPARE(session.document().spec().field(1).typeCode, typeCode);
+    // Choosing a type from the list replaces the letter and keeps the code after it.
+    ChooseType(window.propertyPanel(), u'W');
+    QCOMPARE(session.document().spec().field(1).typeCode, u"W"_s + typeCode.mid(1));
 }
 
 // The checks follow every edit: a field moved onto another is told, naming both, and undoing

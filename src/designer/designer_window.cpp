@@ -113,6 +113,8 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ApplyCaptions();
     RefreshPanels();
     resize(1400, 900);
+    resizeDocks({fieldsDock_, propertiesDock_}, {330, 430}, Qt::Horizontal);
+    resizeDocks({findingsDock_}, {170}, Qt::Vertical);
 }
 
 void DesignerWindow::BuildActions() {

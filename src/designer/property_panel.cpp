@@ -8,6 +8,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace varmok {
 
 namespace {
@@ -15,6 +17,12 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QString kDirections = u"YDK"_s;
+
+// What a spin box holds when the user changed it; otherwise the value as it was, which the box
+// may not be able to show (a rectangle reaching off the grid stays as written).
+int Edited(const QSpinBox* box, int was) {
+    return box->value() == std::clamp(was, box->minimum(), box->maximum()) ? was : box->value();
+}
 
 }  // namespace
 
@@ -120,27 +128,34 @@ void PropertyPanel::FieldEdited() {
     const int i = session_.selected();
     if (filling_ || i < 1 || i > session_.document().fieldCount()) return;
     FieldSpec f = session_.document().spec().field(i);
-    const QString letter = ui_->typeBox->currentData().toString();
+    // A letter the list shows under another entry (an own letter, a lower-case one, none at
+    // all) stays as written until another type is chosen.
+    const QString chosen = ui_->typeBox->currentData().toString();
+    const QString written = f.typeCode.left(1);
+    const QChar shownFor = written.isEmpty() ? QChar(u' ') : written[0];
+    const QString letter = chosen == QString(FieldTypeOf(shownFor).letter) ? written : chosen;
     f.typeCode = letter + ui_->codeEdit->text();
+    if (f.typeCode == u" "_s && written.isEmpty() && ui_->codeEdit->text().isEmpty())
+        f.typeCode.clear();
     const QString direction = ui_->directionBox->currentData().toString();
     if (!direction.isEmpty()) f.direction = direction[0];
-    f.gap = ui_->gapBox->value();
+    f.gap = Edited(ui_->gapBox, f.gap);
     f.alphabet = ui_->lettersEdit->text();
     f.label = ui_->labelEdit->text();
     f.SetTitle(ui_->titleEdit->text());
     f.SetHighest(ui_->highestEdit->text());
-    f.x1 = ui_->x1Box->value();
-    f.x2 = ui_->x2Box->value();
-    f.y1 = ui_->y1Box->value();
-    f.y2 = ui_->y2Box->value();
+    f.x1 = Edited(ui_->x1Box, f.x1);
+    f.x2 = Edited(ui_->x2Box, f.x2);
+    f.y1 = Edited(ui_->y1Box, f.y1);
+    f.y2 = Edited(ui_->y2Box, f.y2);
     session_.document().SetField(i, f);
 }
 
 void PropertyPanel::HeaderEdited() {
     if (filling_) return;
     HeaderSpec h = session_.document().spec().header;
-    h.lineCount = ui_->lineCountBox->value();
-    h.threshold = ui_->thresholdBox->value();
+    h.lineCount = Edited(ui_->lineCountBox, h.lineCount);
+    h.threshold = Edited(ui_->thresholdBox, h.threshold);
     h.multiMarkText = ui_->multiMarkEdit->text();
     h.blankText = ui_->blankEdit->text();
     h.reversed = ui_->reversedCheck->isChecked();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace varmok {
 
@@ -63,6 +64,19 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
         default:
             QWidget::keyPressEvent(event);
     }
+}
+
+void SheetView::wheelEvent(QWheelEvent* event) {
+    // Ctrl and the wheel zoom; the wheel alone scrolls.
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    if (event->angleDelta().y() > 0)
+        session_.ZoomIn();
+    else if (event->angleDelta().y() < 0)
+        session_.ZoomOut();
+    event->accept();
 }
 
 }  // namespace varmok

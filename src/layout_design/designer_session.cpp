@@ -18,7 +18,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 constexpr int kMinZoom = 4;
-constexpr int kMaxZoom = 40;
+constexpr int kMaxZoom = 24;  // 155 lines of both sides stay a picture of about 40 MB
 const QString kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
 
 }  // namespace

@@ -47,7 +47,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    window.resize(1500, 950);
+    window.resize(1600, 1000);
+    session.SetZoom(10);  // both sides in view
     window.show();
     session.Select(6);
     bool ok = Shot(window, out.filePath(u"designer-window.png"_s));
