@@ -244,9 +244,9 @@ void TestScanner::stopFeedingCountsPagesScannedAhead() {
     auto scanner = Tester({{u"resolution"_s, u"20"_s}});
     QVERIFY(scanner);
     Feed(*scanner);
-    // The worker scans the next page while this one is handled; give it the time to.
-    QTRY_VERIFY(scanner->journal().entries().size() == 1);
-    QTest::qWait(300);
+    // The worker scans the next page while this one is handled.
+    QCOMPARE(scanner->journal().entries().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(scanner->pagesAhead(), std::size_t(1), 60000);
     scanner->OMR_EjectSheet(1);
     scanner->OMR_MoveHopper(0);
     QCOMPARE(scanner->pagesNotRead(), 1);

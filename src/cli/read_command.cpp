@@ -185,8 +185,6 @@ int RunReadCommand(const QStringList& arguments) {
         if (parser.isSet(u"journal"_s)) error = scanner->SetJournalFile(parser.value(u"journal"_s));
         reader = scanner.get();
         journal = &scanner->journal();
-        // Ctrl+C reaches a page being scanned.
-        scanner->SetWaitHook([] { return interrupted != 0; });
     } else {
         stack = OpenStackReader(parser.value(u"stack"_s));
         if (!stack.error.isEmpty()) {
@@ -229,6 +227,13 @@ int RunReadCommand(const QStringList& arguments) {
     ReadingRun::Services services{api, device, op, view, program, home};
     services.stopPending = [] { return interrupted != 0; };
     ReadingRun run(std::move(services), settings->run);
+    // Ctrl+C reaches a page being scanned.
+    if (scanner) {
+        scanner->SetWaitHook([&program] {
+            if (interrupted) program.stopRequested = true;
+            return program.stopRequested;
+        });
+    }
 
     interrupted = 0;
     const auto previous = std::signal(SIGINT, OnInterrupt);

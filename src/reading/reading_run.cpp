@@ -275,11 +275,12 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
 
     MarkReadInfo info;
     info.word = 0;
+    const bool stopBeforeFeed = services_.program.stopRequested;
     api.OMR_FeedSheet();
     const std::uint32_t status = api.OMR_GetStatus();
-    // A Stop that came while the reader was still feeding (a scanner lets it through and
+    // A Stop that came while the reader was still feeding (a scanner serves events then and
     // cancels the page) ends the run there: asking whether to go on would ask it again.
-    if (status != 0 && (services_.program.stopRequested || services_.stopPending())) {
+    if (status != 0 && !stopBeforeFeed && services_.program.stopRequested) {
         EndAsStopped(RunEnd::Stopped);
         return Pass::End;
     }

@@ -138,6 +138,11 @@ void ScannerOmrApi::WorkerLoop() {
     }
 }
 
+std::size_t ScannerOmrApi::pagesAhead() const {
+    const std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
 void ScannerOmrApi::CancelScan() {
     const std::lock_guard lock(mutex_);
     if (!handle_) return;

@@ -63,6 +63,8 @@ class ScannerOmrApi : public OmrApi {
     // Pages scanned ahead (or cancelled part-way) that no sheet was made of when feeding
     // stopped: they went through the scanner unread and belong back on the feeder.
     int pagesNotRead() const { return pagesNotRead_; }
+    // Pages scanned and waiting for a feed.
+    std::size_t pagesAhead() const;
 
     QString SetJournalFile(const QString& path) { return journal_.StreamTo(path); }
     void SetKeepJournal(bool keep) { keepJournal_ = keep; }
@@ -128,7 +130,7 @@ class ScannerOmrApi : public OmrApi {
 
     // Shared with the worker.
     std::thread worker_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<AcquiredPage> queue_;
     std::size_t capacity_ = 1;
