@@ -510,17 +510,10 @@ class ScoringTest : public QObject {
                                    u"T2;3;C;0,333;1,000;0;1;1;0;0;1;0"_s,
                                    u"T2;4;D;0,333;1,000;1;0;0;1;0;1;0"_s};
         QTest::newRow("comma") << false << results << items;
-        // Only the decimal mark changes; ";" stays the cell separator.
+        // Only the decimal mark changes; ";" stays the cell separator (no name here holds a
+        // comma).
         auto withPoints = [](QStringList lines) {
-            for (QString& line : lines) {
-                QStringList cells = line.split(u';');
-                for (QString& cell : cells)
-                    if (cell.size() > 2 && cell[cell.size() - 4] == u',')
-                        cell[cell.size() - 4] = u'.';
-                    else if (cell.size() > 2 && cell.contains(u','))
-                        cell.replace(u',', u'.');
-                line = cells.join(u';');
-            }
+            for (QString& line : lines) line.replace(u',', u'.');
             return lines;
         };
         QTest::newRow("point") << true << withPoints(results) << withPoints(items);
