@@ -1,5 +1,7 @@
 #include "gui/mark_view_window.h"
 
+#include "messages/message.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +30,6 @@ QImage WithSidesNamed(const QImage& marks, const FormLayout& layout, const Sheet
     font.setPixelSize(kStripPixels - 8);
     painter.setFont(font);
     painter.setPen(QColor(40, 40, 40));
-    const bool english = language == 1;
     auto name = [&](SheetSide side, const QString& text) {
         // The panel's first and last channel of its first line, wherever orientation puts them.
         const QPoint a = MarkViewCentre(layout, inputs, side, 1, 1, style);
@@ -37,8 +38,9 @@ QImage WithSidesNamed(const QImage& marks, const FormLayout& layout, const Sheet
         painter.drawText(QRect(left, 0, std::abs(a.x() - b.x()) + style.cellPixels, kStripPixels),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
     };
-    name(SheetSide::Front, english ? u"Front"_s : u"Ön Yüz"_s);
-    if (ReadsBackSide(layout, inputs)) name(SheetSide::Back, english ? u"Back"_s : u"Arka Yüz"_s);
+    name(SheetSide::Front, MessageText({MessageCode::FrontSide, {}}, language));
+    if (ReadsBackSide(layout, inputs))
+        name(SheetSide::Back, MessageText({MessageCode::BackSide, {}}, language));
     return named;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/question_sheet.h"
 
+#include "messages/message.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
 
@@ -21,7 +22,7 @@ QString FieldLine(const SheetInQuestion& sheet, int index, int language) {
     const QString value =
         sheet.values
             ? QString((*sheet.values)[static_cast<std::size_t>(index)]).remove(trailingBlanks)
-            : (language == 1 ? u"(not read yet)"_s : u"(henüz okunmadı)"_s);
+            : MessageText({MessageCode::NotReadYet, {}}, language);
     return field.title.trimmed() + u": "_s + value;
 }
 
@@ -29,7 +30,7 @@ QString FieldLine(const SheetInQuestion& sheet, int index, int language) {
 
 QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
     QuestionSheet shown;
-    shown.lines << (language == 1 ? u"Sheet %1"_s : u"Kağıt %1"_s).arg(sheet.count);
+    shown.lines << MessageText({MessageCode::SheetInRun, {QString::number(sheet.count)}}, language);
     if (!sheet.marks) return shown;
     const SheetMarks& marks = *sheet.marks;
     const IdentityFields identity = FindIdentityFields(marks.layout);
@@ -42,9 +43,10 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
             outlines.append({index, colours::kFaultyField});
     if (sheet.field > 0) {
         outlines.append({sheet.field, colours::kFaultyField});
-        shown.lines << (language == 1 ? u"Field %1: %2"_s : u"Alan %1: %2"_s)
-                           .arg(sheet.field)
-                           .arg(marks.layout.field(sheet.field).title.trimmed());
+        shown.lines << MessageText(
+            {MessageCode::FieldInQuestion,
+             {QString::number(sheet.field), marks.layout.field(sheet.field).title.trimmed()}},
+            language);
     }
     MarkViewStyle style;
     style.cellPixels = kCellPixels;

@@ -34,6 +34,19 @@ enum class MessageCode {
     // Qt's own words for a file it will not open.
     QtOpenedFolder,
     QtNoFileName,
+    // The window's own words: the end of a run, what cannot be opened, the offline page, the
+    // sheet beside a question and the sides of the mark view.
+    RunSummaryCounts,
+    RunSummaryPace,
+    NoFileManager,
+    NoBrowser,
+    OfflineNoConnection,
+    OfflineLater,
+    SheetInRun,
+    FieldInQuestion,
+    NotReadYet,
+    FrontSide,
+    BackSide,
     // A failure the system reported; %1 its error number.
     SystemError,
 };

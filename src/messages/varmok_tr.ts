@@ -127,5 +127,49 @@
         <source>It is not written again in this run and may hold other records than the data file.</source>
         <translation>Bu okumada bir daha yazılmayacak; içindeki kayıtlar veri dosyasındakilerden farklı olabilir.</translation>
     </message>
+    <message>
+        <source>Saved %1, rejected %2, dropped %3</source>
+        <translation>Kaydedilen %1, hatalı %2, atlanan %3</translation>
+    </message>
+    <message>
+        <source>%1 sheets a minute</source>
+        <translation>dakikada %1 kağıt</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can show folders: %1</source>
+        <translation>Bu bilgisayarda klasörleri gösterecek program yok: %1</translation>
+    </message>
+    <message>
+        <source>Nothing on this computer can open web pages: %1</source>
+        <translation>Bu bilgisayarda web sayfalarını açacak program yok: %1</translation>
+    </message>
+    <message>
+        <source>No internet connection at the moment.</source>
+        <translation>Şu anda internet bağlantısı yok.</translation>
+    </message>
+    <message>
+        <source>Product news will show here once there is a connection.</source>
+        <translation>Ürün haberleri bağlantı kurulunca burada görünecek.</translation>
+    </message>
+    <message>
+        <source>Sheet %1</source>
+        <translation>Kağıt %1</translation>
+    </message>
+    <message>
+        <source>Field %1: %2</source>
+        <translation>Alan %1: %2</translation>
+    </message>
+    <message>
+        <source>(not read yet)</source>
+        <translation>(henüz okunmadı)</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Ön Yüz</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Arka Yüz</translation>
+    </message>
 </context>
 </TS>
