@@ -33,9 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto decode = [&](double minPixelsPerMm) {
         return DecodePageBytes(bytes, 0, minPixelsPerMm, kFuzzPixels);
     };
-    const SheetFileResult r =
-        ScannedPageReader::MeasureLoadedPage(decode(scale), QStringLiteral("fuzz page"),
-                                             std::nullopt, 0, scale, decode);
+    const SheetFileResult r = ScannedPageReader::MeasureLoadedPage(
+        decode(scale), QStringLiteral("fuzz page"), std::nullopt, 0, scale, decode);
     if (!r.ok()) {
         if (r.sheet.status == 0) Fail("a page that was not read has no status", r);
         return 0;

@@ -10,6 +10,7 @@
 #include <QPdfDocument>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,7 +44,7 @@ bool WriteAll(const char* data, std::size_t size) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     Limit();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -96,4 +97,13 @@ int main(int argc, char** argv) {
         std::memcpy(out.data() + headSize + qsizetype(y) * grey.width(), grey.constScanLine(y),
                     std::size_t(grey.width()));
     return WriteAll(out.constData(), std::size_t(out.size())) ? 0 : 1;
+}
+
+// Ends at once once the answer is written: nothing the libraries tidy up at exit matters to a
+// process that lives for one page.
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(code);
 }
