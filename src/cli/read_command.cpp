@@ -13,6 +13,8 @@
 #include "reading/torn_record.h"
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
+#include "scan/form_identity.h"
+#include "scan/scanned_page_reader.h"
 #include "scan/stack_reader.h"
 #include "transcript.h"
 
@@ -150,6 +152,9 @@ int RunReadCommand(const QStringList& arguments) {
         return kBadInput;
     }
     SimulatedReader& reader = *stack.reader;
+    // Pages printed for another layout are refused rather than read as this one.
+    if (auto* scanned = dynamic_cast<ScannedPageReader*>(&reader))
+        scanned->ExpectLayout(LayoutIdentity(layout.layout));
     reader.SetKeepJournal(false);
     if (parser.isSet(u"journal"_s)) {
         error = reader.SetJournalFile(parser.value(u"journal"_s));

@@ -113,14 +113,30 @@ constexpr std::array kStatusTable = {
 
 static_assert(kStatusTable.size() == 87);
 
+// clang-format off
+// The scanned-page reader's own statuses: a page whose bubbles cannot be placed with certainty,
+// and a page whose printed code says it is another side or another layout's form. Both are
+// asked about and go to the reject tray.
+constexpr std::array kScannedPageTable = {
+    StatusEntry{0x41150000, u"Ön Yüz: Sayfa hizalanamadı", u"Front: the page could not be registered", yes, no},
+    StatusEntry{0x42150000, u"Arka Yüz: Sayfa hizalanamadı", u"Back: the page could not be registered", yes, yes},
+    StatusEntry{0x41150001, u"Ön Yüz: Sayfa bu formun ön yüzü değil", u"Front: the page is not the front of this form", yes, no},
+    StatusEntry{0x42150001, u"Arka Yüz: Sayfa bu formun arka yüzü değil", u"Back: the page is not the back of this form", yes, yes},
+};
+// clang-format on
+
 }  // namespace
 
 std::span<const StatusEntry> StatusTable() { return kStatusTable; }
 
+std::span<const StatusEntry> ScannedPageStatusTable() { return kScannedPageTable; }
+
 const StatusEntry* FindStatusEntry(std::uint32_t code) {
-    const auto it = std::find_if(kStatusTable.begin(), kStatusTable.end(),
-                                 [code](const StatusEntry& e) { return e.code == code; });
-    return it == kStatusTable.end() ? nullptr : &*it;
+    auto matches = [code](const StatusEntry& e) { return e.code == code; };
+    const auto it = std::find_if(kStatusTable.begin(), kStatusTable.end(), matches);
+    if (it != kStatusTable.end()) return &*it;
+    const auto scanned = std::find_if(kScannedPageTable.begin(), kScannedPageTable.end(), matches);
+    return scanned == kScannedPageTable.end() ? nullptr : &*scanned;
 }
 
 QString StatusCodeText(std::uint32_t code) { return QString::number(code, 16).toUpper(); }

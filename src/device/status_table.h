@@ -29,7 +29,10 @@ struct StatusEntry {
 // Every status code the reader is known to report, in families.
 std::span<const StatusEntry> StatusTable();
 
-// The row of `code`, or nullptr when it has none.
+// The statuses the scanned-page reader adds for pages it cannot read with certainty.
+std::span<const StatusEntry> ScannedPageStatusTable();
+
+// The row of `code` in either table, or nullptr when it has none.
 const StatusEntry* FindStatusEntry(std::uint32_t code);
 
 // The code as upper-case hexadecimal text without leading zeros ("40110000", "8", "0").

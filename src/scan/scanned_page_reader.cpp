@@ -48,7 +48,8 @@ FormGeometry FormOfPage(int width, int height) {
 
 SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
                                             const std::optional<FormGeometry>& geometry, int side,
-                                            double minPixelsPerMm) {
+                                            double minPixelsPerMm,
+                                            std::optional<FormIdentity>* identity) {
     SheetFileResult result;
     std::optional<FormGeometry> form = geometry;
     auto load = [&](double scale) {
@@ -82,6 +83,7 @@ SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
         result.sheet.status = measure.status;
         return result;
     }
+    if (identity) *identity = measure.identity;
     result.sheet.front = measure.marks;
     result.sheet.lines = measure.lines;
     result.sheet.barcode = measure.barcode;
@@ -110,14 +112,24 @@ bool ScannedPageReader::ListStack(const QString& folder, QStringList& names, QSt
 
 SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
     const QDir dir(folder());
-    auto read = [&](const QString& name, int side) {
+    auto read = [&](const QString& name, int side, std::optional<FormIdentity>& identity) {
         const PageName page = SplitPageName(name);
-        return ReadPage(dir.filePath(page.file), page.page, geometry_, side);
+        return ReadPage(dir.filePath(page.file), page.page, geometry_, side, kWorkingPixelsPerMm,
+                        &identity);
     };
     SheetFileResult sheet;
     const QString front = TakeName();
     journalName = front;
-    const SheetFileResult frontPage = read(front, 0);
+    std::optional<FormIdentity> frontId, backId;
+    SheetFileResult frontPage = read(front, 0, frontId);
+    // A page printed for another layout is not read as this one.
+    if (frontPage.ok() && frontId) {
+        if (!layout_) layout_ = frontId->layout;
+        if (*layout_ != frontId->layout) {
+            frontPage.sheet.status = PageFaultCodesFor(0).wrongForm;
+            frontPage.error = u"%1: the page was printed for another layout"_s.arg(front);
+        }
+    }
     bool ok = TakeSide(frontPage, 0, sheet);
     if (TwoPagesPerSheet()) {
         const QString back = TakeName();
@@ -129,7 +141,15 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
             return sheet;
         }
         journalName += u'+' + back;
-        const SheetFileResult backPage = read(back, 1);
+        SheetFileResult backPage = read(back, 1, backId);
+        // Front and back of one printed sheet carry its number: pages that lost their pairing
+        // do not make a sheet.
+        if (backPage.ok() && frontId && backId &&
+            (backId->sheet != frontId->sheet || backId->layout != frontId->layout)) {
+            backPage.sheet.status = PageFaultCodesFor(1).wrongForm;
+            backPage.error = u"%1: the back page is not of the same printed sheet as %2"_s.arg(
+                back, front);
+        }
         // A fault of the front is the one reported.
         if (ok) TakeSide(backPage, 1, sheet);
     }

@@ -2,6 +2,7 @@
 
 #include "device/simulated_reader.h"
 #include "scan/form_geometry.h"
+#include "scan/form_identity.h"
 
 #include <optional>
 
@@ -21,10 +22,16 @@ class ScannedPageReader : public SimulatedReader {
     explicit ScannedPageReader(std::optional<FormGeometry> geometry = std::nullopt)
         : geometry_(std::move(geometry)) {}
 
-    // What one page (`page` from 0 in a multi-page file) reads as, the marks in `front`.
+    // What one page (`page` from 0 in a multi-page file) reads as, the marks in `front`;
+    // `identity` gets what the form's printed code says, when it has one.
     static SheetFileResult ReadPage(const QString& path, int page,
                                     const std::optional<FormGeometry>& geometry, int side,
-                                    double minPixelsPerMm = kWorkingPixelsPerMm);
+                                    double minPixelsPerMm = kWorkingPixelsPerMm,
+                                    std::optional<FormIdentity>* identity = nullptr);
+
+    // The layout (LayoutIdentity) the pages' printed code must name; without it, the first
+    // page with a code sets it for the stack.
+    void ExpectLayout(int layoutIdentity) { layout_ = layoutIdentity; }
 
     std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
 
@@ -37,6 +44,7 @@ class ScannedPageReader : public SimulatedReader {
 
     std::optional<FormGeometry> geometry_;
     bool backSensor_ = false;
+    std::optional<int> layout_;
 };
 
 }  // namespace varmok
