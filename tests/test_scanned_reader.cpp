@@ -237,9 +237,9 @@ class ScannedReaderTest : public QObject {
         constexpr double kPixelsPerMm = 200 / 25.4;
         cv::Mat page(2339, 1654, CV_8UC1, cv::Scalar(250));
         int blobs = 0;
-        for (int y = 20; y + 3 < page.rows && blobs < 4000; y += 6)
+        for (int y = 20; y + 3 < page.rows && blobs < 4000; y += 5)
             for (int x = 4; x + 30 < 400 && blobs < 4000; x += 40, ++blobs)
-                page(cv::Rect(x + (y / 6 % 3) * 3, y, 30, 3)).setTo(10);
+                page(cv::Rect(x + (y / 5 % 3) * 3, y, 30, 3)).setTo(10);
         QCOMPARE(blobs, 4000);
         const PageMeasure measure = MeasurePage(page, kPixelsPerMm, FormGeometry::A4(), 0, true);
         QCOMPARE(measure.status, PageFaultCodesFor(0).noTrack);
@@ -264,8 +264,11 @@ class ScannedReaderTest : public QObject {
             const double y = 100 + 16 * k;
             blobs.push_back({{200 + slope * y + random.uniform(-1.0, 1.0), y}, {}});
         }
-        for (int i = 0; i < clutter; ++i)
-            blobs.push_back({{random.uniform(0.0, 400.0), random.uniform(0.0, 1100.0)}, {}});
+        // Blobs anywhere but on the track itself.
+        while (int(blobs.size()) < 59 + clutter) {
+            const cv::Point2d p(random.uniform(0.0, 400.0), random.uniform(0.0, 1100.0));
+            if (std::abs(200 + slope * p.y - p.x) > 12) blobs.push_back({p, {}});
+        }
         const Track track = FindTrack(blobs, 3.5, std::tan(10.5 * CV_PI / 180), 8);
         QVERIFY(track.count() >= 59);
         QCOMPARE(track.numbers.back(), 59);

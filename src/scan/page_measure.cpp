@@ -259,14 +259,6 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const PageRegistration byTrack(geometry, lineCount, near, {}, transform.AcrossPerMm());
     std::vector<LinePoint> far = FindFarMarks(grey, threshold, byTrack, geometry, lineCount);
     result.farMarks = !far.empty();
-    if (qEnvironmentVariableIsSet("VARMOK_DEBUG_REG")) {
-        qWarning("track %d marks, lines %d, pitch %.2f, slope %.4f, far %d, q %d", track.count(),
-                 lineCount, track.pitch, track.b, int(far.size()), up.quarterTurns);
-        for (std::size_t i = 0; i < track.marks.size(); ++i)
-            qWarning(" near %d %.1f %.1f", track.numbers[i], track.marks[i].centre.x,
-                     track.marks[i].centre.y);
-        for (const LinePoint& f : far) qWarning(" far %.0f %.1f %.1f", f.line, f.px.x, f.px.y);
-    }
     const PageRegistration registration =
         far.empty() ? byTrack
                     : PageRegistration(geometry, lineCount, near, std::move(far),
@@ -318,8 +310,12 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         const QSizeF bubble = geometry.BubbleSize(lineCount);
         const double halfWidth = 0.3 * bubble.width() * registration.AcrossScale(x);
         const double halfHeight = 0.3 * bubble.height() * registration.AlongScale(x);
+        // Along the line from its track end to its far end, as far across as each channel.
+        const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
-            const cv::Point2d centre = registration(geometry.BubbleCentre(x, y, lineCount));
+            const double t =
+                registration.AcrossFraction(geometry.BubbleCentre(x, y, lineCount).x());
+            const cv::Point2d centre = nearEnd + t * (farEnd - nearEnd);
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
             const double darkness = (white - mean) / (white - black);
@@ -332,7 +328,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             cv::Point2d offset;
             if (!InkOffset(grey, centre, halfWidth / 0.6, halfHeight / 0.6, white, black, offset))
                 continue;
-            const cv::Point2d acrossAxis = registration.FarEnd(x) - registration.NearEnd(x);
+            const cv::Point2d acrossAxis = farEnd - nearEnd;
             const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
             if (acrossLength <= 0) continue;
             const cv::Point2d across = acrossAxis * (1 / acrossLength);
@@ -359,14 +355,21 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const cv::Point2d p = registration(c);
             corners.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
         }
-        // Room for the shift and turn the fit leaves.
-        const int margin = static_cast<int>(3 * transform.scale());
+        // Room for what the registration may leave, short of the code row below the area.
+        const int margin = static_cast<int>(0.8 * transform.scale());
         cv::Rect box = cv::boundingRect(corners);
         box.x -= margin;
         box.y -= margin;
         box.width += 2 * margin;
         box.height += 2 * margin;
         box &= cv::Rect(0, 0, grey.cols, grey.rows);
+        // The code row's cells below the area are not a barcode.
+        if (geometry.HasCodeRow(lineCount)) {
+            const QRectF cell = geometry.CodeCell(0, lineCount);
+            const double top =
+                registration(QPointF(cell.center().x(), cell.top() - 0.4)).y;
+            box.height = std::clamp(int(top) - box.y, 0, box.height);
+        }
         double darkest = 255;
         if (!box.empty()) cv::minMaxLoc(grey(box), &darkest);
         if (!box.empty() && darkest < threshold) {

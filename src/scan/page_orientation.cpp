@@ -13,7 +13,7 @@ namespace {
 constexpr double kMaxShiftMm = 8;
 
 // Most scans are turned a little: a strip wide enough for that is searched first.
-constexpr double kUsualTurnDegrees = 4.5;
+constexpr double kUsualTurnDegrees = 3;
 
 // The strip along the track's edge of an upright page, wide enough for the shift and the turn a
 // scan usually has; a third of the page for one turned further.
@@ -59,10 +59,18 @@ UprightPage UprightOrTurnedRound(const cv::Mat& page, int threshold, double pixe
         const int offsetX = trackLeft ? 0 : page.cols - stripWidth;
         const cv::Rect near(offsetX, 0, stripWidth, page.rows);
         const cv::Rect far(page.cols - stripWidth - offsetX, 0, stripWidth, page.rows);
-        cv::Mat turnedStrip;
-        cv::rotate(page(far), turnedStrip, cv::ROTATE_180);
         upright = TrackOf(page(near), offsetX, threshold, pixelsPerMm, geometry);
-        turned = TrackOf(turnedStrip, offsetX, threshold, pixelsPerMm, geometry);
+        // A track down most of the page on the track's side is the track: a page turned round
+        // has nothing of a timing mark's size there.
+        const bool whole = upright.count() >= 10 &&
+                           upright.marks.back().centre.y - upright.marks.front().centre.y >
+                               0.5 * page.rows;
+        turned = Track();
+        if (!whole) {
+            cv::Mat turnedStrip;
+            cv::rotate(page(far), turnedStrip, cv::ROTATE_180);
+            turned = TrackOf(turnedStrip, offsetX, threshold, pixelsPerMm, geometry);
+        }
         const Track& best = turned.count() > upright.count() ? turned : upright;
         const double markWidth = geometry.trackMarkWidth * pixelsPerMm;
         if (!LeavesStrip(best, stripWidth, trackLeft ? 0 : offsetX, page.rows, markWidth)) break;

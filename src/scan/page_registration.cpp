@@ -2,8 +2,6 @@
 
 #include "scan/track_finder.h"
 
-#include <QtGlobal>
-
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -58,7 +56,7 @@ cv::Point2d PageRegistration::FarEnd(double line) const {
 
 cv::Point2d PageRegistration::operator()(const QPointF& mm) const {
     const double line = geometry_.LineAt(mm.y(), lineCount_);
-    const double t = (mm.x() - nearX_) / (farX_ - nearX_);
+    const double t = AcrossFraction(mm.x());
     const cv::Point2d nearEnd = NearEnd(line);
     return nearEnd + t * (FarEnd(line) - nearEnd);
 }
@@ -85,7 +83,7 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
     std::vector<cv::Point2d> predicted;
     for (int k = 1; k <= lineCount; ++k)
         predicted.push_back(registration(geometry.FarMarkCentre(k, lineCount)));
-    const double reach = 6.5 * scale;
+    const double reach = 5.5 * scale;
     cv::Point2d low = predicted.front(), high = low;
     for (const cv::Point2d& p : predicted) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
@@ -131,10 +129,6 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
         hits.push_back({int(k) + 1, (blobs[i].centre - predicted[k]).dot(across) / scale});
         blobOf.push_back(i);
     }
-    if (qEnvironmentVariableIsSet("VARMOK_DEBUG_REG"))
-        qWarning("far: region %d %d %d %d, blobs %d, hits %d, pred1 %.1f %.1f", region.x, region.y,
-                 region.width, region.height, int(blobs.size()), int(hits.size()),
-                 predicted.front().x, predicted.front().y);
     if (hits.empty()) return found;
     // The most common offset, in millimetre bins: the far track, not a column of marks.
     std::map<long, int> bins;

@@ -39,6 +39,8 @@ class PageRegistration {
     // The track's and the far end's points of a (fractional) line.
     cv::Point2d NearEnd(double line) const;
     cv::Point2d FarEnd(double line) const;
+    // How far across from the track's end to the far end a page x (mm) lies: 0 at the track.
+    double AcrossFraction(double xMm) const { return (xMm - nearX_) / (farX_ - nearX_); }
     // Pixels per millimetre across and along the page about a point.
     double AcrossScale(double line) const;
     double AlongScale(double line) const;
