@@ -3,8 +3,8 @@
 #include "device/simulated_reader.h"
 #include "scan/form_identity.h"
 #include "scan/page_measure.h"
-#include "scan/track_finder.h"
 #include "scan/stack_reader.h"
+#include "scan/track_finder.h"
 #include "support/test_files.h"
 
 #include <QDir>

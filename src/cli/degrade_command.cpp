@@ -77,12 +77,18 @@ int RunDegradeCommand(const QStringList& arguments) {
     double quality = 90;
     double seed = 1;
     const NumberOption numbers[] = {
-        {"dpi", &d.dpi, 50, 1200},           {"rotate", &d.rotateDegrees, -45, 45},
-        {"shift-x", &d.shiftXMm, -50, 50},   {"shift-y", &d.shiftYMm, -50, 50},
-        {"scale", &d.scalePercent, 50, 200}, {"blur", &d.blurMm, 0, 5},
-        {"noise", &d.noise, 0, 128},         {"quality", &quality, 1, 100},
-        {"seed", &seed, 0, 4294967295.0},    {"slip", &d.slipPercent, -10, 10},
-        {"perspective", &d.perspectivePercent, -10, 10}, {"curl", &d.curlMm, -20, 20},
+        {"dpi", &d.dpi, 50, 1200},
+        {"rotate", &d.rotateDegrees, -45, 45},
+        {"shift-x", &d.shiftXMm, -50, 50},
+        {"shift-y", &d.shiftYMm, -50, 50},
+        {"scale", &d.scalePercent, 50, 200},
+        {"blur", &d.blurMm, 0, 5},
+        {"noise", &d.noise, 0, 128},
+        {"quality", &quality, 1, 100},
+        {"seed", &seed, 0, 4294967295.0},
+        {"slip", &d.slipPercent, -10, 10},
+        {"perspective", &d.perspectivePercent, -10, 10},
+        {"curl", &d.curlMm, -20, 20},
     };
     for (const NumberOption& option : numbers) {
         const QString name = QString::fromLatin1(option.name);

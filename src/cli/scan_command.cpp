@@ -5,8 +5,8 @@
 #include "layout/sheet_file.h"
 #include "scan/form_geometry.h"
 #include "scan/form_identity.h"
-#include "scan/page_measure.h"
 #include "scan/page_images.h"
+#include "scan/page_measure.h"
 #include "scan/scanned_page_reader.h"
 
 #include <QCommandLineParser>
@@ -74,9 +74,8 @@ int RunScanCommand(const QStringList& arguments) {
 
     const PageName front = PageOf(parser.value(u"page"_s));
     std::optional<FormIdentity> frontId, backId;
-    SheetFileResult read = ScannedPageReader::ReadPage(front.file, front.page, geometry, 0,
-                                                       ScannedPageReader::kWorkingPixelsPerMm,
-                                                       &frontId);
+    SheetFileResult read = ScannedPageReader::ReadPage(
+        front.file, front.page, geometry, 0, ScannedPageReader::kWorkingPixelsPerMm, &frontId);
     // A form printed for another layout is not read as this one.
     const int layoutId = LayoutIdentity(layout);
     if (read.ok() && frontId && frontId->layout != layoutId) {

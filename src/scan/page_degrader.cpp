@@ -27,7 +27,8 @@ struct PaperShape {
         }
         if (curl != 0) {
             const double across = p.x / size.width;
-            p.x += curl * across * across * std::sin(CV_PI * std::clamp(p.y / size.height, 0.0, 1.0));
+            p.x +=
+                curl * across * across * std::sin(CV_PI * std::clamp(p.y / size.height, 0.0, 1.0));
         }
         const double middle = size.height / 2.0;
         if (slip != 0 && p.y > middle) p.y = middle + (p.y - middle) / (1 + slip);
@@ -80,11 +81,10 @@ cv::Mat DegradePage(const cv::Mat& grey, double pixelsPerMm, const Degradation& 
 
     // A turned page is scanned whole: the scan grows, keeping the page's shape.
     const double turn = std::abs(d.rotateDegrees) * CV_PI / 180;
-    const double grow = turn == 0 ? 1
-                                  : std::max(std::cos(turn) + std::sin(turn) * size.height /
-                                                                  double(size.width),
-                                             std::cos(turn) + std::sin(turn) * size.width /
-                                                                  double(size.height));
+    const double grow =
+        turn == 0 ? 1
+                  : std::max(std::cos(turn) + std::sin(turn) * size.height / double(size.width),
+                             std::cos(turn) + std::sin(turn) * size.width / double(size.height));
     const cv::Size canvas(static_cast<int>(std::ceil(size.width * grow)),
                           static_cast<int>(std::ceil(size.height * grow)));
     const cv::Point2f centre(static_cast<float>(size.width) / 2,

@@ -260,9 +260,9 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     std::vector<LinePoint> far = FindFarMarks(grey, threshold, byTrack, geometry, lineCount);
     result.farMarks = !far.empty();
     const PageRegistration registration =
-        far.empty() ? byTrack
-                    : PageRegistration(geometry, lineCount, near, std::move(far),
-                                       transform.AcrossPerMm());
+        far.empty()
+            ? byTrack
+            : PageRegistration(geometry, lineCount, near, std::move(far), transform.AcrossPerMm());
 
     // A mirrored page, or one of another form, has no orientation mark where this form's is.
     {
@@ -280,10 +280,9 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         bool anyDark = false, unclear = false;
         for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
             const QRectF cell = geometry.CodeCell(i, lineCount);
-            const double mean =
-                BoxMean(sum, registration(cell.center()),
-                        0.3 * cell.width() * registration.AcrossScale(0),
-                        0.3 * cell.height() * registration.AlongScale(0));
+            const double mean = BoxMean(sum, registration(cell.center()),
+                                        0.3 * cell.width() * registration.AcrossScale(0),
+                                        0.3 * cell.height() * registration.AlongScale(0));
             const double darkness = mean < 0 ? 0 : (white - mean) / (white - black);
             cells[std::size_t(i)] = darkness >= 0.6;
             anyDark = anyDark || darkness >= 0.6;
@@ -334,9 +333,8 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const cv::Point2d across = acrossAxis * (1 / acrossLength);
             const double offAcross = std::abs(offset.dot(across)) /
                                      (geometry.channelPitch * registration.AcrossScale(x));
-            const double offAlong =
-                std::abs(offset.x * -across.y + offset.y * across.x) /
-                (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
+            const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
+                                    (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
             const double off = std::max(offAcross, offAlong);
             result.worstInkOffset = std::max(result.worstInkOffset, off);
             if (off > kOffInk) ++offInk;
@@ -366,8 +364,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         // The code row's cells below the area are not a barcode.
         if (geometry.HasCodeRow(lineCount)) {
             const QRectF cell = geometry.CodeCell(0, lineCount);
-            const double top =
-                registration(QPointF(cell.center().x(), cell.top() - 0.4)).y;
+            const double top = registration(QPointF(cell.center().x(), cell.top() - 0.4)).y;
             box.height = std::clamp(int(top) - box.y, 0, box.height);
         }
         double darkest = 255;

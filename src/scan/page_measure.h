@@ -20,15 +20,15 @@ struct PageMeasure {
     QString error;             // why not; empty when read
     int lines = 0;             // timing marks found
     bool upsideDown = false;
-    int quarterTurns = 0;        // clockwise quarter turns that brought the page up
-    bool farMarks = false;       // the far-side marks placed the lines' far ends
+    int quarterTurns = 0;   // clockwise quarter turns that brought the page up
+    bool farMarks = false;  // the far-side marks placed the lines' far ends
     // The self-check: the largest offset of a bubble's ink from where the registration puts
     // the bubble, in pitches (channel pitch across, line pitch along); 0 without ink.
     double worstInkOffset = 0;
     std::optional<FormIdentity> identity;  // what the form's code row says, when it has one
-    double angleDegrees = 0;     // of the track against the page's long edge
-    double scale = 1;            // of the print against the geometry
-    double linePitchPixels = 0;  // between timing marks, on the image measured
+    double angleDegrees = 0;               // of the track against the page's long edge
+    double scale = 1;                      // of the print against the geometry
+    double linePitchPixels = 0;            // between timing marks, on the image measured
     MarkMatrix marks;
     // The barcode area on the page as read (turned back when upside down), in fractions of
     // the page's width and height; empty when nothing is printed there. A page read turned by a

@@ -62,9 +62,9 @@ UprightPage UprightOrTurnedRound(const cv::Mat& page, int threshold, double pixe
         upright = TrackOf(page(near), offsetX, threshold, pixelsPerMm, geometry);
         // A track down most of the page on the track's side is the track: a page turned round
         // has nothing of a timing mark's size there.
-        const bool whole = upright.count() >= 10 &&
-                           upright.marks.back().centre.y - upright.marks.front().centre.y >
-                               0.5 * page.rows;
+        const bool whole =
+            upright.count() >= 10 &&
+            upright.marks.back().centre.y - upright.marks.front().centre.y > 0.5 * page.rows;
         turned = Track();
         if (!whole) {
             cv::Mat turnedStrip;

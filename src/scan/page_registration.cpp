@@ -95,8 +95,8 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
     if (region.empty()) return found;
     const double length = geometry.TimingMarkSize(lineCount).height() * scale;
     const double width = FormGeometry::kFarMarkWidth * scale;
-    std::vector<Blob> blobs = MarksOfSize(grey(region), region.tl(), threshold, width,
-                                          0.6 * length, length);
+    std::vector<Blob> blobs =
+        MarksOfSize(grey(region), region.tl(), threshold, width, 0.6 * length, length);
     // Stricter than a timing mark's size: a filled bubble is taller and wider.
     std::erase_if(blobs, [&](const Blob& b) {
         return b.box.height > 1.35 * length + 2 || b.box.width > 1.4 * width + 2;
@@ -120,8 +120,8 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
     for (std::size_t i = 0; i < blobs.size(); ++i) {
         const double s = (blobs[i].centre - predicted.front()).dot(along);
         const auto it = std::lower_bound(positions.begin(), positions.end(), s);
-        std::size_t k = std::size_t(std::min<std::ptrdiff_t>(it - positions.begin(),
-                                                             std::ptrdiff_t(positions.size()) - 1));
+        std::size_t k = std::size_t(
+            std::min<std::ptrdiff_t>(it - positions.begin(), std::ptrdiff_t(positions.size()) - 1));
         if (k > 0 && std::abs(positions[k - 1] - s) < std::abs(positions[k] - s)) --k;
         const double pitch = k + 1 < positions.size() ? positions[k + 1] - positions[k]
                                                       : positions[k] - positions[k - 1];
@@ -161,7 +161,8 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
             int best = -1;
             for (std::size_t h : ofLine[std::size_t(k)]) {
                 const double d = std::abs(hits[h].offset - offset);
-                if (d <= 0.6 + 0.15 * since && (best < 0 || d < std::abs(hits[std::size_t(best)].offset - offset)))
+                if (d <= 0.6 + 0.15 * since &&
+                    (best < 0 || d < std::abs(hits[std::size_t(best)].offset - offset)))
                     best = int(h);
             }
             if (best < 0) continue;

@@ -147,8 +147,8 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
         if (backPage.ok() && frontId && backId &&
             (backId->sheet != frontId->sheet || backId->layout != frontId->layout)) {
             backPage.sheet.status = PageFaultCodesFor(1).wrongForm;
-            backPage.error = u"%1: the back page is not of the same printed sheet as %2"_s.arg(
-                back, front);
+            backPage.error =
+                u"%1: the back page is not of the same printed sheet as %2"_s.arg(back, front);
         }
         // A fault of the front is the one reported.
         if (ok) TakeSide(backPage, 1, sheet);

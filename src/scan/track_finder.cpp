@@ -49,8 +49,7 @@ std::vector<Blob> MarksOfSize(const cv::Mat& strip, cv::Point offset, int thresh
         const bool cutLeft = left == 0;
         const bool cutRight = left + bw == strip.cols;
         const double narrowest = cutLeft || cutRight ? 0.25 * width : 0.6 * width;
-        if (bw < narrowest || bw > 1.3 * width + 3 || bh < 0.5 * shortest ||
-            bh > 1.6 * longest + 3)
+        if (bw < narrowest || bw > 1.3 * width + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
             continue;
         // A mark turned by ten degrees fills little more than half its bounding box.
         if (area < 0.45 * bw * bh) continue;

@@ -36,7 +36,6 @@ struct Track {
 // the number of blobs times its logarithm. Marks closer than half the median gap to the one
 // before them are passed over; a missing mark leaves a gap in the numbers. No track (no marks)
 // when fewer than 3 lie on a line or their pitch is under `minPitch` pixels.
-Track FindTrack(const std::vector<Blob>& blobs, double tolerance, double maxSlope,
-                double minPitch);
+Track FindTrack(const std::vector<Blob>& blobs, double tolerance, double maxSlope, double minPitch);
 
 }  // namespace varmok
