@@ -102,8 +102,10 @@ void BM_ReadPage(benchmark::State& state) {
     std::int64_t faults = 0;
     for (auto _ : state) {
         const double start = ThreadSeconds();
+        // Fronts and backs in turn, each read as the side it is.
+        const int side = int(i % pages.size() % 2);
         const SheetFileResult page =
-            ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, 0);
+            ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, side);
         readSeconds += ThreadSeconds() - start;
         ++readPages;
         if (!page.ok()) ++faults;

@@ -42,6 +42,11 @@ class DeviceStatusTest : public QObject {
         QVERIFY(!codes.contains(0));
         QVERIFY(FindStatusEntry(0) == nullptr);
         QVERIFY(FindStatusEntry(8) == nullptr);
+        // The scanned-page reader's statuses come beside the reader's, none of them twice.
+        for (const StatusEntry& e : ScannedPageStatusTable()) {
+            QVERIFY(!codes.contains(e.code));
+            QCOMPARE(FindStatusEntry(e.code), &e);
+        }
     }
 
     void rowsReadAsWritten_data() {
@@ -243,6 +248,20 @@ class DeviceStatusTest : public QObject {
                                               << u"ABCDEF01 nolu hata\rDevam edilecek mi?"_s;
         QTest::newRow("shared English text")
             << qint64{0x45140004} << 1 << plain << yes << E << u"SS: paper jam\rContinue?"_s;
+        // The scanned-page reader's own statuses are asked even with a reject stacker, and the
+        // sheet is ejected to it.
+        QTest::newRow("page not registered, trays")
+            << qint64{0x41150000} << 1 << trays << yes << E
+            << u"Front: the page could not be registered\rContinue?"_s;
+        QTest::newRow("back page not registered, trays, No")
+            << qint64{0x42150000} << 0 << trays << no << S
+            << u"Arka Yüz: Sayfa hizalanamadı\rDevam edilecek mi?"_s;
+        QTest::newRow("page of another form, single-sided")
+            << qint64{0x41150001} << 0 << plain << yes << E
+            << u"Ön Yüz: Sayfa bu formun ön yüzü değil\rDevam edilecek mi?"_s;
+        QTest::newRow("back page of another sheet, double-sided")
+            << qint64{0x42150001} << 1 << doubleSided << yes << E
+            << u"Back: the page is not the back of this form\rContinue?"_s;
     }
 
     void decides() {

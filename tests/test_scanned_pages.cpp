@@ -344,12 +344,14 @@ class ScannedPagesTest : public QObject {
     }
 
     // The reader reports the timing marks it finds; a mark lost on the page gives a count the
-    // layout does not expect, and the run's timing-line question takes it from there.
+    // layout does not expect, and the run's timing-line question takes it from there. A lost
+    // first mark would shift every line: the orientation mark is then not where the form puts
+    // it, and the page is refused as not registered (lines -1).
     void timingLinesAsFound_data() {
         QTest::addColumn<QList<int>>("erased");
         QTest::addColumn<int>("lines");
         QTest::newRow("all there") << QList<int>{} << 60;
-        QTest::newRow("first lost") << QList<int>{1} << 59;
+        QTest::newRow("first lost") << QList<int>{1} << -1;
         QTest::newRow("one in the middle lost") << QList<int>{30} << 59;
         QTest::newRow("last two lost") << QList<int>{59, 60} << 58;
     }
@@ -371,6 +373,11 @@ class ScannedPagesTest : public QObject {
         QVERIFY(cv::imwrite(image.toStdString(), grey));
         const CliResult r = RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s, image,
                                     u"--out"_s, path(u"track.sheet"_s)});
+        if (lines < 0) {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains("(status 41150000)"), r.err.constData());
+            return;
+        }
         QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
         const SheetFileResult read = LoadSheetFile(path(u"track.sheet"_s));
         QVERIFY2(read.ok(), qPrintable(read.error));

@@ -1,8 +1,10 @@
 // The scanned-page reader as a reader: which pages it feeds in which order, and what it reports
 // for pages it cannot read.
 #include "device/simulated_reader.h"
+#include "scan/form_identity.h"
 #include "scan/page_measure.h"
 #include "scan/stack_reader.h"
+#include "scan/track_finder.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QTest>
 
 #include <opencv2/imgcodecs.hpp>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
@@ -199,6 +204,122 @@ class ScannedReaderTest : public QObject {
             opened.reader->OMR_FeedSheet();
             QCOMPARE(opened.reader->OMR_GetStatus(), kStatusFeedTrayEmpty);
         }
+    }
+
+    // Images no scanner gives are told as pages that cannot be read, never a crash or an
+    // empty range walked.
+    void oddImagesAreStatuses_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("pixelsPerMm");
+        QTest::addColumn<QString>("reason");
+        const double a4 = 100 / 25.4;
+        QTest::newRow("one pixel") << 1 << 1 << CV_8UC1 << a4 << u"too small"_s;
+        QTest::newRow("one row") << 2000 << 1 << CV_8UC1 << a4 << u"too small"_s;
+        QTest::newRow("one column") << 1 << 2000 << CV_8UC1 << a4 << u"too small"_s;
+        QTest::newRow("a stamp") << 31 << 40 << CV_8UC1 << a4 << u"too small"_s;
+        QTest::newRow("narrow strip") << 40 << 1169 << CV_8UC1 << a4 << u"too small"_s;
+        QTest::newRow("no pixels") << 0 << 0 << CV_8UC1 << a4 << u"holds no image"_s;
+        QTest::newRow("16-bit") << 827 << 1169 << CV_16UC1 << a4 << u"holds no image"_s;
+        QTest::newRow("no scale") << 827 << 1169 << CV_8UC1 << 0.0 << u"holds no image"_s;
+        QTest::newRow("scale not a number")
+            << 827 << 1169 << CV_8UC1 << std::nan("") << u"holds no image"_s;
+        QTest::newRow("scale infinite")
+            << 827 << 1169 << CV_8UC1 << std::numeric_limits<double>::infinity()
+            << u"holds no image"_s;
+        QTest::newRow("tiny scale") << 827 << 1169 << CV_8UC1 << 1e-9 << u"resolution is too low"_s;
+    }
+    void oddImagesAreStatuses() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, type);
+        QFETCH(double, pixelsPerMm);
+        QFETCH(QString, reason);
+        cv::Mat page(height, width, type, cv::Scalar(255));
+        // Something printed, so that emptiness is not what is told.
+        if (width > 4 && height > 4) page(cv::Rect(1, 1, width / 2, height / 2)).setTo(0);
+        for (int side = 0; side < 2; ++side) {
+            const PageMeasure measure =
+                MeasurePage(page, pixelsPerMm, FormGeometry::A4(), side, true);
+            QVERIFY(!measure.ok());
+            QCOMPARE(measure.status, PageFaultCodesFor(side).emptyPage);
+            QVERIFY2(measure.error.contains(reason), qPrintable(measure.error));
+        }
+    }
+
+    // Thousands of small solid blobs where the track lies: the search takes each slope once
+    // over all of them, so the page finishes, and it is no track.
+    void blobsInTheTrackStripFinish() {
+        constexpr double kPixelsPerMm = 200 / 25.4;
+        cv::Mat page(2339, 1654, CV_8UC1, cv::Scalar(250));
+        int blobs = 0;
+        for (int y = 20; y + 3 < page.rows && blobs < 4000; y += 5)
+            for (int x = 4; x + 30 < 400 && blobs < 4000; x += 40, ++blobs)
+                page(cv::Rect(x + (y / 5 % 3) * 3, y, 30, 3)).setTo(10);
+        QCOMPARE(blobs, 4000);
+        const PageMeasure measure = MeasurePage(page, kPixelsPerMm, FormGeometry::A4(), 0, true);
+        QCOMPARE(measure.status, PageFaultCodesFor(0).noTrack);
+    }
+
+    // The track is the line most marks lie on, at any slope a turned page gives; other blobs
+    // do not draw it off, and a lost mark leaves a gap in the numbers.
+    void trackFoundAmongOtherBlobs_data() {
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<int>("clutter");
+        QTest::newRow("straight") << 0.0 << 0;
+        QTest::newRow("turned 8 degrees, clutter") << std::tan(8 * CV_PI / 180) << 300;
+        QTest::newRow("turned -10 degrees, clutter") << std::tan(-10 * CV_PI / 180) << 1000;
+    }
+    void trackFoundAmongOtherBlobs() {
+        QFETCH(double, slope);
+        QFETCH(int, clutter);
+        std::vector<Blob> blobs;
+        cv::RNG random(5);
+        for (int k = 0; k < 60; ++k) {
+            if (k == 30) continue;  // lost
+            const double y = 100 + 16 * k;
+            blobs.push_back({{200 + slope * y + random.uniform(-1.0, 1.0), y}, {}});
+        }
+        // Blobs anywhere but on the track itself.
+        while (int(blobs.size()) < 59 + clutter) {
+            const cv::Point2d p(random.uniform(0.0, 400.0), random.uniform(0.0, 1100.0));
+            if (std::abs(200 + slope * p.y - p.x) > 12) blobs.push_back({p, {}});
+        }
+        const Track track = FindTrack(blobs, 3.5, std::tan(10.5 * CV_PI / 180), 8);
+        QVERIFY(track.count() >= 59);
+        QCOMPARE(track.numbers.back(), 59);
+        QVERIFY(std::abs(track.b - slope) < 0.005);
+        QVERIFY(std::abs(track.pitch - 16) < 0.3);
+    }
+
+    // The code row carries side, sheet and layout; a misread cell makes it fail, never say
+    // another page.
+    void formCodeRoundTrips_data() {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("front of an empty form") << false << 0 << 0;
+        QTest::newRow("back of sheet 15") << true << 15 << 4095;
+        QTest::newRow("front of sheet 7") << false << 7 << 1234;
+        QTest::newRow("back of sheet 1") << true << 1 << 2730;
+    }
+    void formCodeRoundTrips() {
+        QFETCH(bool, back);
+        QFETCH(int, sheet);
+        QFETCH(int, layout);
+        const FormIdentity identity{back, sheet, layout};
+        const IdentityCells cells = EncodeIdentity(identity);
+        QCOMPARE(DecodeIdentity(cells), std::optional<FormIdentity>(identity));
+        int misreadsPassed = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            IdentityCells misread = cells;
+            misread[i] = !misread[i];
+            if (DecodeIdentity(misread)) ++misreadsPassed;
+        }
+        QCOMPARE(misreadsPassed, 0);
+        IdentityCells empty{};
+        QVERIFY(!DecodeIdentity(empty));
     }
 
     // Little ink on average is an empty bubble; ink dark enough over a share of it a mark; what

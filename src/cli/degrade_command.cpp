@@ -45,7 +45,8 @@ CommandHelp DegradeCommandHelp() {
     return {u"degrade"_s,
             u"--in P --out P|DIR/ [--dpi N] [--bw] [--rotate DEG] [--shift-x MM]\n"
             "[--shift-y MM] [--scale PCT] [--blur MM] [--noise N] [--quality N]\n"
-            "[--upside-down] [--seed N] [--format jpg|png|tif]"_s,
+            "[--upside-down] [--slip PCT] [--perspective PCT] [--curl MM] [--turn90]\n"
+            "[--seed N] [--format jpg|png|tif]"_s,
             u"Makes scanner-like pages of printed ones, to test reading scans."_s,
             {
                 {u"in"_s, u"Printed page image or PDF of forms."_s, u"file"_s},
@@ -61,6 +62,13 @@ CommandHelp DegradeCommandHelp() {
                 {u"noise"_s, u"Noise sigma in grey levels."_s, u"n"_s},
                 {u"quality"_s, u"JPEG quality (90)."_s, u"n"_s},
                 {u"upside-down"_s, u"Turn the page by 180 degrees."_s},
+                {u"slip"_s, u"Feeder slip: the lower half stretched along the feed, in percent."_s,
+                 u"pct"_s},
+                {u"perspective"_s,
+                 u"Perspective: the top edge narrower than the bottom, in percent of the width."_s,
+                 u"pct"_s},
+                {u"curl"_s, u"Curl: the middle of the right edge bowed inwards, in mm."_s, u"mm"_s},
+                {u"turn90"_s, u"Turn the page a quarter clockwise (landscape scan)."_s},
                 {u"seed"_s, u"Seed of the noise."_s, u"n"_s},
             }};
 }
@@ -76,11 +84,18 @@ int RunDegradeCommand(const QStringList& arguments) {
     double quality = 90;
     double seed = 1;
     const NumberOption numbers[] = {
-        {"dpi", &d.dpi, 50, 1200},           {"rotate", &d.rotateDegrees, -45, 45},
-        {"shift-x", &d.shiftXMm, -50, 50},   {"shift-y", &d.shiftYMm, -50, 50},
-        {"scale", &d.scalePercent, 50, 200}, {"blur", &d.blurMm, 0, 5},
-        {"noise", &d.noise, 0, 128},         {"quality", &quality, 1, 100},
+        {"dpi", &d.dpi, 50, 1200},
+        {"rotate", &d.rotateDegrees, -45, 45},
+        {"shift-x", &d.shiftXMm, -50, 50},
+        {"shift-y", &d.shiftYMm, -50, 50},
+        {"scale", &d.scalePercent, 50, 200},
+        {"blur", &d.blurMm, 0, 5},
+        {"noise", &d.noise, 0, 128},
+        {"quality", &quality, 1, 100},
         {"seed", &seed, 0, 4294967295.0},
+        {"slip", &d.slipPercent, -10, 10},
+        {"perspective", &d.perspectivePercent, -10, 10},
+        {"curl", &d.curlMm, -20, 20},
     };
     for (const NumberOption& option : numbers) {
         const QString name = QString::fromLatin1(option.name);
@@ -96,6 +111,7 @@ int RunDegradeCommand(const QStringList& arguments) {
     }
     d.blackAndWhite = parser.isSet(u"bw"_s);
     d.upsideDown = parser.isSet(u"upside-down"_s);
+    d.turn90 = parser.isSet(u"turn90"_s);
 
     const QString in = parser.value(u"in"_s);
     if (const QString reason = NotPlainFileReason(in, true); !reason.isEmpty()) {

@@ -14,6 +14,8 @@
 #include "reading/torn_record.h"
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
+#include "scan/form_identity.h"
+#include "scan/scanned_page_reader.h"
 #include "scan/stack_reader.h"
 #include "scanner_reader.h"
 #include "transcript.h"
@@ -191,6 +193,9 @@ int RunReadCommand(const QStringList& arguments) {
             PrintError(stack.error);
             return kBadInput;
         }
+        // Pages printed for another layout are refused rather than read as this one.
+        if (auto* scanned = dynamic_cast<ScannedPageReader*>(stack.reader.get()))
+            scanned->ExpectLayout(LayoutIdentity(layout.layout));
         stack.reader->SetKeepJournal(false);
         if (parser.isSet(u"journal"_s))
             error = stack.reader->SetJournalFile(parser.value(u"journal"_s));

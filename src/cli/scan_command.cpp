@@ -5,7 +5,9 @@
 #include "layout/safe_file.h"
 #include "layout/sheet_file.h"
 #include "scan/form_geometry.h"
+#include "scan/form_identity.h"
 #include "scan/page_images.h"
+#include "scan/page_measure.h"
 #include "scan/scanned_page_reader.h"
 
 #include <QCommandLineParser>
@@ -90,13 +92,31 @@ int RunScanCommand(const QStringList& arguments) {
     }
 
     PageLoader loader;
-    SheetFileResult read = ScannedPageReader::ReadPage(loader, front.file, front.page, geometry, 0);
+    std::optional<FormIdentity> frontId, backId;
+    SheetFileResult read =
+        ScannedPageReader::ReadPage(loader, front.file, front.page, geometry, 0,
+                                    ScannedPageReader::kWorkingPixelsPerMm, &frontId);
+    // A form printed for another layout is not read as this one.
+    const int layoutId = LayoutIdentity(layout);
+    if (read.ok() && frontId && frontId->layout != layoutId) {
+        read.sheet = SheetImage();
+        read.sheet.status = PageFaultCodesFor(0).wrongForm;
+        read.error = u"%1: the page was printed for another layout"_s.arg(front.file);
+    }
     SheetImage sheet = read.sheet;
     QString error = read.error;
     const bool withBack = back.has_value();
     if (withBack && read.ok()) {
-        const SheetFileResult backRead =
-            ScannedPageReader::ReadPage(loader, back->file, back->page, geometry, 1);
+        SheetFileResult backRead =
+            ScannedPageReader::ReadPage(loader, back->file, back->page, geometry, 1,
+                                        ScannedPageReader::kWorkingPixelsPerMm, &backId);
+        if (backRead.ok() && backId &&
+            (backId->layout != layoutId || (frontId && frontId->sheet != backId->sheet))) {
+            backRead.sheet = SheetImage();
+            backRead.sheet.status = PageFaultCodesFor(1).wrongForm;
+            backRead.error =
+                u"%1: the back page is not of the same printed sheet"_s.arg(back->file);
+        }
         sheet.back = backRead.sheet.front;
         if (!backRead.ok()) {
             error = backRead.error;

@@ -118,6 +118,16 @@ constexpr std::array kPageFileStatusTable = {
     StatusEntry{kStatusPageTooLarge, u"Sayfa çok büyük", u"Page too large", yes, no},
     StatusEntry{kStatusPageTooSmall, u"Sayfa çok küçük", u"Page too small", yes, no},
 };
+
+// The scanned-page reader's own statuses: a page whose bubbles cannot be placed with certainty,
+// and a page whose printed code says it is another side or another layout's form. Both are
+// asked about and go to the reject tray.
+constexpr std::array kScannedPageTable = {
+    StatusEntry{0x41150000, u"Ön Yüz: Sayfa hizalanamadı", u"Front: the page could not be registered", yes, no},
+    StatusEntry{0x42150000, u"Arka Yüz: Sayfa hizalanamadı", u"Back: the page could not be registered", yes, yes},
+    StatusEntry{0x41150001, u"Ön Yüz: Sayfa bu formun ön yüzü değil", u"Front: the page is not the front of this form", yes, no},
+    StatusEntry{0x42150001, u"Arka Yüz: Sayfa bu formun arka yüzü değil", u"Back: the page is not the back of this form", yes, yes},
+};
 // clang-format on
 
 }  // namespace
@@ -126,13 +136,17 @@ std::span<const StatusEntry> StatusTable() { return kStatusTable; }
 
 std::span<const StatusEntry> PageFileStatusTable() { return kPageFileStatusTable; }
 
+std::span<const StatusEntry> ScannedPageStatusTable() { return kScannedPageTable; }
+
 const StatusEntry* FindStatusEntry(std::uint32_t code) {
     const auto matches = [code](const StatusEntry& e) { return e.code == code; };
-    const auto it = std::find_if(kStatusTable.begin(), kStatusTable.end(), matches);
-    if (it != kStatusTable.end()) return &*it;
-    const auto page =
-        std::find_if(kPageFileStatusTable.begin(), kPageFileStatusTable.end(), matches);
-    return page == kPageFileStatusTable.end() ? nullptr : &*page;
+    for (const std::span<const StatusEntry> table :
+         {std::span<const StatusEntry>(kStatusTable), std::span<const StatusEntry>(kPageFileStatusTable),
+          std::span<const StatusEntry>(kScannedPageTable)}) {
+        const auto it = std::find_if(table.begin(), table.end(), matches);
+        if (it != table.end()) return &*it;
+    }
+    return nullptr;
 }
 
 QString StatusCodeText(std::uint32_t code) { return QString::number(code, 16).toUpper(); }

@@ -40,7 +40,10 @@ std::span<const StatusEntry> StatusTable();
 // The statuses only a reader of page files reports; FindStatusEntry finds them too.
 std::span<const StatusEntry> PageFileStatusTable();
 
-// The row of `code`, or nullptr when it has none.
+// The statuses the scanned-page reader adds for pages it cannot read with certainty.
+std::span<const StatusEntry> ScannedPageStatusTable();
+
+// The row of `code` in any of the tables, or nullptr when it has none.
 const StatusEntry* FindStatusEntry(std::uint32_t code);
 
 // The code as upper-case hexadecimal text without leading zeros ("40110000", "8", "0").

@@ -132,6 +132,43 @@ QRectF FormGeometry::OrientationMark() const {
     return {x, orientationY - orientationSize / 2, orientationSize, orientationSize};
 }
 
+namespace {
+
+// Room kept between the far-side marks and the bubbles, and the page's edge.
+constexpr double kFarTrackRoom = 2.5;
+
+}  // namespace
+
+bool FormGeometry::HasFarTrack() const {
+    const double gridEnd = firstChannel + (kChannels - 1) * channelPitch + bubbleWidth / 2;
+    return (pageWidth - gridEnd - kFarMarkWidth) / 2 >= kFarTrackRoom;
+}
+
+QPointF FormGeometry::FarMarkCentre(int k, int lineCount) const {
+    const double gridEnd = firstChannel + (kChannels - 1) * channelPitch + bubbleWidth / 2;
+    const double x = AcrossToX((gridEnd + pageWidth) / 2, 0);
+    return {x, firstLine + (k - 1) * LinePitchFor(lineCount)};
+}
+
+QRectF FormGeometry::FarMark(int k, int lineCount) const {
+    const double length = TimingMarkSize(lineCount).height();
+    const QPointF c = FarMarkCentre(k, lineCount);
+    return {c.x() - kFarMarkWidth / 2, c.y() - length / 2, kFarMarkWidth, length};
+}
+
+QRectF FormGeometry::CodeCell(int i, int lineCount) const {
+    return Bubble(0, kCodeFirstChannel + i, lineCount);
+}
+
+bool FormGeometry::HasCodeRow(int lineCount) const {
+    if (LinePitchFor(lineCount) <= 0) return false;
+    const QRectF row = CodeCell(0, lineCount).united(CodeCell(kCodeCells - 1, lineCount));
+    return QRectF(0, 0, pageWidth, pageHeight).adjusted(2, 2, -2, -2).contains(row) &&
+           !Overlaps(row, BarcodeArea(), kClearance) &&
+           !Overlaps(row, OrientationMark(), kClearance) &&
+           !Overlaps(row, TrackStrip(), kClearance);
+}
+
 QRectF FormGeometry::BarcodeArea() const {
     return {AcrossToX(barcodeX, barcodeWidth), barcodeY, barcodeWidth, barcodeHeight};
 }

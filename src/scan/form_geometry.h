@@ -52,6 +52,13 @@ struct FormGeometry {
     double barcodeHeight = 12.0;
 
     static constexpr int kChannels = 48;
+    // Forms printed by this program add a narrow mark for every timing line along the edge
+    // opposite the track, where the page leaves room, so that each line is placed at both ends.
+    static constexpr double kFarMarkWidth = 2.5;
+    // And a row of solid cells one line above line 1 carrying the form's code (side, sheet,
+    // layout), on these channels.
+    static constexpr int kCodeCells = 24;
+    static constexpr int kCodeFirstChannel = 13;
 
     static FormGeometry A4();
     static FormGeometry Letter();
@@ -75,6 +82,13 @@ struct FormGeometry {
     double LineAt(double y, int lineCount) const;
     double ChannelAt(double x) const;
     QRectF OrientationMark() const;
+    // The far-side track: whether the page leaves room for it, and mark k of `lineCount`.
+    bool HasFarTrack() const;
+    QPointF FarMarkCentre(int k, int lineCount) const;
+    QRectF FarMark(int k, int lineCount) const;
+    // Whether the page leaves room for the code row above line 1, and cell i (from 0) of it.
+    bool HasCodeRow(int lineCount) const;
+    QRectF CodeCell(int i, int lineCount) const;
     QRectF BarcodeArea() const;
     // The strip along the page's long side that the timing marks occupy.
     QRectF TrackStrip() const;

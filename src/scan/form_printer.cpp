@@ -1,6 +1,7 @@
 #include "form_printer.h"
 
 #include "code128.h"
+#include "form_identity.h"
 #include "layout/decoding_rules.h"
 #include "pencil_hand.h"
 
@@ -110,6 +111,12 @@ void FormPrinter::PlanFields() {
     for (Side& side : sides_)
         side.taken.assign(std::size_t(lineCount_) + 2,
                           std::vector<bool>(FormGeometry::kChannels + 2, false));
+    // The code row keeps its cells free of titles.
+    if (geometry_.HasCodeRow(lineCount_)) {
+        for (Side& side : sides_)
+            for (int i = 0; i < FormGeometry::kCodeCells; ++i)
+                side.taken[0][std::size_t(FormGeometry::kCodeFirstChannel + i)] = true;
+    }
     std::vector<BubbleGroups> fieldGroups(std::size_t(layout_.fieldCount) + 1);
     for (int i = 1; i <= layout_.fieldCount; ++i) {
         BubbleGroups groups = synth_->CharacterBubbles(i);
@@ -306,6 +313,16 @@ void FormPrinter::Paint(QPainter& painter, const FormPage& page) const {
     for (int k = 1; k <= lineCount_; ++k)
         painter.fillRect(geometry_.TimingMark(k, lineCount_), Qt::black);
     painter.fillRect(geometry_.OrientationMark(), Qt::black);
+    if (geometry_.HasFarTrack()) {
+        for (int k = 1; k <= lineCount_; ++k)
+            painter.fillRect(geometry_.FarMark(k, lineCount_), Qt::black);
+    }
+    if (geometry_.HasCodeRow(lineCount_)) {
+        const IdentityCells cells = EncodeIdentity(IdentityOf(layout_, page.back, page.sheet));
+        for (int i = 0; i < FormGeometry::kCodeCells; ++i)
+            if (cells[std::size_t(i)])
+                painter.fillRect(geometry_.CodeCell(i, lineCount_), Qt::black);
+    }
 
     const Side& side = sides_[page.back ? 1 : 0];
     PaintBubbles(painter, side);

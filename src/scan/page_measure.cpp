@@ -1,6 +1,9 @@
 #include "page_measure.h"
 
 #include "layout/codepage.h"
+#include "scan/page_orientation.h"
+#include "scan/page_registration.h"
+#include "scan/track_finder.h"
 
 // Texts as UTF-8 strings, the library's coming default.
 #define ZX_USE_UTF8 1
@@ -18,14 +21,15 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Front and back fault codes: the timing-mark errors and the black-level errors.
-constexpr PageFaultCodes kFrontFaults{0x41120003, 0x41130001};
-constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001};
+// Front and back fault codes: the timing-mark errors, the black-level errors, and the
+// scanned-page reader's own: a page that cannot be registered, a page of another form.
+constexpr PageFaultCodes kFrontFaults{0x41120003, 0x41130001, 0x41150000, 0x41150001};
+constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150001};
 
-// Rotation the track may have, with room to spare.
-const double kMaxSlope = std::tan(4.5 * CV_PI / 180);
-// Shift of the print on the page, with room to spare, in mm.
-constexpr double kMaxShiftMm = 8;
+// Smaller than any page a scanner gives at the working scale: nothing of a form can be seen.
+constexpr int kSmallestSide = 32;
+// Coarser than this, in pixels a millimetre, and a bubble is a pixel or two.
+constexpr double kCoarsest = 1;
 
 struct Levels {
     int white = 255;  // the paper
@@ -54,69 +58,6 @@ Levels LevelsOf(const cv::Mat& grey) {
     return {percentile(0.5), percentile(0.002)};
 }
 
-struct Candidate {
-    cv::Point2d centre;
-    cv::Rect box;
-};
-
-// Solid marks about the size of a timing mark; `offsetX` places the strip on the page.
-std::vector<Candidate> MarkCandidates(const cv::Mat& strip, int offsetX, int threshold,
-                                      double pixelsPerMm, const FormGeometry& geometry) {
-    cv::Mat dark;
-    cv::threshold(strip, dark, threshold, 255, cv::THRESH_BINARY_INV);
-    cv::Mat labels, stats, centroids;
-    const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
-    const double w = geometry.trackMarkWidth * pixelsPerMm;
-    // Marks shorten as the lines close up.
-    const double longest = geometry.trackMarkLength * pixelsPerMm;
-    const double shortest =
-        geometry.TimingMarkSize(std::max(1, geometry.MaxLineCount())).height() * pixelsPerMm;
-    std::vector<Candidate> found;
-    for (int i = 1; i < n; ++i) {
-        const int left = stats.at<int>(i, cv::CC_STAT_LEFT);
-        const int bw = stats.at<int>(i, cv::CC_STAT_WIDTH);
-        const int bh = stats.at<int>(i, cv::CC_STAT_HEIGHT);
-        const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-        // A turned or shifted page may lose part of a mark over its edge.
-        const bool cutLeft = left == 0;
-        const bool cutRight = left + bw == strip.cols;
-        const double narrowest = cutLeft || cutRight ? 0.25 * w : 0.6 * w;
-        if (bw < narrowest || bw > 1.3 * w + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
-            continue;
-        if (area < 0.6 * bw * bh) continue;
-        double x = centroids.at<double>(i, 0);
-        if (cutLeft && !cutRight) x = left + bw - w / 2;
-        if (cutRight && !cutLeft) x = left + w / 2;
-        found.push_back({{x + offsetX, centroids.at<double>(i, 1)},
-                         {left + offsetX, stats.at<int>(i, cv::CC_STAT_TOP), bw, bh}});
-    }
-    return found;
-}
-
-// The track through the candidates, x = a + b·y, with the marks on it numbered from 0 down
-// the page.
-struct Track {
-    double a = 0, b = 0;
-    std::vector<Candidate> marks;
-    std::vector<int> numbers;
-    double pitch = 0;  // pixels between neighbouring marks, down the page
-    int count() const { return static_cast<int>(marks.size()); }
-};
-
-void FitLine(const std::vector<double>& xs, const std::vector<double>& ys, double& a, double& b) {
-    const double m = double(xs.size());
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        sx += xs[i];
-        sy += ys[i];
-        sxx += xs[i] * xs[i];
-        sxy += xs[i] * ys[i];
-    }
-    const double d = m * sxx - sx * sx;
-    b = std::abs(d) > 1e-9 ? (m * sxy - sx * sy) / d : 0;
-    a = (sy - b * sx) / m;
-}
-
 // The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean; `pixels`
 // is room to work in.
 double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
@@ -143,73 +84,8 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-Track FitTrack(const std::vector<Candidate>& candidates, double pixelsPerMm,
-               const FormGeometry& geometry) {
-    Track best;
-    const double tolerance = std::max(2.0, 0.9 * pixelsPerMm);
-    const double minSpan = 10 * pixelsPerMm;
-    const std::size_t n = candidates.size();
-    // Every pair far enough apart proposes a line; the one most candidates lie on wins.
-    std::vector<std::size_t> inliers, bestInliers;
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const cv::Point2d p = candidates[i].centre, q = candidates[j].centre;
-            const double dy = q.y - p.y;
-            if (std::abs(dy) < minSpan) continue;
-            const double b = (q.x - p.x) / dy;
-            if (std::abs(b) > kMaxSlope) continue;
-            const double a = p.x - b * p.y;
-            inliers.clear();
-            for (std::size_t k = 0; k < n; ++k) {
-                const cv::Point2d c = candidates[k].centre;
-                if (std::abs(a + b * c.y - c.x) <= tolerance) inliers.push_back(k);
-            }
-            if (inliers.size() > bestInliers.size()) bestInliers = inliers;
-        }
-    }
-    if (bestInliers.size() < 3) return best;
-
-    std::vector<Candidate> marks;
-    for (std::size_t k : bestInliers) marks.push_back(candidates[k]);
-    std::sort(marks.begin(), marks.end(),
-              [](const Candidate& l, const Candidate& r) { return l.centre.y < r.centre.y; });
-    std::vector<double> ys, xs, gaps;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        ys.push_back(marks[i].centre.y);
-        xs.push_back(marks[i].centre.x);
-        if (i > 0) gaps.push_back(marks[i].centre.y - marks[i - 1].centre.y);
-    }
-    FitLine(ys, xs, best.a, best.b);
-
-    // Most neighbours are one pitch apart; a missing mark leaves a double gap, and a mark
-    // closer than half a pitch to the one before it is a smudge, not a line.
-    const double pitch = Median(gaps);
-    if (pitch < 0.8 * geometry.minLinePitch * pixelsPerMm) return best;
-    // Numbered gap by gap, so that the pitch's rounding does not add up down the track.
-    best.marks.push_back(marks.front());
-    best.numbers.push_back(0);
-    for (std::size_t i = 1; i < marks.size(); ++i) {
-        const double gap = marks[i].centre.y - best.marks.back().centre.y;
-        const int step = static_cast<int>(std::lround(gap / pitch));
-        if (step < 1) continue;
-        best.marks.push_back(marks[i]);
-        best.numbers.push_back(best.numbers.back() + step);
-    }
-    // The pitch over the whole track.
-    const double span = best.marks.back().centre.y - best.marks.front().centre.y;
-    best.pitch = best.numbers.back() > 0 ? span / best.numbers.back() : pitch;
-    return best;
-}
-
-// The strip along the track's edge of an upright page, wide enough for the shift and turn a
-// scan may have.
-int StripWidth(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& geometry) {
-    const double mm = geometry.trackOffset + geometry.trackMarkWidth + kMaxShiftMm +
-                      geometry.pageHeight * kMaxSlope / 2;
-    return std::clamp(static_cast<int>(mm * pixelsPerMm), 1, grey.cols / 3);
-}
-
-// Page millimetres to image pixels: turn, scale and shift, fitted to the timing marks.
+// Page millimetres to image pixels as one turn, scale and shift fitted to the timing marks:
+// the page's direction and scale across where nothing but the track tells them.
 class PageTransform {
   public:
     PageTransform(const std::vector<cv::Point2d>& mm, const std::vector<cv::Point2d>& px) {
@@ -229,16 +105,13 @@ class PageTransform {
         }
         re_ = norm > 0 ? re / norm : 1;
         im_ = norm > 0 ? im / norm : 0;
-        shift_ = meanPx - Turn(meanMm);
     }
-    cv::Point2d operator()(const QPointF& mm) const { return Turn({mm.x(), mm.y()}) + shift_; }
+    cv::Vec2d AcrossPerMm() const { return {re_, im_}; }
     double scale() const { return std::hypot(re_, im_); }  // pixels per mm
     double angleDegrees() const { return std::atan2(im_, re_) * 180 / CV_PI; }
 
   private:
-    cv::Point2d Turn(cv::Point2d p) const { return {re_ * p.x - im_ * p.y, im_ * p.x + re_ * p.y}; }
     double re_ = 1, im_ = 0;
-    cv::Point2d shift_;
 };
 
 // Mean grey in a box, from the integral image; -1 when the box leaves the page.
@@ -251,6 +124,48 @@ double BoxMean(const cv::Mat& sum, cv::Point2d centre, double halfWidth, double 
     const double total = double(sum.at<int>(y1, x1)) - sum.at<int>(y0, x1) - sum.at<int>(y1, x0) +
                          sum.at<int>(y0, x0);
     return total / double((x1 - x0) * (y1 - y0));
+}
+
+// Where the ink about a bubble lies: the centre of its dark pixels, found by moving a window of
+// the bubble's size onto them a few times. The offset from `centre`, and whether there was
+// ink enough to tell.
+bool InkOffset(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
+               double white, double black, cv::Point2d& offset) {
+    // Printed letters and outlines stay under this darkness; pencil is above it.
+    constexpr double kInk = 0.5;
+    cv::Point2d at = centre;
+    double weight = 0;
+    for (int round = 0; round < 3; ++round) {
+        const int x0 = std::max(0, static_cast<int>(std::lround(at.x - halfWidth)));
+        const int x1 = std::min(grey.cols - 1, static_cast<int>(std::lround(at.x + halfWidth)));
+        const int y0 = std::max(0, static_cast<int>(std::lround(at.y - halfHeight)));
+        const int y1 = std::min(grey.rows - 1, static_cast<int>(std::lround(at.y + halfHeight)));
+        double sx = 0, sy = 0;
+        weight = 0;
+        for (int y = y0; y <= y1; ++y) {
+            const uchar* row = grey.ptr<uchar>(y);
+            for (int x = x0; x <= x1; ++x) {
+                const double w = (white - row[x]) / (white - black) - kInk;
+                if (w <= 0) continue;
+                sx += w * x;
+                sy += w * y;
+                weight += w;
+            }
+        }
+        if (weight <= 0) return false;
+        at = {sx / weight, sy / weight};
+    }
+    // A few dark pixels are noise, not ink.
+    if (weight < 0.1 * (2 * halfWidth + 1) * (2 * halfHeight + 1)) return false;
+    offset = at - centre;
+    return true;
+}
+
+PageMeasure Fail(PageMeasure result, std::uint32_t status, const QString& error) {
+    result.status = status;
+    result.error = error;
+    result.marks = MarkMatrix();
+    return result;
 }
 
 }  // namespace
@@ -267,9 +182,21 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
                         int side, bool readBarcode) {
     PageMeasure result;
     const PageFaultCodes faults = PageFaultCodesFor(side);
-    if (page.empty() || page.type() != CV_8UC1 || pixelsPerMm <= 0) {
+    if (page.empty() || page.type() != CV_8UC1 || !(pixelsPerMm > 0) ||
+        !std::isfinite(pixelsPerMm)) {
         result.status = faults.emptyPage;
         result.error = u"the page holds no image"_s;
+        return result;
+    }
+    if (std::min(page.cols, page.rows) < kSmallestSide ||
+        std::min(page.cols, page.rows) < 0.2 * geometry.pageWidth * pixelsPerMm) {
+        result.status = faults.emptyPage;
+        result.error = u"the page is too small to hold a form"_s;
+        return result;
+    }
+    if (pixelsPerMm < kCoarsest) {
+        result.status = faults.emptyPage;
+        result.error = u"the page's resolution is too low to read a form"_s;
         return result;
     }
     const Levels levels = LevelsOf(page);
@@ -280,39 +207,23 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     }
     const int threshold = (levels.white + levels.darkest) / 2;
 
-    // The track lies along its edge of an upright page and along the other one of a page
-    // turned round; that strip is turned with it so that one search serves both.
-    const int stripWidth = StripWidth(page, pixelsPerMm, geometry);
-    const bool trackLeft = geometry.trackSide == FormGeometry::TrackSide::Left;
-    const int offsetX = trackLeft ? 0 : page.cols - stripWidth;
-    const cv::Rect near(offsetX, 0, stripWidth, page.rows);
-    const cv::Rect far(page.cols - stripWidth - offsetX, 0, stripWidth, page.rows);
-    cv::Mat turnedStrip;
-    cv::rotate(page(far), turnedStrip, cv::ROTATE_180);
-    Track upright = FitTrack(MarkCandidates(page(near), offsetX, threshold, pixelsPerMm, geometry),
-                             pixelsPerMm, geometry);
-    Track turned = FitTrack(MarkCandidates(turnedStrip, offsetX, threshold, pixelsPerMm, geometry),
-                            pixelsPerMm, geometry);
-    const bool upsideDown = turned.count() > upright.count();
-    const Track& track = upsideDown ? turned : upright;
+    UprightPage up = FindUprightPage(page, threshold, pixelsPerMm, geometry);
+    const Track& track = up.track;
     if (track.count() < 3) {
         result.status = faults.noTrack;
         result.error = u"no timing track found on the page"_s;
         return result;
     }
-    cv::Mat grey;
-    if (upsideDown)
-        cv::rotate(page, grey, cv::ROTATE_180);
-    else
-        grey = page;
-    result.upsideDown = upsideDown;
+    const cv::Mat& grey = up.grey;
+    result.quarterTurns = up.quarterTurns;
+    result.upsideDown = up.quarterTurns == 2;
 
     cv::Mat sum;
     cv::integral(grey, sum, CV_32S);
 
     // The track's marks give the black, the paper the white.
     std::vector<double> blacks;
-    for (const Candidate& mark : track.marks) {
+    for (const Blob& mark : track.marks) {
         const double m = BoxMean(sum, mark.centre, mark.box.width * 0.25, mark.box.height * 0.25);
         if (m >= 0) blacks.push_back(m);
     }
@@ -327,61 +238,151 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     // The first mark found is timing line 1; the pitch of the marks follows from how many
     // lines the track has.
     const int lineCount = track.numbers.back() + 1;
+    if (geometry.LinePitchFor(lineCount) <= 0) {
+        result.status = faults.noTrack;
+        result.error = u"the timing track holds %1 lines, more than the form has"_s.arg(lineCount);
+        return result;
+    }
     std::vector<cv::Point2d> mm, px;
+    std::vector<LinePoint> near;
     for (std::size_t i = 0; i < track.marks.size(); ++i) {
         const QPointF c = geometry.TimingMarkCentre(track.numbers[i] + 1, lineCount);
         mm.emplace_back(c.x(), c.y());
         px.push_back(track.marks[i].centre);
+        near.push_back({double(track.numbers[i] + 1), track.marks[i].centre});
     }
     const PageTransform transform(mm, px);
     result.scale = transform.scale() / pixelsPerMm;
     result.angleDegrees = transform.angleDegrees();
     result.linePitchPixels = track.pitch;
     result.lines = std::min(track.count(), MarkMatrix::kLines);
-    const QSizeF bubble = geometry.BubbleSize(lineCount);
-    const double halfWidth = 0.3 * bubble.width() * transform.scale();
-    const double halfHeight = 0.3 * bubble.height() * transform.scale();
+    const PageRegistration byTrack(geometry, lineCount, near, {}, transform.AcrossPerMm());
+    std::vector<LinePoint> far = FindFarMarks(grey, threshold, byTrack, geometry, lineCount);
+    result.farMarks = !far.empty();
+    const PageRegistration registration =
+        far.empty()
+            ? byTrack
+            : PageRegistration(geometry, lineCount, near, std::move(far), transform.AcrossPerMm());
+
+    // A mirrored page, or one of another form, has no orientation mark where this form's is.
+    {
+        const QRectF mark = geometry.OrientationMark();
+        const double half = 0.3 * mark.width() * registration.AcrossScale(1);
+        if (!OrientationMarkAt(sum, registration(mark.center()), half, white, black))
+            return Fail(result, faults.unregistered,
+                        u"the page could not be registered: the orientation mark is not where "
+                        u"the form puts it (a mirrored page, or not this form)"_s);
+    }
+
+    // The code row of a form printed with one: side, sheet and layout.
+    if (geometry.HasCodeRow(lineCount)) {
+        IdentityCells cells{};
+        bool anyDark = false, unclear = false;
+        for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
+            const QRectF cell = geometry.CodeCell(i, lineCount);
+            const double mean = BoxMean(sum, registration(cell.center()),
+                                        0.3 * cell.width() * registration.AcrossScale(0),
+                                        0.3 * cell.height() * registration.AlongScale(0));
+            const double darkness = mean < 0 ? 0 : (white - mean) / (white - black);
+            cells[std::size_t(i)] = darkness >= 0.6;
+            anyDark = anyDark || darkness >= 0.6;
+            unclear = unclear || (darkness > 0.35 && darkness < 0.6);
+        }
+        if (anyDark) {
+            result.identity = unclear ? std::nullopt : DecodeIdentity(cells);
+            if (!result.identity)
+                return Fail(result, faults.unregistered,
+                            u"the page could not be registered: the form's code above the first "
+                            u"line cannot be read"_s);
+            if (result.identity->back != (side == 1))
+                return Fail(result, faults.wrongForm,
+                            result.identity->back
+                                ? u"the page is the back of a form, read as a front"_s
+                                : u"the page is the front of a form, read as a back"_s);
+        }
+    }
+
     const int lines = std::min(lineCount, MarkMatrix::kLines);
     std::vector<uchar> pixels;
+    int offInk = 0;
     for (int x = 1; x <= lines; ++x) {
+        const QSizeF bubble = geometry.BubbleSize(lineCount);
+        const double halfWidth = 0.3 * bubble.width() * registration.AcrossScale(x);
+        const double halfHeight = 0.3 * bubble.height() * registration.AlongScale(x);
+        // Along the line from its track end to its far end, as far across as each channel.
+        const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
-            const cv::Point2d centre = transform(geometry.BubbleCentre(x, y, lineCount));
+            const double t =
+                registration.AcrossFraction(geometry.BubbleCentre(x, y, lineCount).x());
+            const cv::Point2d centre = nearEnd + t * (farEnd - nearEnd);
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
             const double darkness = (white - mean) / (white - black);
             // Most bubbles are empty; only those with ink need the darker share looked at.
+            if (darkness < kEmptyBelow) continue;
             const double ink =
-                darkness < kEmptyBelow
-                    ? darkness
-                    : (white - BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels)) /
-                          (white - black);
+                (white - BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels)) / (white - black);
             result.marks.set(x, y, DensityOfDarkness(darkness, ink));
+            // The self-check: ink lies on the bubble it is read for, not between two.
+            cv::Point2d offset;
+            if (!InkOffset(grey, centre, halfWidth / 0.6, halfHeight / 0.6, white, black, offset))
+                continue;
+            const cv::Point2d acrossAxis = farEnd - nearEnd;
+            const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
+            if (acrossLength <= 0) continue;
+            const cv::Point2d across = acrossAxis * (1 / acrossLength);
+            const double offAcross = std::abs(offset.dot(across)) /
+                                     (geometry.channelPitch * registration.AcrossScale(x));
+            const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
+                                    (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
+            const double off = std::max(offAcross, offAlong);
+            result.worstInkOffset = std::max(result.worstInkOffset, off);
+            if (off > kOffInk) ++offInk;
         }
     }
+    if (offInk >= 2 || result.worstInkOffset > kFarOffInk)
+        return Fail(result, faults.unregistered,
+                    u"the page could not be registered: the marks lie up to %1 of a pitch off "
+                    u"their bubbles"_s.arg(result.worstInkOffset, 0, 'f', 2));
 
     const QRectF area = geometry.BarcodeArea();
     if (!area.isEmpty()) {
         std::vector<cv::Point2f> corners;
         for (const QPointF& c :
              {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
-            const cv::Point2d p = transform(c);
+            const cv::Point2d p = registration(c);
             corners.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
         }
-        // Room for the shift and turn the fit leaves.
-        const int margin = static_cast<int>(3 * transform.scale());
+        // Room for what the registration may leave, short of the code row below the area.
+        const int margin = static_cast<int>(0.8 * transform.scale());
         cv::Rect box = cv::boundingRect(corners);
         box.x -= margin;
         box.y -= margin;
         box.width += 2 * margin;
         box.height += 2 * margin;
         box &= cv::Rect(0, 0, grey.cols, grey.rows);
+        // The code row's cells below the area are not a barcode.
+        if (geometry.HasCodeRow(lineCount)) {
+            const QRectF cell = geometry.CodeCell(0, lineCount);
+            const double top = registration(QPointF(cell.center().x(), cell.top() - 0.4)).y;
+            box.height = std::clamp(int(top) - box.y, 0, box.height);
+        }
         double darkest = 255;
         if (!box.empty()) cv::minMaxLoc(grey(box), &darkest);
         if (!box.empty() && darkest < threshold) {
-            result.barcodeArea =
-                cv::Rect2d(double(box.x) / grey.cols, double(box.y) / grey.rows,
-                           double(box.width) / grey.cols, double(box.height) / grey.rows);
-            if (readBarcode) result.barcode = ReadPageBarcode(grey, result.barcodeArea, false);
+            cv::Rect2d fraction(double(box.x) / grey.cols, double(box.y) / grey.rows,
+                                double(box.width) / grey.cols, double(box.height) / grey.rows);
+            if (readBarcode) result.barcode = ReadPageBarcode(grey, fraction, false);
+            // A page read turned by a quarter gives the area on the page as it came.
+            if (up.quarterTurns % 2 == 1) {
+                const bool clockwise = up.quarterTurns == 1;
+                // The page came turned back by a quarter the other way round.
+                fraction = clockwise ? cv::Rect2d(fraction.y, 1 - fraction.x - fraction.width,
+                                                  fraction.height, fraction.width)
+                                     : cv::Rect2d(1 - fraction.y - fraction.height, fraction.x,
+                                                  fraction.height, fraction.width);
+            }
+            result.barcodeArea = fraction;
         }
     }
     return result;

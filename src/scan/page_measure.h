@@ -2,6 +2,7 @@
 
 #include "layout/mark_matrix.h"
 #include "scan/form_geometry.h"
+#include "scan/form_identity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <opencv2/core.hpp>
 
 #include <cstdint>
+#include <optional>
 
 namespace varmok {
 
@@ -18,12 +20,19 @@ struct PageMeasure {
     QString error;             // why not; empty when read
     int lines = 0;             // timing marks found
     bool upsideDown = false;
-    double angleDegrees = 0;     // of the track against the page's long edge
-    double scale = 1;            // of the print against the geometry
-    double linePitchPixels = 0;  // between timing marks, on the image measured
+    int quarterTurns = 0;   // clockwise quarter turns that brought the page up
+    bool farMarks = false;  // the far-side marks placed the lines' far ends
+    // The self-check: the largest offset of a bubble's ink from where the registration puts
+    // the bubble, in pitches (channel pitch across, line pitch along); 0 without ink.
+    double worstInkOffset = 0;
+    std::optional<FormIdentity> identity;  // what the form's code row says, when it has one
+    double angleDegrees = 0;               // of the track against the page's long edge
+    double scale = 1;                      // of the print against the geometry
+    double linePitchPixels = 0;            // between timing marks, on the image measured
     MarkMatrix marks;
     // The barcode area on the page as read (turned back when upside down), in fractions of
-    // the page's width and height; empty when nothing is printed there.
+    // the page's width and height; empty when nothing is printed there. A page read turned by a
+    // quarter gives the area on the page as it was read, and upsideDown false.
     cv::Rect2d barcodeArea;
     QByteArray barcode;  // the printed barcode's text, in the system code page
     bool ok() const { return status == 0; }
@@ -31,8 +40,10 @@ struct PageMeasure {
 
 // The statuses of a page that cannot be read, for the front and the back side.
 struct PageFaultCodes {
-    std::uint32_t noTrack;    // a timing-mark error
-    std::uint32_t emptyPage;  // nothing printed: a black-level error
+    std::uint32_t noTrack;       // a timing-mark error
+    std::uint32_t emptyPage;     // nothing printed: a black-level error
+    std::uint32_t unregistered;  // the bubbles cannot be placed with certainty
+    std::uint32_t wrongForm;     // the form's code says another side or layout
 };
 PageFaultCodes PageFaultCodesFor(int side);
 
@@ -48,6 +59,11 @@ inline constexpr std::uint8_t kSetDensity = 15;
 inline constexpr double kEmptyBelow = 0.25;  // mean darkness
 inline constexpr double kInkShare = 0.35;
 inline constexpr double kSetFrom = 0.49;  // darkness of the darker kInkShare
+
+// The self-check's limits: a bubble's ink this many pitches from where the registration puts
+// it is off; two such bubbles, or one kFarOffInk off, and the page is not read.
+inline constexpr double kOffInk = 0.25;
+inline constexpr double kFarOffInk = 0.4;
 
 // Measures a grey page (paper light) at `pixelsPerMm` (roughly, as the page size tells; the
 // track gives the exact scale). `side` 0 front, 1 back, picks the fault codes. With `readBarcode`

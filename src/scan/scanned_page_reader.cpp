@@ -51,17 +51,20 @@ FormGeometry FormOfPage(int width, int height) {
 
 SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
                                             const std::optional<FormGeometry>& geometry, int side,
-                                            double minPixelsPerMm) {
+                                            double minPixelsPerMm,
+                                            std::optional<FormIdentity>* identity) {
     PageLoader loader;
-    return ReadPage(loader, path, page, geometry, side, minPixelsPerMm);
+    return ReadPage(loader, path, page, geometry, side, minPixelsPerMm, identity);
 }
 
 SheetFileResult ScannedPageReader::ReadPage(PageLoader& loader, const QString& path, int page,
                                             const std::optional<FormGeometry>& geometry, int side,
-                                            double minPixelsPerMm) {
+                                            double minPixelsPerMm,
+                                            std::optional<FormIdentity>* identity) {
     auto load = [&](double scale) { return loader.Load(path, page, scale); };
     const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
-    return MeasureLoadedPage(load(minPixelsPerMm), name, geometry, side, minPixelsPerMm, load);
+    return MeasureLoadedPage(load(minPixelsPerMm), name, geometry, side, minPixelsPerMm, load, true,
+                             identity);
 }
 
 namespace {
@@ -83,7 +86,8 @@ void ToMeasuredSize(LoadedPage& page) {
 
 SheetFileResult ScannedPageReader::MeasureLoadedPage(
     LoadedPage loaded, const QString& name, const std::optional<FormGeometry>& geometry, int side,
-    double minPixelsPerMm, const std::function<LoadedPage(double)>& reload, bool scaleFromForm) {
+    double minPixelsPerMm, const std::function<LoadedPage(double)>& reload, bool scaleFromForm,
+    std::optional<FormIdentity>* identity) {
     SheetFileResult result;
     std::optional<FormGeometry> form = geometry;
     // A scan's resolution follows from the size of the page the form describes; a PDF page was
@@ -127,6 +131,7 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
         result.sheet.status = measure.status;
         return result;
     }
+    if (identity) *identity = measure.identity;
     result.sheet.front = measure.marks;
     result.sheet.lines = measure.lines;
     result.sheet.barcode = measure.barcode;
@@ -170,14 +175,24 @@ QStringList ScannedPageReader::SheetNamesOf(const QString& entry) {
 
 SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
     const QDir dir(folder());
-    auto read = [&](const QString& name, int side) {
+    auto read = [&](const QString& name, int side, std::optional<FormIdentity>& identity) {
         const PageName page = SplitPageName(name);
-        return ReadPage(loader_, dir.filePath(page.file), page.page, geometry_, side);
+        return ReadPage(loader_, dir.filePath(page.file), page.page, geometry_, side,
+                        kWorkingPixelsPerMm, &identity);
     };
     SheetFileResult sheet;
     const QString front = TakeName();
     journalName = front;
-    const SheetFileResult frontPage = read(front, 0);
+    std::optional<FormIdentity> frontId, backId;
+    SheetFileResult frontPage = read(front, 0, frontId);
+    // A page printed for another layout is not read as this one.
+    if (frontPage.ok() && frontId) {
+        if (!layout_) layout_ = frontId->layout;
+        if (*layout_ != frontId->layout) {
+            frontPage.sheet.status = PageFaultCodesFor(0).wrongForm;
+            frontPage.error = u"%1: the page was printed for another layout"_s.arg(front);
+        }
+    }
     bool ok = TakeSide(frontPage, 0, sheet);
     if (TwoPagesPerSheet()) {
         const QString back = TakeName();
@@ -189,7 +204,15 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
             return sheet;
         }
         journalName += u'+' + back;
-        const SheetFileResult backPage = read(back, 1);
+        SheetFileResult backPage = read(back, 1, backId);
+        // Front and back of one printed sheet carry its number: pages that lost their pairing
+        // do not make a sheet.
+        if (backPage.ok() && frontId && backId &&
+            (backId->sheet != frontId->sheet || backId->layout != frontId->layout)) {
+            backPage.sheet.status = PageFaultCodesFor(1).wrongForm;
+            backPage.error =
+                u"%1: the back page is not of the same printed sheet as %2"_s.arg(back, front);
+        }
         // A fault of the front is the one reported.
         if (ok) TakeSide(backPage, 1, sheet);
     }

@@ -2,6 +2,7 @@
 
 #include "device/simulated_reader.h"
 #include "scan/form_geometry.h"
+#include "scan/form_identity.h"
 #include "scan/page_images.h"
 
 #include <functional>
@@ -29,14 +30,17 @@ class ScannedPageReader : public SimulatedReader {
     explicit ScannedPageReader(std::optional<FormGeometry> geometry = std::nullopt)
         : geometry_(std::move(geometry)) {}
 
-    // What one page (`page` from 0 in a multi-page file) reads as, the marks in `front`.
+    // What one page (`page` from 0 in a multi-page file) reads as, the marks in `front`;
+    // `identity` gets what the form's printed code says, when it has one.
     static SheetFileResult ReadPage(const QString& path, int page,
                                     const std::optional<FormGeometry>& geometry, int side,
-                                    double minPixelsPerMm = kWorkingPixelsPerMm);
+                                    double minPixelsPerMm = kWorkingPixelsPerMm,
+                                    std::optional<FormIdentity>* identity = nullptr);
     // The same with the pages of a loader that keeps a multi-page file open.
     static SheetFileResult ReadPage(PageLoader& loader, const QString& path, int page,
                                     const std::optional<FormGeometry>& geometry, int side,
-                                    double minPixelsPerMm = kWorkingPixelsPerMm);
+                                    double minPixelsPerMm = kWorkingPixelsPerMm,
+                                    std::optional<FormIdentity>* identity = nullptr);
     // What a page, loaded or decoded, reads as: the size guards and the measuring of ReadPage.
     // `reload` gives the page again at another minimum scale (0: full) when a finer one is
     // needed; it may be empty.
@@ -44,12 +48,17 @@ class ScannedPageReader : public SimulatedReader {
                                              const std::optional<FormGeometry>& geometry, int side,
                                              double minPixelsPerMm,
                                              const std::function<LoadedPage(double)>& reload,
-                                             bool scaleFromForm = true);
+                                             bool scaleFromForm = true,
+                                             std::optional<FormIdentity>* identity = nullptr);
     // What a grey page image in memory (`pixelsPerMm` as scanned) reads as; `name` names it
     // in errors.
     static SheetFileResult ReadImage(const cv::Mat& grey, double pixelsPerMm,
                                      const std::optional<FormGeometry>& geometry, int side,
                                      const QString& name);
+
+    // The layout (LayoutIdentity) the pages' printed code must name; without it, the first
+    // page with a code sets it for the stack.
+    void ExpectLayout(int layoutIdentity) { layout_ = layoutIdentity; }
 
     std::int32_t OMR_SetBackSensorUnit(std::int32_t& on) override;
 
@@ -64,6 +73,7 @@ class ScannedPageReader : public SimulatedReader {
     std::optional<FormGeometry> geometry_;
     PageLoader loader_;
     bool backSensor_ = false;
+    std::optional<int> layout_;
 };
 
 }  // namespace varmok

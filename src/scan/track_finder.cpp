@@ -1,0 +1,135 @@
+#include "track_finder.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varmok {
+
+namespace {
+
+void FitLine(const std::vector<Blob>& marks, double& a, double& b) {
+    const double m = double(marks.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const Blob& mark : marks) {
+        const double y = mark.centre.y, x = mark.centre.x;
+        sx += y;
+        sy += x;
+        sxx += y * y;
+        sxy += y * x;
+    }
+    const double d = m * sxx - sx * sx;
+    b = std::abs(d) > 1e-9 ? (m * sxy - sx * sy) / d : 0;
+    a = (sy - b * sx) / m;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+}  // namespace
+
+std::vector<Blob> MarksOfSize(const cv::Mat& strip, cv::Point offset, int threshold, double width,
+                              double shortest, double longest) {
+    std::vector<Blob> found;
+    if (strip.empty()) return found;
+    cv::Mat dark;
+    cv::threshold(strip, dark, threshold, 255, cv::THRESH_BINARY_INV);
+    cv::Mat labels, stats, centroids;
+    const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
+    for (int i = 1; i < n; ++i) {
+        const int left = stats.at<int>(i, cv::CC_STAT_LEFT);
+        const int bw = stats.at<int>(i, cv::CC_STAT_WIDTH);
+        const int bh = stats.at<int>(i, cv::CC_STAT_HEIGHT);
+        const int area = stats.at<int>(i, cv::CC_STAT_AREA);
+        const bool cutLeft = left == 0;
+        const bool cutRight = left + bw == strip.cols;
+        const double narrowest = cutLeft || cutRight ? 0.25 * width : 0.6 * width;
+        if (bw < narrowest || bw > 1.3 * width + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
+            continue;
+        // A mark turned by ten degrees fills little more than half its bounding box.
+        if (area < 0.45 * bw * bh) continue;
+        double x = centroids.at<double>(i, 0);
+        if (cutLeft && !cutRight) x = left + bw - width / 2;
+        if (cutRight && !cutLeft) x = left + width / 2;
+        found.push_back({{x + offset.x, centroids.at<double>(i, 1) + offset.y},
+                         {left + offset.x, stats.at<int>(i, cv::CC_STAT_TOP) + offset.y, bw, bh}});
+    }
+    return found;
+}
+
+Track FindTrack(const std::vector<Blob>& blobs, double tolerance, double maxSlope,
+                double minPitch) {
+    Track best;
+    const std::size_t n = blobs.size();
+    if (n < 3 || tolerance <= 0) return best;
+    double top = blobs.front().centre.y, bottom = top;
+    for (const Blob& blob : blobs) {
+        top = std::min(top, blob.centre.y);
+        bottom = std::max(bottom, blob.centre.y);
+    }
+    // Slopes so close that the line moves less than the tolerance over the blobs' span.
+    const double step = std::max(tolerance / std::max(1.0, bottom - top), 1e-4);
+    const int steps = std::min(2000, static_cast<int>(std::ceil(maxSlope / step)));
+    std::vector<std::pair<double, std::size_t>> across(n);
+    std::size_t bestCount = 0;
+    double bestSlope = 0, bestOffset = 0;
+    for (int s = -steps; s <= steps; ++s) {
+        const double slope = steps > 0 ? maxSlope * s / steps : 0;
+        for (std::size_t i = 0; i < n; ++i)
+            across[i] = {blobs[i].centre.x - slope * blobs[i].centre.y, i};
+        std::sort(across.begin(), across.end());
+        // The widest run within twice the tolerance.
+        std::size_t first = 0;
+        for (std::size_t last = 0; last < n; ++last) {
+            while (across[last].first - across[first].first > 2 * tolerance) ++first;
+            if (last - first + 1 > bestCount) {
+                bestCount = last - first + 1;
+                bestSlope = slope;
+                bestOffset = (across[last].first + across[first].first) / 2;
+            }
+        }
+    }
+    if (bestCount < 3) return best;
+
+    // The line through the run, fitted and its blobs gathered again.
+    double a = bestOffset, b = bestSlope;
+    std::vector<Blob> marks;
+    for (int round = 0; round < 2; ++round) {
+        marks.clear();
+        for (const Blob& blob : blobs)
+            if (std::abs(a + b * blob.centre.y - blob.centre.x) <= tolerance) marks.push_back(blob);
+        if (marks.size() < 3) return best;
+        FitLine(marks, a, b);
+    }
+    best.a = a;
+    best.b = b;
+    std::sort(marks.begin(), marks.end(),
+              [](const Blob& l, const Blob& r) { return l.centre.y < r.centre.y; });
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < marks.size(); ++i)
+        gaps.push_back(marks[i].centre.y - marks[i - 1].centre.y);
+    const double pitch = Median(gaps);
+    if (pitch < minPitch || pitch <= 0) return best;
+    // Numbered gap by gap, so that the pitch's rounding does not add up down the track.
+    best.marks.push_back(marks.front());
+    best.numbers.push_back(0);
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        const double gap = marks[i].centre.y - best.marks.back().centre.y;
+        const long step = std::lround(gap / pitch);
+        if (step < 1) continue;
+        // A gap no real page leaves: the rest is not this track.
+        if (step > 1000) break;
+        best.marks.push_back(marks[i]);
+        best.numbers.push_back(best.numbers.back() + static_cast<int>(step));
+    }
+    const double span = best.marks.back().centre.y - best.marks.front().centre.y;
+    best.pitch = best.numbers.back() > 0 ? span / best.numbers.back() : pitch;
+    return best;
+}
+
+}  // namespace varmok
