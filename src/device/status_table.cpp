@@ -141,7 +141,8 @@ std::span<const StatusEntry> ScannedPageStatusTable() { return kScannedPageTable
 const StatusEntry* FindStatusEntry(std::uint32_t code) {
     const auto matches = [code](const StatusEntry& e) { return e.code == code; };
     for (const std::span<const StatusEntry> table :
-         {std::span<const StatusEntry>(kStatusTable), std::span<const StatusEntry>(kPageFileStatusTable),
+         {std::span<const StatusEntry>(kStatusTable),
+          std::span<const StatusEntry>(kPageFileStatusTable),
           std::span<const StatusEntry>(kScannedPageTable)}) {
         const auto it = std::find_if(table.begin(), table.end(), matches);
         if (it != table.end()) return &*it;
