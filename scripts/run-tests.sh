@@ -21,7 +21,7 @@ step "build"
 "$root/scripts/build.sh"
 "$root/scripts/check-format.sh"
 step "tests"
-(cd "$root/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+(cd "$root/build" && "$root/scripts/ctest-suite.sh")
 if [ "$all" = yes ]; then
     step "the Debian package: built, installed, run, removed"
     "$root/scripts/check-package.sh"

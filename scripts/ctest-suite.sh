@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs the test suite of the build folder it is started in; extra arguments go to ctest.
+# The tests on SANE's own test scanners run last, and once more when they fail: SANE's test
+# backend kills its reader thread when a scan is cancelled, and a thread killed inside malloc
+# now and then hangs the process. A fault of ours fails every time and still fails the suite.
+set -euo pipefail
+sane='^test_scanner'
+export QT_QPA_PLATFORM=offscreen
+ctest --output-on-failure -j "$(nproc)" -E "$sane" "$@"
+ctest --output-on-failure --timeout 300 --repeat until-pass:2 -R "$sane" "$@"
