@@ -86,7 +86,8 @@ void TestScannerCli::scannersListsTheDevices() {
                                     "test:1\tNoname frontend-tester (virtual device)\n"));
     const test::CliResult help = RunCli({u"scanners"_s, u"--help"_s});
     QCOMPARE(help.exitCode, 0);
-    QVERIFY(help.out.startsWith("usage: varmok-cli scanners\n"));
+    QVERIFY(help.out.startsWith("usage: varmok-cli scanners"));
+    QVERIFY(help.out.contains("Lists the scanners SANE finds"));
     QCOMPARE(RunCli({u"scanners"_s, u"extra"_s}).exitCode, 2);
 }
 
