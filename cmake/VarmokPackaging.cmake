@@ -11,6 +11,8 @@ set(varmok_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(varmok_generated ${PROJECT_BINARY_DIR}/packaging)
 
 install(TARGETS varmok varmok-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The PDF page helper is no command of its own: the programs start it from there.
+install(TARGETS varmok-pdf-page RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/varmok)
 if(NOT WIN32 AND NOT APPLE)
   # Relocations resolved at start and then read-only, as Debian builds its programs.
   target_link_options(varmok PRIVATE -Wl,-z,relro,-z,now)

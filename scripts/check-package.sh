@@ -24,7 +24,8 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$work/$(basename "$deb")" \
     >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install failed"; }
-for f in /usr/bin/varmok /usr/bin/varmok-cli /usr/share/varmok/exam/SINAV.fmt \
+for f in /usr/bin/varmok /usr/bin/varmok-cli /usr/bin/varmok-designer \
+         /usr/libexec/varmok/varmok-pdf-page /usr/share/varmok/exam/SINAV.fmt \
          /usr/share/applications/tr.com.varmok.Varmok.desktop \
          /usr/share/metainfo/tr.com.varmok.Varmok.metainfo.xml \
          /usr/share/icons/hicolor/scalable/apps/tr.com.varmok.Varmok.svg \

@@ -14,10 +14,13 @@ namespace {
 const QString kHelperName = u"varmok-pdf-page"_s;
 
 QString HelperPath() {
-    // Installed beside the program; in the build tree where it was built.
+    // Beside the program, or in the package's libexec folder beside its bin folder; in the
+    // build tree where it was built.
     if (QCoreApplication::instance()) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelperName);
-        if (QFileInfo(beside).isExecutable()) return beside;
+        const QDir programs(QCoreApplication::applicationDirPath());
+        for (const QString& path : {programs.filePath(kHelperName),
+                                    programs.filePath(u"../libexec/varmok/"_s + kHelperName)})
+            if (QFileInfo(path).isExecutable()) return QDir::cleanPath(path);
     }
 #ifdef VARMOK_PDF_HELPER
     const QString built = QStringLiteral(VARMOK_PDF_HELPER);
