@@ -8,6 +8,7 @@
 #include "scan/page_images.h"
 #include "scan/stack_reader.h"
 #include "support/cli_runner.h"
+#include "support/example_forms.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -22,45 +23,17 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 using varmok::test::CliResult;
+using varmok::test::DecodedExampleFields;
+using varmok::test::Describe;
+using varmok::test::ExampleValueLines;
 using varmok::test::ReadFile;
 using varmok::test::RunCli;
 using varmok::test::WriteFile;
 
 namespace {
 
-const QString kLayout = QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt");
-const QString kValues = QStringLiteral(VARMOK_EXAMPLES "/exam/values.txt");
-
-// Where the running number sits in a values line of the example layout.
-constexpr int kCounterOffset = 35;
-constexpr int kCounterWidth = 4;
-
-// Example value lines, numbered 0001, 0002, ... in the order given, as a run reading them
-// from its first sheet numbers them.
-QByteArray ValueLines(const QList<int>& lineNumbers) {
-    const QList<QByteArray> all = ReadFile(kValues).split('\n');
-    QByteArray text;
-    int n = 0;
-    for (int i : lineNumbers) {
-        QString line = QString::fromUtf8(all[i - 1]);
-        line.replace(kCounterOffset, kCounterWidth,
-                     u"%1"_s.arg(++n, kCounterWidth, 10, QChar(u'0')));
-        text += line.toUtf8() + '\n';
-    }
-    return text;
-}
-
-// The field values `decode` gives for a sheet file, read with a back unit and double-sided.
-QJsonArray DecodedFields(const QString& sheet) {
-    const CliResult r = RunCli({u"decode"_s, u"--layout"_s, kLayout, u"--sheet"_s, sheet,
-                                u"--back-unit"_s, u"--double-sided"_s});
-    return r.json().value(u"fields"_s).toArray();
-}
-
-QString Describe(const CliResult& r) {
-    return u"exit %1: %2 %3"_s.arg(r.exitCode)
-        .arg(QString::fromUtf8(r.out), QString::fromUtf8(r.err));
-}
+const QString& kLayout = varmok::test::kExampleLayout;
+const QString& kValues = varmok::test::kExampleValues;
 
 }  // namespace
 
@@ -77,7 +50,7 @@ class DistortedPagesTest : public QObject {
   private slots:
     void initTestCase() {
         // The first line holds blanks, the fifth double marks.
-        QVERIFY(WriteFile(path(u"values.txt"_s), ValueLines({1, 5})));
+        QVERIFY(WriteFile(path(u"values.txt"_s), ExampleValueLines({1, 5})));
         forms_ = path(u"forms.pdf"_s);
         pencilForms_ = path(u"pencil.pdf"_s);
         for (const QStringList& args :
@@ -91,7 +64,8 @@ class DistortedPagesTest : public QObject {
                                        path(u"values.txt"_s), u"--out"_s, path(u"sheets"_s)});
         QVERIFY2(made.exitCode == 0, qPrintable(Describe(made)));
         for (int i = 1; i <= 2; ++i)
-            expected_ << DecodedFields(path(u"sheets/%1.sheet"_s.arg(i, 5, 10, QChar(u'0'))));
+            expected_ << DecodedExampleFields(
+                path(u"sheets/%1.sheet"_s.arg(i, 5, 10, QChar(u'0'))));
     }
 
     // The ways a page loses its shape on the way through a feeder or under a camera, alone and
@@ -176,7 +150,7 @@ class DistortedPagesTest : public QObject {
                 continue;
             }
             QVERIFY2(scanned.out.contains("timing lines: 60\n"), scanned.out.constData());
-            const QJsonArray fields = DecodedFields(sheet);
+            const QJsonArray fields = DecodedExampleFields(sheet);
             QCOMPARE(fields.size(), expected_[i].size());
             for (qsizetype f = 0; f < fields.size(); ++f) {
                 if (fields[f] != expected_[i][f])
@@ -245,7 +219,7 @@ class DistortedPagesTest : public QObject {
     void lostPairingIsRefused() {
         QTemporaryDir home;
         const QDir dir(home.path());
-        QVERIFY(WriteFile(dir.filePath(u"values.txt"_s), ValueLines({2, 3, 4})));
+        QVERIFY(WriteFile(dir.filePath(u"values.txt"_s), ExampleValueLines({2, 3, 4})));
         CliResult r =
             RunCli({u"print"_s, u"--layout"_s, kLayout, u"--values"_s,
                     dir.filePath(u"values.txt"_s), u"--out"_s, dir.filePath(u"forms.pdf"_s)});
@@ -311,7 +285,7 @@ class DistortedPagesTest : public QObject {
         const CliResult r = RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s, pages[0],
                                     u"--back"_s, pages[1], u"--out"_s, path(u"old.sheet"_s)});
         QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
-        QCOMPARE(DecodedFields(path(u"old.sheet"_s)), expected_[0]);
+        QCOMPARE(DecodedExampleFields(path(u"old.sheet"_s)), expected_[0]);
     }
 };
 

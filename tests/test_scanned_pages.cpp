@@ -6,6 +6,7 @@
 #include "scan/page_images.h"
 #include "scan/stack_reader.h"
 #include "support/cli_runner.h"
+#include "support/example_forms.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -20,33 +21,17 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace varmok;
 using varmok::test::CliResult;
+using varmok::test::DecodedExampleFields;
+using varmok::test::Describe;
+using varmok::test::ExampleValueLines;
 using varmok::test::ReadFile;
 using varmok::test::RunCli;
 using varmok::test::WriteFile;
 
 namespace {
 
-const QString kLayout = QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt");
-const QString kValues = QStringLiteral(VARMOK_EXAMPLES "/exam/values.txt");
-
-// Where the running number sits in a values line of the example layout.
-constexpr int kCounterOffset = 35;
-constexpr int kCounterWidth = 4;
-
-// Example value lines, numbered 0001, 0002, ... in the order given, as a run reading them
-// from its first sheet numbers them.
-QByteArray ValueLines(const QList<int>& lineNumbers) {
-    const QList<QByteArray> all = ReadFile(kValues).split('\n');
-    QByteArray text;
-    int n = 0;
-    for (int i : lineNumbers) {
-        QString line = QString::fromUtf8(all[i - 1]);
-        line.replace(kCounterOffset, kCounterWidth,
-                     u"%1"_s.arg(++n, kCounterWidth, 10, QChar(u'0')));
-        text += line.toUtf8() + '\n';
-    }
-    return text;
-}
+const QString& kLayout = varmok::test::kExampleLayout;
+const QString& kValues = varmok::test::kExampleValues;
 
 // The example lines a run reads without a question: no double marks, a booklet type given, a
 // student number not read before.
@@ -65,18 +50,6 @@ QList<int> UnquestionedLines() {
     return numbers;
 }
 
-// The field values `decode` gives for a sheet file, read with a back unit and double-sided.
-QJsonArray DecodedFields(const QString& sheet) {
-    const CliResult r = RunCli({u"decode"_s, u"--layout"_s, kLayout, u"--sheet"_s, sheet,
-                                u"--back-unit"_s, u"--double-sided"_s});
-    return r.json().value(u"fields"_s).toArray();
-}
-
-QString Describe(const CliResult& r) {
-    return u"exit %1: %2 %3"_s.arg(r.exitCode)
-        .arg(QString::fromUtf8(r.out), QString::fromUtf8(r.err));
-}
-
 }  // namespace
 
 class ScannedPagesTest : public QObject {
@@ -93,7 +66,7 @@ class ScannedPagesTest : public QObject {
   private slots:
     void initTestCase() {
         // The first line holds blanks, the fifth double marks.
-        QVERIFY(WriteFile(path(u"values.txt"_s), ValueLines({1, 5})));
+        QVERIFY(WriteFile(path(u"values.txt"_s), ExampleValueLines({1, 5})));
         forms_ = path(u"forms.pdf"_s);
         pencilForms_ = path(u"pencil.pdf"_s);
         blankForm_ = path(u"blank.pdf"_s);
@@ -110,7 +83,8 @@ class ScannedPagesTest : public QObject {
                                        path(u"values.txt"_s), u"--out"_s, path(u"sheets"_s)});
         QVERIFY2(made.exitCode == 0, qPrintable(Describe(made)));
         for (int i = 1; i <= 2; ++i)
-            expected_ << DecodedFields(path(u"sheets/%1.sheet"_s.arg(i, 5, 10, QChar(u'0'))));
+            expected_ << DecodedExampleFields(
+                path(u"sheets/%1.sheet"_s.arg(i, 5, 10, QChar(u'0'))));
         QCOMPARE(expected_[1][5].toString().count(u'*') > 0, true);
     }
 
@@ -174,7 +148,7 @@ class ScannedPagesTest : public QObject {
                         u"--out"_s, sheet});
             QVERIFY2(scanned.exitCode == 0, qPrintable(Describe(scanned)));
             QVERIFY2(scanned.out.contains("timing lines: 60\n"), scanned.out.constData());
-            const QJsonArray fields = DecodedFields(sheet);
+            const QJsonArray fields = DecodedExampleFields(sheet);
             QCOMPARE(fields.size(), expected_[i].size());
             for (qsizetype f = 0; f < fields.size(); ++f) {
                 if (fields[f] != expected_[i][f])
@@ -206,7 +180,7 @@ class ScannedPagesTest : public QObject {
         QFETCH(bool, pencil);
         QTemporaryDir home;
         const QDir dir(home.path());
-        const QByteArray values = ValueLines(UnquestionedLines());
+        const QByteArray values = ExampleValueLines(UnquestionedLines());
         QVERIFY(WriteFile(dir.filePath(u"values.txt"_s), values));
         QVERIFY(QFile::copy(kLayout, dir.filePath(u"SINAV.fmt"_s)));
         QVERIFY(QFile::copy(QStringLiteral(VARMOK_EXAMPLES "/exam/sekonic.ini"),
@@ -302,7 +276,7 @@ class ScannedPagesTest : public QObject {
         const CliResult scanned = RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s, image,
                                           u"--out"_s, path(u"painted.sheet"_s)});
         QVERIFY2(scanned.exitCode == 0, qPrintable(Describe(scanned)));
-        const QString answers = DecodedFields(path(u"painted.sheet"_s))[5].toString();
+        const QString answers = DecodedExampleFields(path(u"painted.sheet"_s))[5].toString();
         QVERIFY2(!answers.isEmpty() && allowed.contains(answers[0]),
                  qPrintable(u"read \"%1\", allowed \"%2\""_s.arg(answers.left(1), allowed)));
         // The other questions stay blank.
@@ -435,7 +409,7 @@ class ScannedPagesTest : public QObject {
                     u"--back"_s, dir.filePath(u"0002.jpg"_s), u"--geometry"_s, geometry, u"--out"_s,
                     sheet});
         QVERIFY2(r.exitCode == 0, qPrintable(Describe(r)));
-        QCOMPARE(DecodedFields(sheet), expected_[0]);
+        QCOMPARE(DecodedExampleFields(sheet), expected_[0]);
 
         QVERIFY(QFile::copy(geometry, dir.filePath(u"form.geometry"_s)));
         QVERIFY(WriteFile(dir.filePath(u"reader.conf"_s), "capabilities = 10000\n"));
