@@ -33,7 +33,6 @@ using varmok::test::WriteFile;
 namespace {
 
 const QString& kLayout = varmok::test::kExampleLayout;
-const QString& kValues = varmok::test::kExampleValues;
 
 }  // namespace
 
