@@ -14,25 +14,25 @@ using namespace varmok;
 namespace {
 
 // 250 fields of 3 lines x 8 channels on each side, 155 timing lines.
-LayoutSpec FiveHundredFields() {
-    LayoutSpec spec;
-    spec.header.lineCount = 155;
+EditedLayout FiveHundredFields() {
+    EditedLayout edited;
+    edited.header.lineCount = 155;
     for (int side = 0; side < 2; ++side) {
         for (int row = 0; row < 50; ++row) {
             for (int col = 0; col < 5; ++col) {
-                FieldSpec f;
+                EditedField f;
                 f.x1 = 1 + row * 3;
                 f.x2 = f.x1 + 2;
                 f.y1 = 1 + col * 9;
                 f.y2 = f.y1 + 7;
                 f.alphabet = QStringLiteral("ABCDEFGH");
-                f.SetTitle(QStringLiteral("Soru %1").arg(spec.fields.size() + 1));
-                spec.fields.append(f);
+                f.SetTitle(QStringLiteral("Soru %1").arg(edited.fields.size() + 1));
+                edited.fields.append(f);
             }
         }
-        if (side == 0) spec.firstBackField = static_cast<int>(spec.fields.size()) + 1;
+        if (side == 0) edited.firstBackField = static_cast<int>(edited.fields.size()) + 1;
     }
-    return spec;
+    return edited;
 }
 
 QPoint Centre(const DesignerSession& s, int line, int channel) {

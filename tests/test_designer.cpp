@@ -144,12 +144,12 @@ void TestDesigner::drawSetSaveAndDecode() {
     Drag(window, session, side, line1, channel1, line2, channel2);
     QCOMPARE(session.document().fieldCount(), 1);
     QCOMPARE(session.selected(), 1);
-    const FieldSpec& drawn = session.document().spec().field(1);
+    const EditedField& drawn = session.document().edited().field(1);
     QCOMPARE(drawn.x1, std::min(line1, line2));
     QCOMPARE(drawn.x2, std::max(line1, line2));
     QCOMPARE(drawn.y1, std::min(channel1, channel2));
     QCOMPARE(drawn.y2, std::max(channel1, channel2));
-    QCOMPARE(session.document().spec().IsBack(1), back);
+    QCOMPARE(session.document().edited().IsBack(1), back);
 
     QWidget* panel = window.propertyPanel();
     ChooseType(panel, u'W');
@@ -214,7 +214,7 @@ void TestDesigner::undoAndRedo() {
     Drag(window, session, SheetSide::Front, 10, 2, 14, 6);
     QCOMPARE(session.document().fieldCount(), 2);
     session.Select(1);
-    const LayoutSpec before = session.document().spec();
+    const EditedLayout before = session.document().edited();
     if (edit == u"add"_s) {
         Drag(window, session, SheetSide::Front, 20, 2, 24, 6);
     } else if (edit == u"nudge"_s) {
@@ -222,24 +222,24 @@ void TestDesigner::undoAndRedo() {
         QTest::keyClick(window.sheetView(), Qt::Key_Down);
         QTest::keyClick(window.sheetView(), Qt::Key_Down);
         QTest::keyClick(window.sheetView(), Qt::Key_Right);
-        QCOMPARE(session.document().spec().field(1).x1, 4);
-        QCOMPARE(session.document().spec().field(1).y1, 3);
+        QCOMPARE(session.document().edited().field(1).x1, 4);
+        QCOMPARE(session.document().edited().field(1).y1, 3);
     } else if (edit == u"grow"_s) {
         QTest::keyClick(window.sheetView(), Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(session.document().spec().field(1).y2, 7);
+        QCOMPARE(session.document().edited().field(1).y2, 7);
     } else if (edit == u"delete"_s) {
         QTest::keyClick(window.sheetView(), Qt::Key_Delete);
         QCOMPARE(session.document().fieldCount(), 1);
     } else if (edit == u"reorder"_s) {
         QTest::mouseClick(window.findChild<QWidget*>(u"moveDown"_s), Qt::LeftButton);
-        QCOMPARE(session.document().spec().field(2).x1, 2);
+        QCOMPARE(session.document().edited().field(2).x1, 2);
         QCOMPARE(session.selected(), 2);
     } else if (edit == u"back"_s) {
         session.SetSelectedBack(true);
-        QCOMPARE(session.document().spec().firstBackField, 2);
-        QCOMPARE(session.document().spec().field(2).x1, 2);
+        QCOMPARE(session.document().edited().firstBackField, 2);
+        QCOMPARE(session.document().edited().field(2).x1, 2);
     } else if (edit == u"header"_s) {
-        HeaderSpec h = before.header;
+        EditedHeader h = before.header;
         h.lineCount = 70;
         h.reversed = true;
         QVERIFY(session.document().SetHeader(h));
@@ -247,13 +247,13 @@ void TestDesigner::undoAndRedo() {
         SetText(window.propertyPanel(), "lettersEdit", u"PQRST"_s);
         QCOMPARE(session.layout().field(1).alphabet, u"PQRST"_s);
     }
-    const LayoutSpec after = session.document().spec();
+    const EditedLayout after = session.document().edited();
     QVERIFY(!(after == before));
     QUndoStack& undo = session.document().undoStack();
     undo.undo();
-    QVERIFY(session.document().spec() == before);
+    QVERIFY(session.document().edited() == before);
     undo.redo();
-    QVERIFY(session.document().spec() == after);
+    QVERIFY(session.document().edited() == after);
     // What the window lists follows the layout.
     QCOMPARE(window.fieldList()->count(), session.document().fieldCount());
 }
@@ -265,21 +265,21 @@ void TestDesigner::moveAndResizeByMouse() {
     Drag(window, session, SheetSide::Front, 5, 5, 9, 9);
     // Pressed inside: the field moves as a whole.
     Drag(window, session, SheetSide::Front, 7, 7, 17, 10);
-    FieldSpec f = session.document().spec().field(1);
+    EditedField f = session.document().edited().field(1);
     QCOMPARE(f.x1, 15);
     QCOMPARE(f.x2, 19);
     QCOMPARE(f.y1, 8);
     QCOMPARE(f.y2, 12);
     // Pressed on its last corner: that corner follows the mouse.
     Drag(window, session, SheetSide::Front, 19, 12, 25, 14);
-    f = session.document().spec().field(1);
+    f = session.document().edited().field(1);
     QCOMPARE(f.x1, 15);
     QCOMPARE(f.x2, 25);
     QCOMPARE(f.y1, 8);
     QCOMPARE(f.y2, 14);
     // Dragged past the grid's edge, the field stops at it.
     Drag(window, session, SheetSide::Front, 20, 10, 20, 48);
-    f = session.document().spec().field(1);
+    f = session.document().edited().field(1);
     QCOMPARE(f.y2, 48);
     QCOMPARE(f.y1, 42);
     QCOMPARE(session.document().undoStack().count(), 4);
@@ -402,11 +402,11 @@ void TestDesigner::offGridFieldStays() {
     session.Select(1);
     SetText(window.propertyPanel(), "titleEdit", u"Yeni"_s);
     SetText(window.propertyPanel(), "multiMarkEdit", u"#"_s);
-    const FieldSpec& f = session.document().spec().field(1);
+    const EditedField& f = session.document().edited().field(1);
     QCOMPARE(f.title(), u"Yeni"_s);
     QCOMPARE(f.x2, 160);
     QCOMPARE(f.y2, 60);
-    const HeaderSpec& h = session.document().spec().header;
+    const EditedHeader& h = session.document().edited().header;
     QCOMPARE(h.multiMarkText, u"#"_s);
     QCOMPARE(h.lineCount, 200);
     QCOMPARE(h.threshold, 300);
@@ -419,15 +419,15 @@ void TestDesigner::ownTypeLettersStay() {
     DesignerWindow window(session);
     window.show();
     Drag(window, session, SheetSide::Front, 2, 2, 6, 6);
-    FieldSpec f = session.document().spec().field(1);
+    EditedField f = session.document().edited().field(1);
     f.typeCode = typeCode;
     session.document().SetField(1, f);
     SetText(window.propertyPanel(), "titleEdit", u"Yeni"_s);
-    QCOMPARE(session.document().spec().field(1).title(), u"Yeni"_s);
-    QCOMPARE(session.document().spec().field(1).typeCode, typeCode);
+    QCOMPARE(session.document().edited().field(1).title(), u"Yeni"_s);
+    QCOMPARE(session.document().edited().field(1).typeCode, typeCode);
     // Choosing a type from the list replaces the letter and keeps the code after it.
     ChooseType(window.propertyPanel(), u'W');
-    QCOMPARE(session.document().spec().field(1).typeCode, u"W"_s + typeCode.mid(1));
+    QCOMPARE(session.document().edited().field(1).typeCode, u"W"_s + typeCode.mid(1));
 }
 
 // The checks follow every edit: a field moved onto another is told, naming both, and undoing
@@ -449,7 +449,7 @@ void TestDesigner::liveFindings() {
     QCOMPARE(findings(), u"Bulgu yok"_s);
     // Field 2 taken by its middle and laid over field 1.
     Drag(window, session, SheetSide::Front, 4, 12, 4, 6);
-    QCOMPARE(session.document().spec().field(2).y1, 4);
+    QCOMPARE(session.document().edited().field(2).y1, 4);
     QVERIFY2(findings().contains(u"Numara"_s) && findings().contains(u"1"_s),
              qPrintable(findings()));
     QCOMPARE(session.Findings().size(), 1);

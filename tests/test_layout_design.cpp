@@ -13,8 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-FieldSpec Field(int x1, int x2, int y1, int y2, const QString& title) {
-    FieldSpec f;
+EditedField Field(int x1, int x2, int y1, int y2, const QString& title) {
+    EditedField f;
     f.x1 = x1;
     f.x2 = x2;
     f.y1 = y1;
@@ -25,7 +25,7 @@ FieldSpec Field(int x1, int x2, int y1, int y2, const QString& title) {
 
 QStringList Titles(const LayoutDocument& d) {
     QStringList titles;
-    for (const FieldSpec& f : d.spec().fields) titles << f.title();
+    for (const EditedField& f : d.edited().fields) titles << f.title();
     return titles;
 }
 
@@ -62,7 +62,7 @@ void TestLayoutDesign::everyLayoutReadsAlikeThroughTheDesigner() {
     QFETCH(QString, path);
     const FormLayout original = LoadLayout(path);
     LayoutDocument document;
-    document.Reset(SpecFromLayout(original));
+    document.Reset(EditedFromLayout(original));
     QVERIFY(ReadsTheSame(document.layout(), original));
     // And once saved, the file reads alike too.
     QTemporaryDir dir;
@@ -117,7 +117,7 @@ void TestLayoutDesign::sidesKeepTheirOrder() {
         }
     }
     QCOMPARE(Titles(d), titles);
-    QCOMPARE(d.spec().firstBackField, firstBack);
+    QCOMPARE(d.edited().firstBackField, firstBack);
     QCOMPARE(int(d.layout().firstBackField), firstBack);
     // Every step undoes back to the empty layout.
     while (d.undoStack().canUndo()) d.undoStack().undo();
@@ -165,16 +165,16 @@ void TestLayoutDesign::gesture() {
     QFETCH(int, toChannel);
     QFETCH(int, kind);
     QFETCH(QList<int>, rect);
-    LayoutSpec spec;
-    spec.fields.append(Field(10, 14, 20, 24, u"A"_s));
+    EditedLayout edited;
+    edited.fields.append(Field(10, 14, 20, 24, u"A"_s));
     SheetGesture g;
-    g.Begin(spec, {SheetSide::Front, pressLine, pressChannel}, resizeKey);
+    g.Begin(edited, {SheetSide::Front, pressLine, pressChannel}, resizeKey);
     QCOMPARE(int(g.kind()), kind);
     g.Update({SheetSide::Front, toLine, toChannel});
     QCOMPARE((QList<int>{g.rect().x1, g.rect().x2, g.rect().y1, g.rect().y2}), rect);
     QVERIFY(g.moved());
     // The same place on the back is free: drawing there never touches the front field.
-    g.Begin(spec, {SheetSide::Back, 12, 22}, false);
+    g.Begin(edited, {SheetSide::Back, 12, 22}, false);
     QCOMPARE(g.kind(), SheetGesture::Kind::Draw);
 }
 
@@ -193,7 +193,7 @@ void TestLayoutDesign::titleAndHighestValue() {
     QFETCH(QString, title);
     QFETCH(QString, highest);
     QFETCH(QString, upperBound);
-    FieldSpec f = Field(1, 1, 1, 5, u"eski"_s);
+    EditedField f = Field(1, 1, 1, 5, u"eski"_s);
     f.typeCode = u"B"_s;
     f.label = u"1"_s;
     f.SetTitle(title);
@@ -209,7 +209,7 @@ void TestLayoutDesign::titleAndHighestValue() {
     QCOMPARE(loaded.field(1).title, title);
     QCOMPARE(loaded.field(1).upperBound, upperBound);
     QCOMPARE(loaded.field(1).lowerBound, u"1"_s);
-    const FieldSpec back = SpecFromLayout(loaded).field(1);
+    const EditedField back = EditedFromLayout(loaded).field(1);
     QCOMPARE(back.title(), title);
     QCOMPARE(back.highest(), highest);
 }
@@ -217,9 +217,9 @@ void TestLayoutDesign::titleAndHighestValue() {
 // Marks on the back are read for back fields, marks on the front for front fields.
 void TestLayoutDesign::tryReadsBothSides() {
     LayoutDocument d;
-    FieldSpec front = Field(1, 2, 1, 3, u"Ön"_s);
+    EditedField front = Field(1, 2, 1, 3, u"Ön"_s);
     front.alphabet = u"ABC"_s;
-    FieldSpec back = front;
+    EditedField back = front;
     back.SetTitle(u"Arka"_s);
     d.AddField(front, false);
     d.AddField(back, true);

@@ -90,12 +90,12 @@ void PropertyPanel::ApplyCaptions() {
 
 void PropertyPanel::Fill() {
     filling_ = true;
-    const LayoutSpec& spec = session_.document().spec();
+    const EditedLayout& edited = session_.document().edited();
     const int i = session_.selected();
     ui_->fieldGroup->setEnabled(i >= 1);
     const bool en = session_.english();
     if (i >= 1 && i <= session_.document().fieldCount()) {
-        const FieldSpec& f = spec.field(i);
+        const EditedField& f = edited.field(i);
         const QChar letter = f.typeCode.isEmpty() ? QChar(u' ') : f.typeCode[0];
         int typeIndex = ui_->typeBox->findData(QString(FieldTypeOf(letter).letter));
         ui_->typeBox->setCurrentIndex(typeIndex);
@@ -110,24 +110,24 @@ void PropertyPanel::Fill() {
         ui_->x2Box->setValue(f.x2);
         ui_->y1Box->setValue(f.y1);
         ui_->y2Box->setValue(f.y2);
-        ui_->backCheck->setChecked(spec.IsBack(i));
+        ui_->backCheck->setChecked(edited.IsBack(i));
         ui_->typeMeaning->setText(u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
     } else {
         ui_->typeMeaning->setText(DesignerCaption(u"noField", en));
     }
-    ui_->lineCountBox->setValue(spec.header.lineCount);
-    ui_->thresholdBox->setValue(spec.header.threshold);
-    ui_->multiMarkEdit->setText(spec.header.multiMarkText);
-    ui_->blankEdit->setText(spec.header.blankText);
-    ui_->reversedCheck->setChecked(spec.header.reversed);
-    ui_->utf8Check->setChecked(spec.utf8);
+    ui_->lineCountBox->setValue(edited.header.lineCount);
+    ui_->thresholdBox->setValue(edited.header.threshold);
+    ui_->multiMarkEdit->setText(edited.header.multiMarkText);
+    ui_->blankEdit->setText(edited.header.blankText);
+    ui_->reversedCheck->setChecked(edited.header.reversed);
+    ui_->utf8Check->setChecked(edited.utf8);
     filling_ = false;
 }
 
 void PropertyPanel::FieldEdited() {
     const int i = session_.selected();
     if (filling_ || i < 1 || i > session_.document().fieldCount()) return;
-    FieldSpec f = session_.document().spec().field(i);
+    EditedField f = session_.document().edited().field(i);
     // A letter the list shows under another entry (an own letter, a lower-case one, none at
     // all) stays as written until another type is chosen.
     const QString chosen = ui_->typeBox->currentData().toString();
@@ -153,7 +153,7 @@ void PropertyPanel::FieldEdited() {
 
 void PropertyPanel::HeaderEdited() {
     if (filling_) return;
-    HeaderSpec h = session_.document().spec().header;
+    EditedHeader h = session_.document().edited().header;
     h.lineCount = Edited(ui_->lineCountBox, h.lineCount);
     h.threshold = Edited(ui_->thresholdBox, h.threshold);
     h.multiMarkText = ui_->multiMarkEdit->text();

@@ -61,7 +61,7 @@ void WizardDialog::accept() {
         errorLabel->setText(made.error);
         return;
     }
-    result_ = SpecFromLayout(made.layout);
+    result_ = EditedFromLayout(made.layout);
     QDialog::accept();
 }
 

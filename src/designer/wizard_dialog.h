@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout_design/layout_spec.h"
+#include "layout_design/edited_layout.h"
 
 #include <QDialog>
 
@@ -16,7 +16,7 @@ class WizardDialog : public QDialog {
     Q_OBJECT
   public:
     explicit WizardDialog(bool english, QWidget* parent = nullptr);
-    const LayoutSpec& layout() const { return result_; }
+    const EditedLayout& layout() const { return result_; }
 
     QSpinBox* numberBox = nullptr;
     QSpinBox* nameBox = nullptr;
@@ -31,7 +31,7 @@ class WizardDialog : public QDialog {
 
   private:
     bool english_;
-    LayoutSpec result_;
+    EditedLayout result_;
 };
 
 }  // namespace varmok

@@ -38,7 +38,7 @@ void DesignerSession::New() {
     original_.clear();
     selected_ = 0;
     marks_.Clear();
-    document_.Reset(LayoutSpec{});
+    document_.Reset(EditedLayout{});
 }
 
 bool DesignerSession::Open(const QString& path, QString& error) {
@@ -52,7 +52,7 @@ bool DesignerSession::Open(const QString& path, QString& error) {
     original_ = bytes.bytes;
     selected_ = 0;
     marks_.Clear();
-    document_.Reset(SpecFromLayout(layout));
+    document_.Reset(EditedFromLayout(layout));
     return true;
 }
 
@@ -60,7 +60,7 @@ QStringList DesignerSession::ChangesBeyondEdits() const {
     QStringList lines;
     if (original_.isEmpty()) return lines;
     const LayoutEncoding encoding =
-        document_.spec().utf8 ? LayoutEncoding::Utf8 : LayoutEncoding::Ansi;
+        document_.edited().utf8 ? LayoutEncoding::Utf8 : LayoutEncoding::Ansi;
     for (const LayoutChange& change : ChangesOnSave(original_, encoding))
         lines << change.Text(english_);
     return lines;
@@ -145,7 +145,7 @@ void DesignerSession::Press(QPoint pixel, bool resizeKey) {
         ToggleMark(cell);
         return;
     }
-    gesture_.Begin(document_.spec(), cell, resizeKey);
+    gesture_.Begin(document_.edited(), cell, resizeKey);
     if (gesture_.field() > 0) Select(gesture_.field());
 }
 
@@ -190,7 +190,7 @@ void DesignerSession::Nudge(int lines, int channels, bool resize) {
         document_.Nudge(selected_, lines, channels);
         return;
     }
-    const FieldSpec& f = document_.spec().field(selected_);
+    const EditedField& f = document_.edited().field(selected_);
     const int x2 = std::clamp(f.x2 + lines, static_cast<int>(f.x1), MarkMatrix::kLines);
     const int y2 = std::clamp(f.y2 + channels, static_cast<int>(f.y1), MarkMatrix::kChannels);
     document_.SetRect(selected_, f.x1, x2, f.y1, y2);
@@ -209,8 +209,8 @@ void DesignerSession::MoveSelected(int delta) {
 
 void DesignerSession::SetSelectedBack(bool back) {
     if (selected_ < 1 || !document_.SetBack(selected_, back)) return;
-    const LayoutSpec& spec = document_.spec();
-    Select(back ? spec.firstBackField : spec.frontCount());
+    const EditedLayout& edited = document_.edited();
+    Select(back ? edited.firstBackField : edited.frontCount());
 }
 
 void DesignerSession::SetTryMode(bool on) {
@@ -233,8 +233,8 @@ void DesignerSession::ClearMarks() {
     emit pictureChanged();
 }
 
-FieldSpec DesignerSession::NewField(const GridRect& rect, int number, bool english) {
-    FieldSpec f;
+EditedField DesignerSession::NewField(const GridRect& rect, int number, bool english) {
+    EditedField f;
     f.x1 = rect.x1;
     f.x2 = rect.x2;
     f.y1 = rect.y1;
@@ -260,9 +260,9 @@ QStringList DesignerSession::FieldListItems() const {
     const FormLayout& l = layout();
     const std::vector<FieldColumnRange> columns = FieldColumns(l);
     for (int i = 1; i <= l.fieldCount; ++i) {
-        const FieldSpec& s = document_.spec().field(i);
-        const QString side = document_.spec().IsBack(i) ? (english_ ? u"back"_s : u"arka"_s)
-                                                        : (english_ ? u"front"_s : u"ön"_s);
+        const EditedField& s = document_.edited().field(i);
+        const QString side = document_.edited().IsBack(i) ? (english_ ? u"back"_s : u"arka"_s)
+                                                          : (english_ ? u"front"_s : u"ön"_s);
         const FieldColumnRange& c = columns[static_cast<std::size_t>(i)];
         const QString cols = !c.empty() ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
         const QString code = s.typeCode.trimmed().isEmpty() ? u"·"_s : s.typeCode.trimmed();
@@ -315,7 +315,7 @@ QString DesignerSession::TryText() const {
     lines << (english_ ? u"Values:"_s : u"Değerler:"_s);
     const FormLayout& l = layout();
     for (int i = 1; i <= l.fieldCount; ++i)
-        lines << u"  %1. %2: [%3]"_s.arg(i).arg(document_.spec().field(i).title().trimmed(),
+        lines << u"  %1. %2: [%3]"_s.arg(i).arg(document_.edited().field(i).title().trimmed(),
                                                 r.values[i - 1]);
     return lines.join(u'\n');
 }

@@ -78,7 +78,7 @@ class DesignerSession : public QObject {
     QString TryText() const;
 
     // A new field as drawn: its direction follows the rectangle's shape.
-    static FieldSpec NewField(const GridRect& rect, int number, bool english);
+    static EditedField NewField(const GridRect& rect, int number, bool english);
 
   signals:
     // The picture must be drawn again.

@@ -15,27 +15,27 @@ constexpr int kNudgeMergeBase = 1000;
 
 }  // namespace
 
-LayoutDocument::LayoutDocument(QObject* parent) : QObject(parent) { Reset(LayoutSpec{}); }
+LayoutDocument::LayoutDocument(QObject* parent) : QObject(parent) { Reset(EditedLayout{}); }
 
-void LayoutDocument::Reset(const LayoutSpec& spec) {
+void LayoutDocument::Reset(const EditedLayout& edited) {
     undo_.clear();
-    Apply(spec);
+    Apply(edited);
     undo_.setClean();
 }
 
-void LayoutDocument::Apply(const LayoutSpec& spec) {
-    spec_ = spec;
-    layout_ = LayoutFromSpec(spec_);
+void LayoutDocument::Apply(const EditedLayout& edited) {
+    edited_ = edited;
+    layout_ = LayoutFromEdited(edited_);
     emit changed();
 }
 
-void LayoutDocument::Push(const LayoutSpec& after, const QString& text, int mergeId) {
-    undo_.push(new LayoutEdit(*this, spec_, after, text, mergeId));
+void LayoutDocument::Push(const EditedLayout& after, const QString& text, int mergeId) {
+    undo_.push(new LayoutEdit(*this, edited_, after, text, mergeId));
 }
 
-int LayoutDocument::AddField(const FieldSpec& field, bool back) {
+int LayoutDocument::AddField(const EditedField& field, bool back) {
     if (fieldCount() >= kMaxFields) return 0;
-    LayoutSpec after = spec_;
+    EditedLayout after = edited_;
     int index = 0;
     if (back) {
         after.fields.append(field);
@@ -50,9 +50,9 @@ int LayoutDocument::AddField(const FieldSpec& field, bool back) {
     return index;
 }
 
-bool LayoutDocument::SetField(int index, const FieldSpec& field) {
-    if (index < 1 || index > fieldCount() || spec_.field(index) == field) return false;
-    LayoutSpec after = spec_;
+bool LayoutDocument::SetField(int index, const EditedField& field) {
+    if (index < 1 || index > fieldCount() || edited_.field(index) == field) return false;
+    EditedLayout after = edited_;
     after.fields[index - 1] = field;
     Push(after, u"change field %1"_s.arg(index));
     return true;
@@ -60,7 +60,7 @@ bool LayoutDocument::SetField(int index, const FieldSpec& field) {
 
 bool LayoutDocument::SetRect(int index, int x1, int x2, int y1, int y2) {
     if (index < 1 || index > fieldCount()) return false;
-    FieldSpec f = spec_.field(index);
+    EditedField f = edited_.field(index);
     f.x1 = std::min(x1, x2);
     f.x2 = std::max(x1, x2);
     f.y1 = std::min(y1, y2);
@@ -70,7 +70,7 @@ bool LayoutDocument::SetRect(int index, int x1, int x2, int y1, int y2) {
 
 bool LayoutDocument::Nudge(int index, int lines, int channels) {
     if (index < 1 || index > fieldCount()) return false;
-    FieldSpec f = spec_.field(index);
+    EditedField f = edited_.field(index);
     // The field stays on the grid as a whole.
     lines = std::clamp(lines, 1 - f.x1, MarkMatrix::kLines - f.x2);
     channels = std::clamp(channels, 1 - f.y1, MarkMatrix::kChannels - f.y2);
@@ -79,7 +79,7 @@ bool LayoutDocument::Nudge(int index, int lines, int channels) {
     f.x2 += lines;
     f.y1 += channels;
     f.y2 += channels;
-    LayoutSpec after = spec_;
+    EditedLayout after = edited_;
     after.fields[index - 1] = f;
     Push(after, u"move field %1"_s.arg(index), kNudgeMergeBase + index);
     return true;
@@ -87,7 +87,7 @@ bool LayoutDocument::Nudge(int index, int lines, int channels) {
 
 bool LayoutDocument::RemoveField(int index) {
     if (index < 1 || index > fieldCount()) return false;
-    LayoutSpec after = spec_;
+    EditedLayout after = edited_;
     after.fields.removeAt(index - 1);
     if (after.firstBackField > 0) {
         if (index < after.firstBackField) --after.firstBackField;
@@ -99,17 +99,17 @@ bool LayoutDocument::RemoveField(int index) {
 
 bool LayoutDocument::MoveField(int from, int to) {
     if (from < 1 || from > fieldCount() || to < 1 || to > fieldCount() || from == to) return false;
-    if (spec_.IsBack(from) != spec_.IsBack(to)) return false;
-    LayoutSpec after = spec_;
+    if (edited_.IsBack(from) != edited_.IsBack(to)) return false;
+    EditedLayout after = edited_;
     after.fields.move(from - 1, to - 1);
     Push(after, u"move field %1 to %2"_s.arg(from).arg(to));
     return true;
 }
 
 bool LayoutDocument::SetBack(int index, bool back) {
-    if (index < 1 || index > fieldCount() || spec_.IsBack(index) == back) return false;
-    LayoutSpec after = spec_;
-    const FieldSpec f = after.fields.takeAt(index - 1);
+    if (index < 1 || index > fieldCount() || edited_.IsBack(index) == back) return false;
+    EditedLayout after = edited_;
+    const EditedField f = after.fields.takeAt(index - 1);
     if (back) {
         // The last front field becomes the first back field.
         const int first = after.firstBackField > 0 ? after.firstBackField - 1
@@ -126,17 +126,17 @@ bool LayoutDocument::SetBack(int index, bool back) {
     return true;
 }
 
-bool LayoutDocument::SetHeader(const HeaderSpec& header) {
-    if (header == spec_.header) return false;
-    LayoutSpec after = spec_;
+bool LayoutDocument::SetHeader(const EditedHeader& header) {
+    if (header == edited_.header) return false;
+    EditedLayout after = edited_;
     after.header = header;
     Push(after, u"change the header"_s);
     return true;
 }
 
 bool LayoutDocument::SetUtf8(bool utf8) {
-    if (utf8 == spec_.utf8) return false;
-    LayoutSpec after = spec_;
+    if (utf8 == edited_.utf8) return false;
+    EditedLayout after = edited_;
     after.utf8 = utf8;
     Push(after, u"change the encoding"_s);
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "edited_layout.h"
 #include "layout/form_layout.h"
-#include "layout_spec.h"
 
 #include <QObject>
 #include <QString>
@@ -16,19 +16,19 @@ class LayoutDocument : public QObject {
   public:
     explicit LayoutDocument(QObject* parent = nullptr);
 
-    const LayoutSpec& spec() const { return spec_; }
+    const EditedLayout& edited() const { return edited_; }
     const FormLayout& layout() const { return layout_; }
-    int fieldCount() const { return static_cast<int>(spec_.fields.size()); }
+    int fieldCount() const { return static_cast<int>(edited_.fields.size()); }
     QUndoStack& undoStack() { return undo_; }
 
-    // Starts over with `spec` and an empty history.
-    void Reset(const LayoutSpec& spec);
+    // Starts over with `edited` and an empty history.
+    void Reset(const EditedLayout& edited);
 
     // Each returns false and changes nothing when the change cannot be made. Indexes are
     // 1-based, as the layout counts fields.
     // A new field at the end of its side: front fields come before back fields.
-    int AddField(const FieldSpec& field, bool back);
-    bool SetField(int index, const FieldSpec& field);
+    int AddField(const EditedField& field, bool back);
+    bool SetField(int index, const EditedField& field);
     bool SetRect(int index, int x1, int x2, int y1, int y2);
     // Moves the field by whole positions; successive moves of one field undo as one.
     bool Nudge(int index, int lines, int channels);
@@ -37,19 +37,19 @@ class LayoutDocument : public QObject {
     bool MoveField(int from, int to);
     // Puts the field on the other side: the last front field or the first back field.
     bool SetBack(int index, bool back);
-    bool SetHeader(const HeaderSpec& header);
+    bool SetHeader(const EditedHeader& header);
     bool SetUtf8(bool utf8);
 
-    // Applies a whole new spec as one undoable step (used by the commands).
-    void Apply(const LayoutSpec& spec);
+    // Applies a whole new edited as one undoable step (used by the commands).
+    void Apply(const EditedLayout& edited);
 
   signals:
     void changed();
 
   private:
-    void Push(const LayoutSpec& after, const QString& text, int mergeId = -1);
+    void Push(const EditedLayout& after, const QString& text, int mergeId = -1);
 
-    LayoutSpec spec_;
+    EditedLayout edited_;
     FormLayout layout_;
     QUndoStack undo_;
 };

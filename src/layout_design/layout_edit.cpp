@@ -4,7 +4,7 @@
 
 namespace varmok {
 
-LayoutEdit::LayoutEdit(LayoutDocument& document, LayoutSpec before, LayoutSpec after,
+LayoutEdit::LayoutEdit(LayoutDocument& document, EditedLayout before, EditedLayout after,
                        const QString& text, int mergeId)
     : QUndoCommand(text),
       document_(document),

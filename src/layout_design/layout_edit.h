@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout_spec.h"
+#include "edited_layout.h"
 
 #include <QUndoCommand>
 
@@ -12,8 +12,8 @@ class LayoutDocument;
 // merge id that follow each other (nudges of one field) undo as one.
 class LayoutEdit : public QUndoCommand {
   public:
-    LayoutEdit(LayoutDocument& document, LayoutSpec before, LayoutSpec after, const QString& text,
-               int mergeId);
+    LayoutEdit(LayoutDocument& document, EditedLayout before, EditedLayout after,
+               const QString& text, int mergeId);
 
     void undo() override;
     void redo() override;
@@ -22,8 +22,8 @@ class LayoutEdit : public QUndoCommand {
 
   private:
     LayoutDocument& document_;
-    LayoutSpec before_;
-    LayoutSpec after_;
+    EditedLayout before_;
+    EditedLayout after_;
     int mergeId_;
 };
 

@@ -11,9 +11,9 @@ namespace {
 constexpr int kLines = MarkMatrix::kLines;
 constexpr int kChannels = MarkMatrix::kChannels;
 
-GridRect RectOf(const LayoutSpec& spec, int index) {
-    const FieldSpec& f = spec.field(index);
-    return {spec.IsBack(index) ? SheetSide::Back : SheetSide::Front, f.x1, f.x2, f.y1, f.y2};
+GridRect RectOf(const EditedLayout& edited, int index) {
+    const EditedField& f = edited.field(index);
+    return {edited.IsBack(index) ? SheetSide::Back : SheetSide::Front, f.x1, f.x2, f.y1, f.y2};
 }
 
 GridCell Clamped(GridCell c) {
@@ -24,9 +24,9 @@ GridCell Clamped(GridCell c) {
 
 }  // namespace
 
-int FieldAt(const LayoutSpec& spec, const GridCell& cell) {
-    for (int i = static_cast<int>(spec.fields.size()); i >= 1; --i) {
-        const GridRect r = RectOf(spec, i);
+int FieldAt(const EditedLayout& edited, const GridCell& cell) {
+    for (int i = static_cast<int>(edited.fields.size()); i >= 1; --i) {
+        const GridRect r = RectOf(edited, i);
         if (r.side == cell.side && cell.line >= r.x1 && cell.line <= r.x2 && cell.channel >= r.y1 &&
             cell.channel <= r.y2)
             return i;
@@ -34,16 +34,16 @@ int FieldAt(const LayoutSpec& spec, const GridCell& cell) {
     return 0;
 }
 
-void SheetGesture::Begin(const LayoutSpec& spec, const GridCell& cell, bool resize) {
+void SheetGesture::Begin(const EditedLayout& edited, const GridCell& cell, bool resize) {
     start_ = Clamped(cell);
     moved_ = false;
-    field_ = FieldAt(spec, start_);
+    field_ = FieldAt(edited, start_);
     if (field_ == 0) {
         kind_ = Kind::Draw;
         rect_ = {start_.side, start_.line, start_.line, start_.channel, start_.channel};
         return;
     }
-    original_ = rect_ = RectOf(spec, field_);
+    original_ = rect_ = RectOf(edited, field_);
     const bool onLineEdge = start_.line == rect_.x1 || start_.line == rect_.x2;
     const bool onChannelEdge = start_.channel == rect_.y1 || start_.channel == rect_.y2;
     const bool large = rect_.x2 > rect_.x1 && rect_.y2 > rect_.y1;

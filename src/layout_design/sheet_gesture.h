@@ -1,7 +1,7 @@
 #pragma once
 
+#include "edited_layout.h"
 #include "layout/side_decoder.h"
-#include "layout_spec.h"
 
 namespace varmok {
 
@@ -22,7 +22,7 @@ struct GridRect {
 };
 
 // The field whose rectangle holds `cell`; the later field where fields overlap; 0 for none.
-int FieldAt(const LayoutSpec& spec, const GridCell& cell);
+int FieldAt(const EditedLayout& edited, const GridCell& cell);
 
 // One drag of the mouse over the sheet: pressed on a field's corner (or with the resize key)
 // it resizes the field, pressed inside a field it moves it, pressed on free positions it draws
@@ -31,7 +31,7 @@ class SheetGesture {
   public:
     enum class Kind { None, Draw, Move, Resize };
 
-    void Begin(const LayoutSpec& spec, const GridCell& cell, bool resize);
+    void Begin(const EditedLayout& edited, const GridCell& cell, bool resize);
     void Update(const GridCell& cell);
     void Cancel() { kind_ = Kind::None; }
 

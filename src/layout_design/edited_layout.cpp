@@ -1,4 +1,4 @@
-#include "layout_spec.h"
+#include "edited_layout.h"
 
 #include "layout/field_derivation.h"
 
@@ -14,9 +14,9 @@ bool HasNonBlank(const QString& text) {
 
 }  // namespace
 
-QString FieldSpec::title() const { return HasNonBlank(restText) ? restText : upperText; }
+QString EditedField::title() const { return HasNonBlank(restText) ? restText : upperText; }
 
-void FieldSpec::SetTitle(const QString& title) {
+void EditedField::SetTitle(const QString& title) {
     if (!HasNonBlank(restText)) {
         upperText = title;
     } else if (HasNonBlank(title)) {
@@ -27,9 +27,9 @@ void FieldSpec::SetTitle(const QString& title) {
     }
 }
 
-QString FieldSpec::highest() const { return HasNonBlank(restText) ? upperText : QString(); }
+QString EditedField::highest() const { return HasNonBlank(restText) ? upperText : QString(); }
 
-void FieldSpec::SetHighest(const QString& highest) {
+void EditedField::SetHighest(const QString& highest) {
     if (HasNonBlank(restText) || !HasNonBlank(upperText)) {
         upperText = highest;
         return;
@@ -40,19 +40,19 @@ void FieldSpec::SetHighest(const QString& highest) {
     upperText = highest;
 }
 
-LayoutSpec SpecFromLayout(const FormLayout& layout) {
-    LayoutSpec spec;
-    spec.header.lineCount = layout.expectedLineCount;
-    spec.header.channelText = layout.channelText;
-    spec.header.threshold = layout.densityThreshold;
-    spec.header.reversed = layout.reversedOrientation;
-    spec.header.multiMarkText = layout.multiMarkText;
-    spec.header.blankText = layout.blankText;
-    spec.utf8 = layout.isUtf8;
-    spec.firstBackField = layout.firstBackField;
+EditedLayout EditedFromLayout(const FormLayout& layout) {
+    EditedLayout edited;
+    edited.header.lineCount = layout.expectedLineCount;
+    edited.header.channelText = layout.channelText;
+    edited.header.threshold = layout.densityThreshold;
+    edited.header.reversed = layout.reversedOrientation;
+    edited.header.multiMarkText = layout.multiMarkText;
+    edited.header.blankText = layout.blankText;
+    edited.utf8 = layout.isUtf8;
+    edited.firstBackField = layout.firstBackField;
     for (int i = 1; i <= layout.fieldCount; ++i) {
         const FieldDef& d = layout.field(i);
-        FieldSpec f;
+        EditedField f;
         f.x1 = d.x1;
         f.x2 = d.x2;
         f.y1 = d.y1;
@@ -65,27 +65,27 @@ LayoutSpec SpecFromLayout(const FormLayout& layout) {
         f.upperText = d.upperText;
         f.restText = d.restText;
         f.backMark = d.backMarkWritten;
-        spec.fields.append(f);
+        edited.fields.append(f);
     }
-    return spec;
+    return edited;
 }
 
-FormLayout LayoutFromSpec(const LayoutSpec& spec) {
+FormLayout LayoutFromEdited(const EditedLayout& edited) {
     FormLayout layout;
-    const HeaderSpec& h = spec.header;
+    const EditedHeader& h = edited.header;
     layout.expectedLineCount = static_cast<std::int16_t>(h.lineCount);
     layout.channelText = h.channelText;
     layout.densityThreshold = static_cast<std::int16_t>(h.threshold);
     layout.reversedOrientation = h.reversed;
     layout.multiMarkText = h.multiMarkText;
     layout.blankText = h.blankText;
-    layout.isUtf8 = spec.utf8;
-    const int count = std::min<int>(static_cast<int>(spec.fields.size()), kMaxFields);
+    layout.isUtf8 = edited.utf8;
+    const int count = std::min<int>(static_cast<int>(edited.fields.size()), kMaxFields);
     layout.fieldCount = static_cast<std::int16_t>(count);
     layout.firstBackField =
-        static_cast<std::int16_t>(spec.firstBackField <= count ? spec.firstBackField : 0);
+        static_cast<std::int16_t>(edited.firstBackField <= count ? edited.firstBackField : 0);
     for (int i = 1; i <= count; ++i) {
-        const FieldSpec& f = spec.field(i);
+        const EditedField& f = edited.field(i);
         FieldDef& d = layout.fields[static_cast<std::size_t>(i)];
         d.x1 = static_cast<std::int16_t>(f.x1);
         d.x2 = static_cast<std::int16_t>(f.x2);
@@ -98,7 +98,7 @@ FormLayout LayoutFromSpec(const LayoutSpec& spec) {
         d.labelText = f.label;
         d.upperText = f.upperText;
         d.restText = f.restText;
-        d.backMarkWritten = i == layout.firstBackField || (f.backMark && spec.IsBack(i));
+        d.backMarkWritten = i == layout.firstBackField || (f.backMark && edited.IsBack(i));
     }
     DeriveLayout(layout);
     return layout;

@@ -9,7 +9,7 @@ namespace varmok {
 
 // A field as the designer edits it: the values of its line as the user means them, before the
 // loader widens labels and works out the decoder.
-struct FieldSpec {
+struct EditedField {
     int x1 = 1;
     int x2 = 1;
     int y1 = 1;
@@ -31,10 +31,10 @@ struct FieldSpec {
     QString highest() const;
     void SetHighest(const QString& highest);
 
-    bool operator==(const FieldSpec&) const = default;
+    bool operator==(const EditedField&) const = default;
 };
 
-struct HeaderSpec {
+struct EditedHeader {
     int lineCount = 40;
     QString channelText = QStringLiteral("48");
     int threshold = 9;
@@ -42,28 +42,28 @@ struct HeaderSpec {
     QString multiMarkText = QStringLiteral("*");
     QString blankText = QStringLiteral(" ");
 
-    bool operator==(const HeaderSpec&) const = default;
+    bool operator==(const EditedHeader&) const = default;
 };
 
 // The whole layout being edited. Fields from `firstBackField` on lie on the back of the sheet.
-struct LayoutSpec {
-    HeaderSpec header;
-    QList<FieldSpec> fields;  // record order
-    int firstBackField = 0;   // 1-based; 0 when every field is on the front
+struct EditedLayout {
+    EditedHeader header;
+    QList<EditedField> fields;  // record order
+    int firstBackField = 0;     // 1-based; 0 when every field is on the front
     bool utf8 = true;
 
     bool IsBack(int index) const { return firstBackField > 0 && index >= firstBackField; }
     int frontCount() const {
         return firstBackField > 0 ? firstBackField - 1 : static_cast<int>(fields.size());
     }
-    const FieldSpec& field(int index) const { return fields[index - 1]; }
-    bool operator==(const LayoutSpec&) const = default;
+    const EditedField& field(int index) const { return fields[index - 1]; }
+    bool operator==(const EditedLayout&) const = default;
 };
 
 // What the designer edits, taken from a loaded layout.
-LayoutSpec SpecFromLayout(const FormLayout& layout);
-// The layout the spec gives, its fields derived as the loader derives them, so that what the
+EditedLayout EditedFromLayout(const FormLayout& layout);
+// The layout the edited gives, its fields derived as the loader derives them, so that what the
 // designer shows and tries is what a run reads.
-FormLayout LayoutFromSpec(const LayoutSpec& spec);
+FormLayout LayoutFromEdited(const EditedLayout& edited);
 
 }  // namespace varmok
