@@ -328,7 +328,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     api.OMR_GetMarks(0, info, matrix_.data());
     inputs_ = InputsOf(settings_, device.HasBackUnit());
     inQuestion_.marks =
-        &marksInQuestion_.emplace(layout_, matrix_, backMatrix_, inputs_, QString());
+        &marksInQuestion_.emplace(SheetMarks{layout_, matrix_, backMatrix_, inputs_, QString()});
     if (info.lines != layout_.expectedLineCount) {
         const QString question = u"Okuma çizgisi sayısı yanlış "_s + SignedNumberText(info.lines) +
                                  u" - "_s + SignedNumberText(layout_.expectedLineCount) +

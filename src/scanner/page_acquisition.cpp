@@ -22,6 +22,15 @@ AcquiredPage Fault(SANE_Status status, ScanPhase phase, const QString& what) {
     return page;
 }
 
+AcquiredPage Cancelled(SANE_Handle handle) {
+    sane_cancel(handle);
+    AcquiredPage page;
+    page.status = SANE_STATUS_CANCELLED;
+    page.phase = ScanPhase::Read;
+    page.error = u"the scan was cancelled"_s;
+    return page;
+}
+
 AcquiredPage NoImage(const QString& why) {
     AcquiredPage page;
     page.status = SANE_STATUS_EOF;
@@ -58,13 +67,14 @@ cv::Mat Plane(const std::vector<SANE_Byte>& data, const SANE_Parameters& p, int 
 
 }  // namespace
 
-AcquiredPage AcquirePage(SANE_Handle handle) {
+AcquiredPage AcquirePage(SANE_Handle handle, const std::atomic<bool>& stop) {
     std::array<cv::Mat, 3> colours;  // red, green, blue frames of a three-pass scanner
     cv::Mat grey;
     std::vector<SANE_Byte> data;
     bool lastFrame = false;
     bool firstFrame = true;
     while (!lastFrame) {
+        if (stop) return Cancelled(handle);
         const SANE_Status started = sane_start(handle);
         if (started != SANE_STATUS_GOOD)
             return Fault(started, firstFrame ? ScanPhase::Start : ScanPhase::Read,
@@ -93,6 +103,7 @@ AcquiredPage AcquirePage(SANE_Handle handle) {
         }
         std::array<SANE_Byte, 64 * 1024> buffer{};
         for (;;) {
+            if (stop) return Cancelled(handle);
             SANE_Int length = 0;
             const SANE_Status read =
                 sane_read(handle, buffer.data(), SANE_Int(buffer.size()), &length);

@@ -4,6 +4,7 @@
 
 #include <sane/sane.h>
 
+#include <csignal>
 #include <mutex>
 
 namespace varmok {
@@ -13,25 +14,23 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 std::mutex sessionMutex;
-int holders = 0;
-SANE_Status initStatus = SANE_STATUS_GOOD;
+bool initialised = false;
 
 }  // namespace
 
 SaneSession::SaneSession() {
     const std::lock_guard lock(sessionMutex);
-    if (holders == 0) {
-        SANE_Int version = 0;
-        initStatus = sane_init(&version, nullptr);
-    }
-    ++holders;
-    if (initStatus != SANE_STATUS_GOOD)
-        error_ = u"SANE could not be set up: "_s + SaneStatusText(initStatus);
-}
-
-SaneSession::~SaneSession() {
-    const std::lock_guard lock(sessionMutex);
-    if (--holders == 0 && initStatus == SANE_STATUS_GOOD) sane_exit();
+    if (initialised) return;
+    // Backends write to pipes of their reader threads and to network sockets whose other end
+    // may be gone after a cancel; that must be an error of the write, not the program's end.
+    std::signal(SIGPIPE, SIG_IGN);
+    SANE_Int version = 0;
+    const SANE_Status status = sane_init(&version, nullptr);
+    // A failure is tried again by the next holder: the user may have mended the set-up.
+    if (status == SANE_STATUS_GOOD)
+        initialised = true;
+    else
+        error_ = u"SANE could not be set up: "_s + SaneStatusText(status);
 }
 
 bool ListScanners(QList<ScannerDevice>& devices, QString& error) {

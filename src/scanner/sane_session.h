@@ -13,12 +13,12 @@ struct ScannerDevice {
     QString type;  // "flatbed scanner", "sheetfed scanner", ...
 };
 
-// Keeps SANE initialised while any holder lives: the library is set up once for all of them
-// and let go after the last.
+// SANE, set up at the first holder and kept for the rest of the program: backends may keep a
+// reader thread running past sane_close, and sane_exit unloads them under it.
 class SaneSession {
   public:
     SaneSession();
-    ~SaneSession();
+    ~SaneSession() = default;
     SaneSession(const SaneSession&) = delete;
     SaneSession& operator=(const SaneSession&) = delete;
 

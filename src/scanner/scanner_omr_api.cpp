@@ -123,7 +123,7 @@ void ScannerOmrApi::WorkerLoop() {
         if (quit_) return;
         scanning_ = true;
         lock.unlock();
-        AcquiredPage page = AcquirePage(handle_);
+        AcquiredPage page = AcquirePage(handle_, cutShort_);
         // A fault ends the feeder's batch, so that the next page starts afresh once the
         // operator goes on; without a feeder every page is a scan of its own.
         if (!page.ok() || !batch_) sane_cancel(handle_);
@@ -148,11 +148,8 @@ void ScannerOmrApi::CancelScan() {
     if (!handle_) return;
     running_ = false;
     cancelled_ = true;
-    // SANE lets a scan be cancelled from another thread while it reads.
-    if (scanning_) {
-        cutShort_ = true;
-        sane_cancel(handle_);
-    }
+    // The worker cancels the page at its next read.
+    if (scanning_) cutShort_ = true;
     changed_.notify_all();
 }
 
@@ -188,10 +185,10 @@ void ScannerOmrApi::StopFeeding() {
     running_ = false;
     if (scanning_) {
         cutShort_ = true;
-        sane_cancel(handle_);
         changed_.wait(lock, [&] { return !scanning_; });
     }
-    // Ends the feeder's batch; the next feed starts a new one.
+    // Ends the feeder's batch; the next feed starts a new one. The worker is idle: SANE is
+    // never called from two threads at once.
     sane_cancel(handle_);
     std::deque<AcquiredPage> left;
     left.swap(queue_);

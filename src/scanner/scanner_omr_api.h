@@ -12,6 +12,7 @@
 
 #include <sane/sane.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -137,7 +138,7 @@ class ScannerOmrApi : public OmrApi {
     bool running_ = false;    // the worker may scan ahead
     bool scanning_ = false;   // the worker is inside a page
     bool cancelled_ = false;  // a cancel came that no feed has reported yet
-    bool cutShort_ = false;   // the page under way was cancelled
+    std::atomic<bool> cutShort_ = false;  // the page under way is to be cancelled
     bool quit_ = false;
 
     // The sheet inside.
