@@ -135,9 +135,9 @@ class ScannerOmrApi : public OmrApi {
     std::condition_variable changed_;
     std::deque<AcquiredPage> queue_;
     std::size_t capacity_ = 1;
-    bool running_ = false;    // the worker may scan ahead
-    bool scanning_ = false;   // the worker is inside a page
-    bool cancelled_ = false;  // a cancel came that no feed has reported yet
+    bool running_ = false;                // the worker may scan ahead
+    bool scanning_ = false;               // the worker is inside a page
+    bool cancelled_ = false;              // a cancel came that no feed has reported yet
     std::atomic<bool> cutShort_ = false;  // the page under way is to be cancelled
     bool quit_ = false;
 
