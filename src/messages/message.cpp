@@ -73,6 +73,14 @@ constexpr std::array kCatalogue{
     Entry{MessageCode::FrontSide, QT_TRANSLATE_NOOP("Message", "Front")},
     Entry{MessageCode::BackSide, QT_TRANSLATE_NOOP("Message", "Back")},
     Entry{MessageCode::SystemError, QT_TRANSLATE_NOOP("Message", "System error %1")},
+
+    // Records and the run's files.
+
+    // What is found wrong in a layout, and layouts loaded, saved and made.
+
+    // Scanned pages and scanners.
+
+    // Scores and their reports, and the designer's window.
 };
 
 struct SystemEntry {

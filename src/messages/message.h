@@ -49,6 +49,14 @@ enum class MessageCode {
     BackSide,
     // A failure the system reported; %1 its error number.
     SystemError,
+
+    // Records and the run's files.
+
+    // What is found wrong in a layout, and layouts loaded, saved and made.
+
+    // Scanned pages and scanners.
+
+    // Scores and their reports, and the designer's window.
 };
 
 inline constexpr int kMessageTurkish = 0;

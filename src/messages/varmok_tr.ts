@@ -171,5 +171,14 @@
         <source>Back</source>
         <translation>Arka Yüz</translation>
     </message>
+
+    <!-- Records and the run's files. -->
+
+    <!-- What is found wrong in a layout, and layouts loaded, saved and made. -->
+
+    <!-- Scanned pages and scanners. -->
+
+    <!-- Scores and their reports, and the designer's window. -->
+
 </context>
 </TS>
