@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev
           clang-format ccache qt6-webengine-dev qt6-pdf-dev qt6-translations-l10n
+          qt6-tools-dev qt6-l10n-tools
           libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev
           clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
           libsane-dev libsane1 dpkg-dev lintian desktop-file-utils appstream)
