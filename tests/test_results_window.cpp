@@ -83,7 +83,8 @@ class ResultsWindowTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("students");
         QTest::addColumn<int>("items");
-        const QString shortKey = uR"({"student": {"booklet": "Kitapçık"}, "tests": [{"name": "Türkçe",
+        const QString shortKey =
+            uR"({"student": {"booklet": "Kitapçık"}, "tests": [{"name": "Türkçe",
                    "keys": {"A": "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCD"}}]})"_s;
         QTest::newRow("the example's key")
             << u"key.json"_s << false << u"30 kayıt, 29 öğrenci puanlandı, 1 kayıt puanlanmadı."_s
@@ -146,7 +147,8 @@ class ResultsWindowTest : public QObject {
             return keyPath;
         };
         Click(ui.ChooseKey);
-        QCOMPARE(asked, QStringList{(english ? u"Answer key"_s : u"Cevap anahtarı"_s) + u" *.json"_s});
+        QCOMPARE(asked,
+                 QStringList{(english ? u"Answer key"_s : u"Cevap anahtarı"_s) + u" *.json"_s});
         QCOMPARE(ui.KeyEdit->text(), keyPath);
         Click(ui.ScoreButton);
 
@@ -209,21 +211,19 @@ class ResultsWindowTest : public QObject {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("Turkish") << false
-                                 << QStringList{u"Sonuçlar"_s,       u"Form dosyası"_s,
-                                                u"Veri dosyası"_s,   u"Cevap anahtarı"_s,
-                                                u"Seç…"_s,           u"&Puanla"_s,
-                                                u"Ondalık ayırıcı"_s, u"virgül"_s,
-                                                u"nokta"_s,          u"&Dosyalara Yaz…"_s,
-                                                u"&Kapat"_s,         u"Öğrenciler"_s,
-                                                u"Sorular"_s,        u"Dağılım"_s};
-        QTest::newRow("English") << true
-                                 << QStringList{u"Results"_s,      u"Layout file"_s,
-                                                u"Data file"_s,    u"Answer key"_s,
-                                                u"Choose…"_s,      u"&Score"_s,
-                                                u"Decimal mark"_s, u"comma"_s,
-                                                u"point"_s,        u"&Write Files…"_s,
-                                                u"&Close"_s,       u"Students"_s,
-                                                u"Questions"_s,    u"Distribution"_s};
+                                 << QStringList{
+                                        u"Sonuçlar"_s,        u"Form dosyası"_s, u"Veri dosyası"_s,
+                                        u"Cevap anahtarı"_s,  u"Seç…"_s,         u"&Puanla"_s,
+                                        u"Ondalık ayırıcı"_s, u"virgül"_s,       u"nokta"_s,
+                                        u"&Dosyalara Yaz…"_s, u"&Kapat"_s,       u"Öğrenciler"_s,
+                                        u"Sorular"_s,         u"Dağılım"_s};
+        QTest::newRow("English") << true << QStringList{u"Results"_s,      u"Layout file"_s,
+                                                        u"Data file"_s,    u"Answer key"_s,
+                                                        u"Choose…"_s,      u"&Score"_s,
+                                                        u"Decimal mark"_s, u"comma"_s,
+                                                        u"point"_s,        u"&Write Files…"_s,
+                                                        u"&Close"_s,       u"Students"_s,
+                                                        u"Questions"_s,    u"Distribution"_s};
     }
 
     void captionsInEitherLanguage() {

@@ -611,10 +611,10 @@ class ScoringTest : public QObject {
     void rowsInEitherLanguage() {
         QFETCH(int, language);
         QFETCH(QStringList, durum);
-        const ScoreResults results = ScoreRecords(
-            ScoringKey(kTwoBookletsCancelled),
-            {u"001AABBBBAAAA"_s, u"002 ABCDEABCD"_s, u"003A"_s, u"004ADBCDEABCD"_s,
-             u"005ADBCDEABCD"_s, u"006ADBCDEABCD"_s});
+        const ScoreResults results =
+            ScoreRecords(ScoringKey(kTwoBookletsCancelled),
+                         {u"001AABBBBAAAA"_s, u"002 ABCDEABCD"_s, u"003A"_s, u"004ADBCDEABCD"_s,
+                          u"005ADBCDEABCD"_s, u"006ADBCDEABCD"_s});
         const QList<QStringList> rows = ResultsRows(results, DecimalMark::Comma, language);
         QCOMPARE(rows[0], ResultsRows(results, DecimalMark::Comma)[0]);
         QStringList shown;
@@ -631,10 +631,9 @@ class ScoringTest : public QObject {
 
     // What the reading of a data file met is told in either language, the record named.
     void notesInEitherLanguage() {
-        const QList<ScoreNote> notes = {
-            {2, {MessageCode::ScoreShortRecord, {u"8"_s, u"13"_s}}},
-            {4, {MessageCode::ScoreNotALetter, {u"T1"_s, u"?"_s}}},
-            {0, {MessageCode::ScoreTornTail, {u"7"_s}}}};
+        const QList<ScoreNote> notes = {{2, {MessageCode::ScoreShortRecord, {u"8"_s, u"13"_s}}},
+                                        {4, {MessageCode::ScoreNotALetter, {u"T1"_s, u"?"_s}}},
+                                        {0, {MessageCode::ScoreTornTail, {u"7"_s}}}};
         QCOMPARE(NoteTexts(notes, kMessageTurkish),
                  (QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
                               u"Kayıt 4: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s,

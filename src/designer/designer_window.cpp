@@ -215,8 +215,7 @@ bool DesignerWindow::SaveTo(const QString& path) {
     // Tell what saving changes in the opened file beyond the edits, before it does.
     if (QFileInfo(path) == QFileInfo(session_.path())) {
         const QStringList changes = session_.ChangesBeyondEdits();
-        if (!changes.isEmpty() &&
-            !ask(DesignerCaption(u"saveChanges", en, {changes.join(u'\n')})))
+        if (!changes.isEmpty() && !ask(DesignerCaption(u"saveChanges", en, {changes.join(u'\n')})))
             return false;
     }
     QString error;

@@ -136,10 +136,9 @@ void ResultsWindow::ShowResults() {
     ui_->ItemTable->resizeColumnsToContents();
 
     const int unscored = static_cast<int>(results_.students.size()) - results_.scored;
-    QString message =
-        Say(MessageCode::ScoreSummary, {QString::number(results_.students.size()),
-                                        QString::number(results_.scored),
-                                        QString::number(unscored)});
+    QString message = Say(MessageCode::ScoreSummary,
+                          {QString::number(results_.students.size()),
+                           QString::number(results_.scored), QString::number(unscored)});
     if (!results_.notes.isEmpty())
         message += u"\n"_s + NoteTexts(results_.notes.mid(0, kNotesShown), language).join(u"\n"_s);
     if (results_.notes.size() > kNotesShown) message += u"\n…"_s;
@@ -156,9 +155,9 @@ void ResultsWindow::ShowTest(int index) {
     }
     const TestResults& t = results_.tests[static_cast<std::size_t>(index)];
     ui_->Histogram->SetTest(&t);
-    ui_->TestSummary->setText(Say(MessageCode::ResultsTestFigures,
-                                  {Number(t.mean, 2), Number(t.sd, 2), Number(t.median, 2),
-                                   Number(t.kr20, 3)}));
+    ui_->TestSummary->setText(
+        Say(MessageCode::ResultsTestFigures,
+            {Number(t.mean, 2), Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3)}));
 }
 
 void ResultsWindow::WriteFiles() {

@@ -24,9 +24,9 @@ void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults&
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft,
-                     MessageText({MessageCode::HistogramTitle, {QString::number(test.students)}},
-                                 language));
+    painter.drawText(
+        QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft,
+        MessageText({MessageCode::HistogramTitle, {QString::number(test.students)}}, language));
 
     const std::vector<HistogramBin> bins = NetHistogram(test.nets);
     const QRectF plot(area.left() + metrics.horizontalAdvance(u"00000"_s), area.top() + 1.6 * line,

@@ -33,8 +33,8 @@ void SummaryPage(ReportPages& pages, const ScoreResults& results) {
     pages.heading(Say(MessageCode::ReportTitle));
     const int unscored = static_cast<int>(results.students.size()) - results.scored;
     pages.paragraph(Say(MessageCode::ScoreSummary,
-                        {QString::number(results.students.size()),
-                         QString::number(results.scored), QString::number(unscored)}));
+                        {QString::number(results.students.size()), QString::number(results.scored),
+                         QString::number(unscored)}));
     pages.gap(6);
     QList<ReportColumn> columns = {{u"Test"_s, 0.25, Qt::AlignLeft},
                                    {u"Soru"_s, 0.09},
@@ -71,8 +71,8 @@ void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
     pages.newPage();
     pages.heading(test.name);
     pages.paragraph(Say(MessageCode::ReportTestFigures,
-                        {QString::number(test.students), Number(test.mean, 2),
-                         Number(test.sd, 2), Number(test.median, 2), Number(test.kr20, 3)}));
+                        {QString::number(test.students), Number(test.mean, 2), Number(test.sd, 2),
+                         Number(test.median, 2), Number(test.kr20, 3)}));
     pages.gap(4);
     PaintNetHistogram(painter, pages.take(165), test, kMessageTurkish);
     pages.gap(10);
@@ -137,10 +137,9 @@ void RankingPages(ReportPages& pages, const ScoreResults& results) {
     std::vector<ReportRow> unscored;
     for (const StudentRow& s : results.students)
         if (!s.scored)
-            unscored.push_back(
-                {{QString::number(s.record), s.number, s.name, s.booklet,
-                  MessageText(s.status, kMessageTurkish)},
-                 false});
+            unscored.push_back({{QString::number(s.record), s.number, s.name, s.booklet,
+                                 MessageText(s.status, kMessageTurkish)},
+                                false});
     if (unscored.empty()) return;
     pages.gap(8);
     pages.heading(Say(MessageCode::ReportUnscored));

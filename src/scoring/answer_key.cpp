@@ -82,8 +82,8 @@ bool ParseTest(const QJsonValue& value, int index, TestKey* test, Message* error
         return false;
     }
     test->name = object.value(u"name"_s).toString();
-    const Place where{MessageCode::KeyTestMemberNotNumber, MessageCode::KeyTestMemberNotText,
-                      {test->name}};
+    const Place where{
+        MessageCode::KeyTestMemberNotNumber, MessageCode::KeyTestMemberNotText, {test->name}};
     test->field = test->name;
     if (!TextMember(object, u"field"_s, &test->field, error, where)) return false;
     if (!NumberMember(object, u"weight"_s, 1, &test->weight, error, where)) return false;

@@ -46,8 +46,8 @@ QString WriteScoreCsvFiles(const ScoreResults& results, const QString& folder, D
         return MessageText({MessageCode::ScoreFolderNotMade, {folder}}, language);
     const bool english = language == kMessageEnglish;
     const QDir dir(folder);
-    if (QString e = SavePlainFile(dir.filePath(u"results.csv"_s), ResultsCsv(results, mark),
-                                  english);
+    if (QString e =
+            SavePlainFile(dir.filePath(u"results.csv"_s), ResultsCsv(results, mark), english);
         !e.isEmpty())
         return e;
     return SavePlainFile(dir.filePath(u"items.csv"_s), ItemsCsv(results, mark), english);

@@ -100,9 +100,9 @@ void Scorer::add(QStringView record) {
         qsizetype step = 0;
         const QStringView value = fields_.value(test.field);
         if (!AnswerStep(value, test.questions, &step)) {
-            row.status = {MessageCode::ScoreAnswersLength,
-                          {test.name, QString::number(value.size()),
-                           QString::number(test.questions)}};
+            row.status = {
+                MessageCode::ScoreAnswersLength,
+                {test.name, QString::number(value.size()), QString::number(test.questions)}};
             results_.notes.append({row.record, row.status});
             results_.students.push_back(std::move(row));
             return;

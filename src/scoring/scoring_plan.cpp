@@ -47,14 +47,14 @@ Message CheckTest(const TestKey& key, const FormLayout& layout, const ScoringPla
             return {MessageCode::PlanBookletNotInField,
                     {name, type, BareLabel(*bookletField), bookletField->alphabet}};
         if (letters.size() != n)
-            return {MessageCode::PlanKeyLength, {name, type, QString::number(letters.size()),
-                                                 key.field, QString::number(n)}};
+            return {MessageCode::PlanKeyLength,
+                    {name, type, QString::number(letters.size()), key.field, QString::number(n)}};
         for (qsizetype i = 0; i < letters.size(); ++i) {
             const QChar c = letters[i];
             if (!f.alphabet.contains(c) || c == u' ' || QString(c) == plan.blankText ||
                 QString(c) == plan.multiMarkText)
-                return {MessageCode::PlanKeyLetter, {name, type, QString(c),
-                                                     QString::number(i + 1), f.alphabet.trimmed()}};
+                return {MessageCode::PlanKeyLetter,
+                        {name, type, QString(c), QString::number(i + 1), f.alphabet.trimmed()}};
         }
         BookletKey b;
         b.type = type;
@@ -86,8 +86,7 @@ Message CheckTest(const TestKey& key, const FormLayout& layout, const ScoringPla
         test->booklets.push_back(std::move(b));
     }
     for (const auto& [type, numbers] : key.order)
-        if (key.keys.count(type) == 0)
-            return {MessageCode::PlanOrderWithoutKey, {name, type}};
+        if (key.keys.count(type) == 0) return {MessageCode::PlanOrderWithoutKey, {name, type}};
 
     test->cancelled.assign(static_cast<std::size_t>(n), false);
     for (const int q : key.cancelled) {
@@ -153,8 +152,8 @@ ScoringPlanResult PlanScoring(const AnswerKey& key, const FormLayout& layout) {
                                      &plan.numberField);
         !e.isEmpty())
         return {{}, e};
-    if (Message e = FindStudentField(layout, key.nameField, MessageCode::PlanNoNameField,
-                                     &plan.nameField);
+    if (Message e =
+            FindStudentField(layout, key.nameField, MessageCode::PlanNoNameField, &plan.nameField);
         !e.isEmpty())
         return {{}, e};
     if (Message e = FindStudentField(layout, key.bookletField, MessageCode::PlanNoBookletField,
