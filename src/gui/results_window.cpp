@@ -40,6 +40,8 @@ ResultsWindow::ResultsWindow(QWidget* parent)
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     ui_->DecimalChoice->addItems({QString(), QString()});
+    // Its words change with the language, and so does the room they need.
+    ui_->DecimalChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     chooseFile = [this](const QString& caption, const QString& start, const QString& filter) {
         return QFileDialog::getOpenFileName(this, caption, start, filter);
