@@ -34,18 +34,18 @@ inline QByteArray ScoringKey(const QString& tests, const QString& rest = {}) {
         .toUtf8();
 }
 
-// Scores `records` against `key` (JSON); `error` gets what refused the key.
+// Scores `records` against `key` (JSON); `error` gets what refused the key, in English.
 inline ScoreResults ScoreRecords(const QByteArray& key, const QStringList& records,
                                  QString* error = nullptr, const QString& separator = {}) {
     const FormLayout layout = ScoringLayout();
     const AnswerKeyResult parsed = ParseAnswerKey(key);
     if (!parsed.ok()) {
-        if (error) *error = parsed.error;
+        if (error) *error = MessageText(parsed.error, kMessageEnglish);
         return {};
     }
     const ScoringPlanResult plan = PlanScoring(parsed.key, layout);
     if (!plan.ok()) {
-        if (error) *error = plan.error;
+        if (error) *error = MessageText(plan.error, kMessageEnglish);
         return {};
     }
     Scorer scorer(plan.plan, layout, separator);

@@ -15,12 +15,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +101,8 @@ class TestDesigner : public QObject {
     void offGridFieldStays();
     void liveFindings();
     void language();
+    void captionsInEitherLanguage_data();
+    void captionsInEitherLanguage();
     void wizard_data();
     void wizard();
     void testForm_data();
@@ -366,7 +371,11 @@ void TestDesigner::saveTellsChangesFirst() {
     };
     QVERIFY(!window.SaveTo(path));
     QCOMPARE(asked.size(), 1);
-    QVERIFY(asked[0].startsWith(u"Kaydetmek dosyada şunları da değiştirecek:"_s));
+    // One question, the changes between its two sentences.
+    QCOMPARE(asked[0], u"Kaydetmek dosyada şunları da değiştirecek:\n\n"_s +
+                           session.ChangesBeyondEdits().join(u'\n') +
+                           u"\n\nYine de kaydedilsin mi?"_s);
+    QVERIFY(!session.ChangesBeyondEdits().isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), original);
     file.close();
@@ -476,6 +485,82 @@ void TestDesigner::language() {
     for (const FieldType& t : FieldTypes()) {
         QVERIFY(typeBox->findData(QString(t.letter)) >= 0);
         QVERIFY(!t.turkish.isEmpty() && !t.english.isEmpty() && t.turkish != t.english);
+    }
+}
+
+void TestDesigner::captionsInEitherLanguage_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("Turkish") << false << u"Form Tasarımı — —"_s
+                             << QStringList{u"Yeni"_s,
+                                            u"Aç…"_s,
+                                            u"Kaydet"_s,
+                                            u"Farklı Kaydet…"_s,
+                                            u"Geri Al"_s,
+                                            u"Yinele"_s,
+                                            u"Alanı Sil"_s,
+                                            u"Büyüt"_s,
+                                            u"Küçült"_s,
+                                            u"Dene"_s,
+                                            u"İşaretleri Sil"_s,
+                                            u"Sihirbaz…"_s,
+                                            u"Deneme Formu Yazdır…"_s,
+                                            u"English"_s};
+    QTest::newRow("English") << true << u"Layout Designer — —"_s
+                             << QStringList{u"New"_s,
+                                            u"Open…"_s,
+                                            u"Save"_s,
+                                            u"Save As…"_s,
+                                            u"Undo"_s,
+                                            u"Redo"_s,
+                                            u"Delete Field"_s,
+                                            u"Zoom In"_s,
+                                            u"Zoom Out"_s,
+                                            u"Try It"_s,
+                                            u"Clear Marks"_s,
+                                            u"Wizard…"_s,
+                                            u"Print a Test Form…"_s,
+                                            u"Türkçe"_s};
+}
+
+// Every caption of the window, its panels and the wizard in the language chosen; the English
+// window keeps no Turkish word but the other language's name.
+void TestDesigner::captionsInEitherLanguage() {
+    QFETCH(bool, english);
+    DesignerSession session;
+    DesignerWindow window(session);
+    session.SetEnglish(!english);
+    session.SetEnglish(english);
+    QTEST(window.windowTitle(), "title");
+    QStringList actions;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!action->objectName().isEmpty()) actions << action->text();
+    QTEST(actions, "actions");
+
+    QStringList captions;
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>()) captions << dock->windowTitle();
+    for (const char* name : {"moveUp", "moveDown"})
+        captions << window.findChild<QPushButton*>(QLatin1StringView(name))->text();
+    for (QLabel* label : window.propertyPanel()->findChildren<QLabel*>()) captions << label->text();
+    for (QGroupBox* group : window.propertyPanel()->findChildren<QGroupBox*>())
+        captions << group->title();
+    WizardDialog wizard(english);
+    captions << wizard.windowTitle() << wizard.testsEdit->text();
+    for (QLabel* label : wizard.findChildren<QLabel*>())
+        if (label != wizard.errorLabel) captions << label->text();
+    QVERIFY(captions.size() > 30);
+    static const QRegularExpression turkishLetters(u"[çğıöşüİÇĞÖŞÜ]"_s);
+    for (const QString& caption : captions) {
+        QVERIFY2(!caption.isEmpty(), qPrintable(captions.join(u'|')));
+        // A label keeps its object's name only when it has no caption.
+        QVERIFY2(!caption.endsWith(u"Label"_s), qPrintable(caption));
+        if (english) QVERIFY2(!caption.contains(turkishLetters), qPrintable(caption));
+    }
+    if (!english) {
+        QVERIFY(captions.contains(u"Özellikler"_s));
+        QVERIFY(captions.contains(u"Zamanlama çizgisi sayısı"_s));
+        QVERIFY(captions.contains(u"Matematik:40"_s));
     }
 }
 

@@ -79,16 +79,28 @@ class ResultsWindowTest : public QObject {
   private slots:
     void scoresFromTheMainWindow_data() {
         QTest::addColumn<QString>("key");  // file of examples/exam, or JSON written for the test
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("students");
         QTest::addColumn<int>("items");
+        const QString shortKey =
+            uR"({"student": {"booklet": "Kitapçık"}, "tests": [{"name": "Türkçe",
+                   "keys": {"A": "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCD"}}]})"_s;
         QTest::newRow("the example's key")
-            << u"key.json"_s << u"30 kayıt, 29 öğrenci puanlandı, 1 kayıt puanlanmadı."_s << 30
-            << 160;
+            << u"key.json"_s << false << u"30 kayıt, 29 öğrenci puanlandı, 1 kayıt puanlanmadı."_s
+            << 30 << 160;
+        QTest::newRow("the example's key, English")
+            << u"key.json"_s << true << u"30 records, 29 scored, 1 not scored."_s << 30 << 160;
         QTest::newRow("a key one letter short")
-            << uR"({"student": {"booklet": "Kitapçık"}, "tests": [{"name": "Türkçe",
-                   "keys": {"A": "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCD"}}]})"_s
-            << u"test \"Türkçe\", booklet A: the key has 39 letters"_s << 0 << 0;
+            << shortKey << false
+            << u"Cevap anahtarı forma uymuyor: \"Türkçe\" testi, A kitapçığı: anahtarda 39 harf "
+               u"var, \"Türkçe\" alanında 40 soru var"_s
+            << 0 << 0;
+        QTest::newRow("a key one letter short, English")
+            << shortKey << true
+            << u"the key does not fit the layout: test \"Türkçe\", booklet A: the key has 39 "
+               u"letters"_s
+            << 0 << 0;
     }
 
     void scoresFromTheMainWindow() {
@@ -123,6 +135,8 @@ class ResultsWindowTest : public QObject {
         ResultsWindow* results = window.resultsWindow();
         QVERIFY(results);
         QVERIFY(results->isVisible());
+        QFETCH(bool, english);
+        if (english) results->SetEnglish(true);
         const Controls ui(results);
         // The layout chosen in the main window is filled in.
         QCOMPARE(ui.LayoutEdit->text(), home.filePath(u"SINAV.fmt"_s));
@@ -133,7 +147,8 @@ class ResultsWindowTest : public QObject {
             return keyPath;
         };
         Click(ui.ChooseKey);
-        QCOMPARE(asked, QStringList{u"Cevap anahtarı *.json"_s});
+        QCOMPARE(asked,
+                 QStringList{(english ? u"Answer key"_s : u"Cevap anahtarı"_s) + u" *.json"_s});
         QCOMPARE(ui.KeyEdit->text(), keyPath);
         Click(ui.ScoreButton);
 
@@ -152,7 +167,8 @@ class ResultsWindowTest : public QObject {
         QCOMPARE(ui.StudentTable->model()->index(0, 1).data().toString(), u"AYŞE YILMAZ"_s);
         // Cancelled question 7 of Türkçe: no p, no r.
         QCOMPARE(ui.ItemTable->model()->index(6, 3).data().toString(), QString());
-        QCOMPARE(ui.ItemTable->model()->index(6, 12).data().toString(), u"iptal"_s);
+        QCOMPARE(ui.ItemTable->model()->index(6, 12).data().toString(),
+                 english ? u"cancelled"_s : u"iptal"_s);
 
         // The histogram of the test chosen, drawn on screen.
         QTabBar* tabs = ui.Tabs->tabBar();
@@ -174,16 +190,65 @@ class ResultsWindowTest : public QObject {
         const QString out = home.filePath(u"sonuc"_s);
         results->chooseFolder = [&](const QString&, const QString&) { return out; };
         Click(ui.WriteButton);
-        QVERIFY2(ui.Message->text().startsWith(u"Yazıldı"_s), qPrintable(ui.Message->text()));
+        QVERIFY2(ui.Message->text().startsWith(english ? u"Written: "_s : u"Yazıldı: "_s),
+                 qPrintable(ui.Message->text()));
         QFile csv(out + u"/results.csv"_s);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(u"\r\n"_s);
         QVERIFY(lines[1].startsWith(u"2024000101;AYŞE YILMAZ;B;7;33;0;-1.25;"_s));
         QVERIFY(QFile::exists(out + u"/items.csv"_s));
         QVERIFY(QFile::exists(out + u"/report.pdf"_s));
+        // The files are Turkish in either language: Durum of the record not scored.
+        QVERIFY2(lines.filter(u"Kitapçık türü"_s).size() == 1, qPrintable(lines.join(u'|')));
 
         Click(ui.CloseButton);
         QVERIFY(!results->isVisible());
+    }
+
+    // Every caption of the window in the language chosen: the Turkish words as the operator
+    // knows them, and no Turkish left in the English window.
+    void captionsInEitherLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Turkish") << false
+                                 << QStringList{
+                                        u"Sonuçlar"_s,        u"Form dosyası"_s, u"Veri dosyası"_s,
+                                        u"Cevap anahtarı"_s,  u"Seç…"_s,         u"&Puanla"_s,
+                                        u"Ondalık ayırıcı"_s, u"virgül"_s,       u"nokta"_s,
+                                        u"&Dosyalara Yaz…"_s, u"&Kapat"_s,       u"Öğrenciler"_s,
+                                        u"Sorular"_s,         u"Dağılım"_s};
+        QTest::newRow("English") << true << QStringList{u"Results"_s,      u"Layout file"_s,
+                                                        u"Data file"_s,    u"Answer key"_s,
+                                                        u"Choose…"_s,      u"&Score"_s,
+                                                        u"Decimal mark"_s, u"comma"_s,
+                                                        u"point"_s,        u"&Write Files…"_s,
+                                                        u"&Close"_s,       u"Students"_s,
+                                                        u"Questions"_s,    u"Distribution"_s};
+    }
+
+    void captionsInEitherLanguage() {
+        QFETCH(bool, english);
+        ResultsWindow window;
+        // Switched there and back, so that nothing stays from the other language.
+        window.SetEnglish(!english);
+        window.SetEnglish(english);
+        QStringList shown{window.windowTitle()};
+        for (const char* name : {"LayoutLabel", "DataLabel", "KeyLabel"})
+            shown << window.findChild<QLabel*>(QLatin1StringView(name))->text();
+        const QStringList choose{window.findChild<QPushButton*>(u"ChooseLayout"_s)->text(),
+                                 window.findChild<QPushButton*>(u"ChooseData"_s)->text(),
+                                 window.findChild<QPushButton*>(u"ChooseKey"_s)->text()};
+        QCOMPARE(choose.size(), 3);
+        QCOMPARE(choose.count(choose[0]), 3);
+        shown << choose[0] << window.findChild<QPushButton*>(u"ScoreButton"_s)->text()
+              << window.findChild<QLabel*>(u"DecimalLabel"_s)->text();
+        auto* decimal = window.findChild<QComboBox*>(u"DecimalChoice"_s);
+        shown << decimal->itemText(0) << decimal->itemText(1)
+              << window.findChild<QPushButton*>(u"WriteButton"_s)->text()
+              << window.findChild<QPushButton*>(u"CloseButton"_s)->text();
+        auto* tabs = window.findChild<QTabWidget*>(u"Tabs"_s);
+        for (int i = 0; i < tabs->count(); ++i) shown << tabs->tabText(i);
+        QTEST(shown, "captions");
     }
 };
 

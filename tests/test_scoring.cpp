@@ -1,5 +1,6 @@
 #include "scoring/score_csv.h"
 #include "scoring/score_data_file.h"
+#include "scoring/score_notes.h"
 #include "scoring/test_statistics.h"
 #include "scoring_fixture.h"
 
@@ -24,7 +25,7 @@ QString Point(double value, int decimals) {
 
 // "001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1" for a scored student, "004 | why" otherwise.
 QString Row(const StudentRow& s) {
-    if (!s.scored) return s.number + u" | "_s + s.status;
+    if (!s.scored) return s.number + u" | "_s + MessageText(s.status, kMessageTurkish);
     QStringList parts{s.number, s.booklet};
     for (const TestScore& t : s.tests)
         parts << u"%1/%2/%3/%4"_s.arg(t.correct).arg(t.wrong).arg(t.blank).arg(Point(t.net, 2));
@@ -473,7 +474,7 @@ class ScoringTest : public QObject {
         const ScoreFileResult scored = ScoreDataFile(path, layout, plan.plan, given);
         QVERIFY(scored.ok());
         QTEST(Rows(scored.results), "rows");
-        QTEST(scored.results.notes, "notes");
+        QTEST(NoteTexts(scored.results.notes, kMessageTurkish), "notes");
     }
 
     void missingDataFile() {
@@ -541,10 +542,108 @@ class ScoringTest : public QObject {
         StudentRow row;
         row.number = u"1;2"_s;
         row.name = u"Ali \"Can\""_s;
-        row.status = u"x"_s;
+        row.status = {MessageCode::ScoreBookletBlank, {}};
         results.students.push_back(row);
         const QString text = QString::fromUtf8(ResultsCsv(results, DecimalMark::Comma).mid(3));
-        QCOMPARE(text.split(u"\r\n"_s)[1], u"\"1;2\";\"Ali \"\"Can\"\"\";;;;;x"_s);
+        QCOMPARE(text.split(u"\r\n"_s)[1], u"\"1;2\";\"Ali \"\"Can\"\"\";;;;;Kitapçık türü boş"_s);
+    }
+
+    // What refuses a key reaches the Turkish operator in Turkish, every value in its place.
+    void keyRefusalsInTurkish_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("turkish");
+        auto t2 = u", {\"name\": \"T2\", \"keys\": {\"A\": \"ABCD\"}}"_s;
+        QTest::newRow("key too short")
+            << ScoringKey(u"{\"name\": \"T1\", \"keys\": {\"A\": \"ABCD\"}}"_s + t2)
+            << u"\"T1\" testi, A kitapçığı: anahtarda 4 harf var, \"T1\" alanında 5 soru var"_s;
+        QTest::newRow("letter outside the alphabet")
+            << ScoringKey(u"{\"name\": \"T1\", \"keys\": {\"A\": \"ABCDF\"}}"_s + t2)
+            << u"\"T1\" testi, A kitapçığı: 5. sorunun \"F\" harfi alanın harflerinden (ABCDE) "
+               u"biri değil"_s;
+        QTest::newRow("order not a permutation")
+            << ScoringKey(
+                   u"{\"name\": \"T1\", \"keys\": {\"A\": \"ABCDE\", \"B\": \"ABCDE\"}, "
+                   u"\"order\": {\"B\": [1, 2, 2, 4, 5]}}"_s +
+                   t2)
+            << u"\"T1\" testi, B kitapçığı: sırada 1 ile 5 arasındaki her soru bir kez "
+               u"bulunmalı (3. yerde 2)"_s;
+        QTest::newRow("unknown student field")
+            << uR"({"student": {"name": "Ad"}, "tests": [{"name": "T1", "keys": {"A": "ABCDE"}}]})"_s
+                   .toUtf8()
+            << u"\"student\": formda \"Ad\" ad alanı yok"_s;
+        QTest::newRow("weight as text")
+            << ScoringKey(u"{\"name\": \"T1\", \"weight\": \"3\", \"keys\": {\"A\": \"ABCDE\"}}"_s)
+            << u"\"T1\" testi: \"weight\" bir sayı olmalı"_s;
+        QTest::newRow("the third test not an object")
+            << ScoringKey(kOneBooklet + u", 7"_s) << u"3. test bir nesne değil"_s;
+    }
+
+    void keyRefusalsInTurkish() {
+        QFETCH(QByteArray, key);
+        QFETCH(QString, turkish);
+        const AnswerKeyResult parsed = ParseAnswerKey(key);
+        const Message error =
+            parsed.ok() ? PlanScoring(parsed.key, ScoringLayout()).error : parsed.error;
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(MessageText(error, kMessageTurkish), turkish);
+    }
+
+    // The window's tables word Durum and the warnings in its language; the column names stay
+    // the files' own.
+    void rowsInEitherLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("durum");
+        QTest::addColumn<QString>("warnings");
+        QTest::addColumn<QString>("cancelled");
+        QTest::addColumn<QString>("flags");
+        QTest::newRow("Turkish")
+            << kMessageTurkish
+            << QStringList{u""_s, u"Kitapçık türü boş"_s,
+                           u"Kayıt kısa: 4 karakter, düzen 13 karakter bekliyor"_s}
+            << u"Uyarı"_s << u"iptal"_s << u"r negatif, D anahtardan çok seçilmiş"_s;
+        QTest::newRow("English")
+            << kMessageEnglish
+            << QStringList{u""_s, u"Booklet type blank"_s,
+                           u"Short record: 4 characters, the layout expects 13"_s}
+            << u"Warning"_s << u"cancelled"_s << u"r negative, D chosen more often than the key"_s;
+    }
+
+    void rowsInEitherLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, durum);
+        const ScoreResults results =
+            ScoreRecords(ScoringKey(kTwoBookletsCancelled),
+                         {u"001AABBBBAAAA"_s, u"002 ABCDEABCD"_s, u"003A"_s, u"004ADBCDEABCD"_s,
+                          u"005ADBCDEABCD"_s, u"006ADBCDEABCD"_s});
+        const QList<QStringList> rows = ResultsRows(results, DecimalMark::Comma, language);
+        QCOMPARE(rows[0], ResultsRows(results, DecimalMark::Comma)[0]);
+        QStringList shown;
+        for (qsizetype r = 1; r <= durum.size(); ++r) shown << rows[r].last();
+        QCOMPARE(shown, durum);
+
+        const QList<QStringList> items = ItemsRows(results, DecimalMark::Comma, true, language);
+        QTEST(items[0].last(), "warnings");
+        QCOMPARE(items[0].mid(0, items[0].size() - 1), ItemsRows(results, DecimalMark::Comma)[0]);
+        QTEST(items[2].last(), "cancelled");  // T1 question 2
+        // T1 question 1: D beats the key A, and those who chose it did better on the rest.
+        QTEST(items[1].last(), "flags");
+    }
+
+    // What the reading of a data file met is told in either language, the record named.
+    void notesInEitherLanguage() {
+        const QList<ScoreNote> notes = {{2, {MessageCode::ScoreShortRecord, {u"8"_s, u"13"_s}}},
+                                        {4, {MessageCode::ScoreNotALetter, {u"T1"_s, u"?"_s}}},
+                                        {0, {MessageCode::ScoreTornTail, {u"7"_s}}}};
+        QCOMPARE(NoteTexts(notes, kMessageTurkish),
+                 (QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
+                              u"Kayıt 4: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s,
+                              u"Dosyanın sonundaki 7 bayt satır sonu olmadan kesilmiş bir kayıt; "
+                              u"okunmadı"_s}));
+        QCOMPARE(NoteTexts(notes, kMessageEnglish),
+                 (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
+                              u"Record 4: \"?\", not a letter, counted wrong in the field \"T1\""_s,
+                              u"The last 7 bytes of the file are a record cut off without a line "
+                              u"end; not read"_s}));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "commands.h"
 #include "score_report/score_report.h"
 #include "scoring/score_files.h"
+#include "scoring/score_notes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -59,7 +60,7 @@ int RunScoreCommand(const QStringList& arguments) {
         return kBadInput;
     }
     const ScoreResults& results = scored.results;
-    for (const QString& note : results.notes) PrintError(note);
+    for (const ScoreNote& note : results.notes) PrintError(NoteText(note, kMessageTurkish));
 
     const QString out = parser.value(u"out"_s);
     if (const QString error = WriteScoreCsvFiles(results, out, mark); !error.isEmpty()) {

@@ -174,7 +174,7 @@ void DesignerWindow::ApplyCaptions() {
 void DesignerWindow::RefreshPanels() {
     const bool en = session_.english();
     const QString name = session_.path().isEmpty() ? u"—"_s : QFileInfo(session_.path()).fileName();
-    setWindowTitle(DesignerCaption(u"window", en) + u" — "_s + name +
+    setWindowTitle(DesignerCaption(u"window", en, {name}) +
                    (session_.modified() ? u" *"_s : QString()));
     {
         const QSignalBlocker block(fields_);
@@ -215,9 +215,7 @@ bool DesignerWindow::SaveTo(const QString& path) {
     // Tell what saving changes in the opened file beyond the edits, before it does.
     if (QFileInfo(path) == QFileInfo(session_.path())) {
         const QStringList changes = session_.ChangesBeyondEdits();
-        if (!changes.isEmpty() &&
-            !ask(DesignerCaption(u"saveChanges", en) + u"\n\n"_s + changes.join(u'\n') + u"\n\n"_s +
-                 DesignerCaption(u"saveAnyway", en)))
+        if (!changes.isEmpty() && !ask(DesignerCaption(u"saveChanges", en, {changes.join(u'\n')})))
             return false;
     }
     QString error;
@@ -253,13 +251,13 @@ void DesignerWindow::PrintForm() {
     const QString page = QInputDialog::getItem(this, windowTitle(), DesignerCaption(u"page", en),
                                                {u"A4"_s, u"Letter"_s}, 0, false, &ok);
     if (!ok) return;
-    const QString pdf = chooseFile(true, DesignerCaption(u"pdfFiles", en));
+    const QString pdf = chooseFile(true, u"PDF (*.pdf)"_s);
     if (pdf.isEmpty()) return;
     const QString error = PrintTestForm(session_.path(), pdf, page == u"Letter"_s);
     if (!error.isEmpty())
         QMessageBox::warning(this, windowTitle(), error);
     else
-        QMessageBox::information(this, windowTitle(), DesignerCaption(u"printed", en).arg(pdf));
+        QMessageBox::information(this, windowTitle(), DesignerCaption(u"printed", en, {pdf}));
 }
 
 void DesignerWindow::RunWizard() {

@@ -24,7 +24,7 @@ WizardDialog::WizardDialog(bool english, QWidget* parent) : QDialog(parent), eng
     nameBox->setRange(0, 40);
     nameBox->setValue(20);
     bookletsEdit = new QLineEdit(u"AB"_s);
-    testsEdit = new QLineEdit(english ? u"Maths:40"_s : u"Matematik:40"_s);
+    testsEdit = new QLineEdit(DesignerCaption(u"wizardTestsExample", english));
     choicesEdit = new QLineEdit(u"ABCDE"_s);
     linesBox = new QSpinBox;
     linesBox->setRange(0, 155);

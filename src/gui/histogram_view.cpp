@@ -11,12 +11,17 @@ void HistogramView::SetTest(const TestResults* test) {
     update();
 }
 
+void HistogramView::SetLanguage(int language) {
+    language_ = language;
+    update();
+}
+
 void HistogramView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!test_) return;
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintNetHistogram(painter, QRectF(rect()).adjusted(10, 10, -10, -10), *test_);
+    PaintNetHistogram(painter, QRectF(rect()).adjusted(10, 10, -10, -10), *test_, language_);
 }
 
 }  // namespace varmok::gui

@@ -14,12 +14,14 @@ class HistogramView : public QWidget {
     using QWidget::QWidget;
     void SetTest(const TestResults* test);
     const TestResults* test() const { return test_; }
+    void SetLanguage(int language);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const TestResults* test_ = nullptr;
+    int language_ = kMessageTurkish;
 };
 
 }  // namespace varmok::gui

@@ -4,6 +4,7 @@
 #include "score_report/score_report.h"
 #include "scoring/score_csv.h"
 #include "scoring/score_files.h"
+#include "scoring/score_notes.h"
 #include "ui_results_window.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ QString Number(double value, int decimals) {
     return FormatDecimal(value, decimals, DecimalMark::Comma);
 }
 
+// The notes the message shows at most, the rest left to the report.
+constexpr qsizetype kNotesShown = 5;
+
 }  // namespace
 
 ResultsWindow::ResultsWindow(QWidget* parent)
@@ -35,7 +39,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    ui_->DecimalChoice->addItems({u"virgül"_s, u"nokta"_s});
+    ui_->DecimalChoice->addItems({QString(), QString()});
+    // Its words change with the language, and so does the room they need.
+    ui_->DecimalChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     chooseFile = [this](const QString& caption, const QString& start, const QString& filter) {
         return QFileDialog::getOpenFileName(this, caption, start, filter);
@@ -53,6 +59,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     connect(ui_->WriteButton, &QPushButton::clicked, this, &ResultsWindow::WriteFiles);
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->TestChoice, &QComboBox::currentIndexChanged, this, &ResultsWindow::ShowTest);
+    SetEnglish(false);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -64,23 +71,30 @@ void ResultsWindow::SetInputs(const ResultsInputs& inputs) {
     separator_ = inputs.separator;
 }
 
+QString ResultsWindow::Say(MessageCode code, const QStringList& args) const {
+    return MessageText({code, args}, english_ ? kMessageEnglish : kMessageTurkish);
+}
+
 void ResultsWindow::SetEnglish(bool english) {
     english_ = english;
-    setWindowTitle(english ? u"Results"_s : u"Sonuçlar"_s);
-    ui_->LayoutLabel->setText(english ? u"Layout file"_s : u"Form dosyası"_s);
-    ui_->DataLabel->setText(english ? u"Data file"_s : u"Veri dosyası"_s);
-    ui_->KeyLabel->setText(english ? u"Answer key"_s : u"Cevap anahtarı"_s);
+    setWindowTitle(Say(MessageCode::ResultsTitle));
+    ui_->LayoutLabel->setText(Say(MessageCode::ResultsLayoutFile));
+    ui_->DataLabel->setText(Say(MessageCode::ResultsDataFile));
+    ui_->KeyLabel->setText(Say(MessageCode::ResultsAnswerKey));
     for (QPushButton* b : {ui_->ChooseLayout, ui_->ChooseData, ui_->ChooseKey})
-        b->setText(english ? u"Choose…"_s : u"Seç…"_s);
-    ui_->ScoreButton->setText(english ? u"&Score"_s : u"&Puanla"_s);
-    ui_->DecimalLabel->setText(english ? u"Decimal mark"_s : u"Ondalık ayırıcı"_s);
-    ui_->DecimalChoice->setItemText(0, english ? u"comma"_s : u"virgül"_s);
-    ui_->DecimalChoice->setItemText(1, english ? u"point"_s : u"nokta"_s);
-    ui_->WriteButton->setText(english ? u"&Write Files…"_s : u"&Dosyalara Yaz…"_s);
-    ui_->CloseButton->setText(english ? u"&Close"_s : u"&Kapat"_s);
-    ui_->Tabs->setTabText(0, english ? u"Students"_s : u"Öğrenciler"_s);
-    ui_->Tabs->setTabText(1, english ? u"Questions"_s : u"Sorular"_s);
-    ui_->Tabs->setTabText(2, english ? u"Distribution"_s : u"Dağılım"_s);
+        b->setText(Say(MessageCode::ResultsChoose));
+    ui_->ScoreButton->setText(Say(MessageCode::ResultsScore));
+    ui_->DecimalLabel->setText(Say(MessageCode::ResultsDecimalMark));
+    ui_->DecimalChoice->setItemText(0, Say(MessageCode::ResultsComma));
+    ui_->DecimalChoice->setItemText(1, Say(MessageCode::ResultsPoint));
+    ui_->WriteButton->setText(Say(MessageCode::ResultsWriteFiles));
+    ui_->CloseButton->setText(Say(MessageCode::ResultsClose));
+    ui_->Tabs->setTabText(0, Say(MessageCode::ResultsStudents));
+    ui_->Tabs->setTabText(1, Say(MessageCode::ResultsQuestions));
+    ui_->Tabs->setTabText(2, Say(MessageCode::ResultsDistribution));
+    ui_->Histogram->SetLanguage(english ? kMessageEnglish : kMessageTurkish);
+    // Results already shown follow the language too.
+    if (!results_.students.empty()) ShowResults();
 }
 
 void ResultsWindow::Choose(QLineEdit* edit, const QString& caption, const QString& filter) {
@@ -104,29 +118,35 @@ void ResultsWindow::Score() {
         return;
     }
     results_ = scored.results;
-    const DecimalMark mark = DecimalMark::Comma;
-    QList<QStringList> students = ResultsRows(results_, mark);
-    students_->SetRows(students, static_cast<int>(students.first().size()) - 1);
-    QList<QStringList> items = ItemsRows(results_, mark, true);
-    items_->SetRows(items, static_cast<int>(items.first().size()) - 1);
-    ui_->StudentTable->resizeColumnsToContents();
-    ui_->ItemTable->resizeColumnsToContents();
-
-    const int unscored = static_cast<int>(results_.students.size()) - results_.scored;
-    QString message = english_ ? u"%1 records, %2 scored, %3 not scored."_s
-                               : u"%1 kayıt, %2 öğrenci puanlandı, %3 kayıt puanlanmadı."_s;
-    message = message.arg(results_.students.size()).arg(results_.scored).arg(unscored);
-    if (!results_.notes.isEmpty()) message += u"\n"_s + results_.notes.mid(0, 5).join(u"\n"_s);
-    if (results_.notes.size() > 5) message += u"\n…"_s;
-    ui_->Message->setStyleSheet(QString());
-    ui_->Message->setText(message);
-
+    ShowResults();
     ui_->TestChoice->blockSignals(true);
     ui_->TestChoice->clear();
     for (const TestResults& t : results_.tests) ui_->TestChoice->addItem(t.name);
     ui_->TestChoice->blockSignals(false);
     ShowTest(0);
     ui_->WriteButton->setEnabled(true);
+}
+
+void ResultsWindow::ShowResults() {
+    const int language = english_ ? kMessageEnglish : kMessageTurkish;
+    const DecimalMark mark = DecimalMark::Comma;
+    QList<QStringList> students = ResultsRows(results_, mark, language);
+    students_->SetRows(students, static_cast<int>(students.first().size()) - 1);
+    QList<QStringList> items = ItemsRows(results_, mark, true, language);
+    items_->SetRows(items, static_cast<int>(items.first().size()) - 1);
+    ui_->StudentTable->resizeColumnsToContents();
+    ui_->ItemTable->resizeColumnsToContents();
+
+    const int unscored = static_cast<int>(results_.students.size()) - results_.scored;
+    QString message = Say(MessageCode::ScoreSummary,
+                          {QString::number(results_.students.size()),
+                           QString::number(results_.scored), QString::number(unscored)});
+    if (!results_.notes.isEmpty())
+        message += u"\n"_s + NoteTexts(results_.notes.mid(0, kNotesShown), language).join(u"\n"_s);
+    if (results_.notes.size() > kNotesShown) message += u"\n…"_s;
+    ui_->Message->setStyleSheet(QString());
+    ui_->Message->setText(message);
+    ShowTest(ui_->TestChoice->currentIndex());
 }
 
 void ResultsWindow::ShowTest(int index) {
@@ -137,27 +157,29 @@ void ResultsWindow::ShowTest(int index) {
     }
     const TestResults& t = results_.tests[static_cast<std::size_t>(index)];
     ui_->Histogram->SetTest(&t);
-    ui_->TestSummary->setText(u"Ortalama %1   Standart sapma %2   Medyan %3   KR-20 %4"_s.arg(
-        Number(t.mean, 2), Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3)));
+    ui_->TestSummary->setText(
+        Say(MessageCode::ResultsTestFigures,
+            {Number(t.mean, 2), Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3)}));
 }
 
 void ResultsWindow::WriteFiles() {
     const QString start = QFileInfo(ui_->DataEdit->text()).path();
-    const QString folder =
-        chooseFolder(english_ ? u"Folder for the results"_s : u"Sonuçların klasörü"_s, start);
+    const QString folder = chooseFolder(Say(MessageCode::ResultsFolder), start);
     if (folder.isEmpty()) return;
     const DecimalMark mark =
         ui_->DecimalChoice->currentIndex() == 1 ? DecimalMark::Point : DecimalMark::Comma;
-    QString error = WriteScoreCsvFiles(results_, folder, mark);
-    if (error.isEmpty()) error = WriteScoreReport(results_, QDir(folder).filePath(u"report.pdf"_s));
+    const int language = english_ ? kMessageEnglish : kMessageTurkish;
+    QString error = WriteScoreCsvFiles(results_, folder, mark, language);
+    if (error.isEmpty())
+        error = WriteScoreReport(results_, QDir(folder).filePath(u"report.pdf"_s), language);
     if (!error.isEmpty()) {
         ui_->Message->setStyleSheet(u"color: #b00000"_s);
         ui_->Message->setText(error);
         return;
     }
     ui_->Message->setStyleSheet(QString());
-    ui_->Message->setText((english_ ? u"Written: %1"_s : u"Yazıldı: %1"_s)
-                              .arg(QDir(folder).filePath(u"results.csv, items.csv, report.pdf"_s)));
+    ui_->Message->setText(Say(MessageCode::ResultsWritten,
+                              {QDir(folder).filePath(u"results.csv, items.csv, report.pdf"_s)}));
 }
 
 }  // namespace varmok::gui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/message.h"
 #include "scoring/score_results.h"
 
 #include <QDialog>
@@ -28,7 +29,7 @@ struct ResultsInputs {
     std::optional<QString> separator;  // none: the records' first lines tell
 };
 
-// "Sonuçlar": scores a data file against a chosen answer key and shows the students, the
+// The results: scores a data file against a chosen answer key and shows the students, the
 // questions and the distribution of nets; writes the CSV files and the report. The scoring
 // and the report are the core's; the window only shows them.
 class ResultsWindow : public QDialog {
@@ -54,7 +55,9 @@ class ResultsWindow : public QDialog {
     void WriteFiles();
 
   private:
+    void ShowResults();
     void ShowTest(int index);
+    QString Say(MessageCode code, const QStringList& args = {}) const;
     void Choose(QLineEdit* edit, const QString& caption, const QString& filter);
 
     std::unique_ptr<Ui::ResultsWindow> ui_;

@@ -57,6 +57,164 @@ enum class MessageCode {
     // Scanned pages and scanners.
 
     // Scores and their reports, and the designer's window.
+    // What refuses an answer key; %1 the test where one is named.
+    KeyNotJson,  // %1 the parser's words, %2 the byte
+    KeyNotObject,
+    KeyStudentNotObject,
+    KeyStudentMemberNotText,  // %1 the member
+    KeyMemberNotNumber,       // %1 the member
+    KeyNegativeDeduction,
+    KeyCancelledRule,
+    KeyNoTests,
+    KeyTestNotObject,  // %1 the test's place in the list
+    KeyTestNoName,     // %1 the test's place in the list
+    KeyTestNamedTwice,
+    KeyTestMemberNotText,    // %2 the member
+    KeyTestMemberNotNumber,  // %2 the member
+    KeyTestNoKeys,
+    KeyBookletKeyNotText,  // %2 the booklet
+    KeyOrderNotObject,
+    KeyOrderNotList,    // %2 the booklet
+    KeyOrderNotNumber,  // %2 the booklet
+    KeyCancelledNotList,
+    KeyCancelledNotNumber,
+    // What of a key does not fit the layout; %1 the test, %2 the booklet where one is named.
+    PlanNoField,            // %2 the field
+    PlanFieldTwice,         // %2 the field
+    PlanFieldNotMarked,     // %2 the field
+    PlanFieldNoQuestions,   // %2 the field
+    PlanBookletNotInField,  // %3 the booklet field, %4 its letters
+    PlanKeyLength,          // %3 the key's letters, %4 the field, %5 its questions
+    PlanKeyLetter,          // %3 the letter, %4 its question, %5 the field's letters
+    PlanOrderLength,        // %3 questions listed, %4 the test's
+    PlanOrderNotEachOnce,   // %3 the test's questions, %4 the number, %5 its place
+    PlanOrderOfA,           // %2 the test's questions
+    PlanOrderWithoutKey,
+    PlanCancelledBeyond,  // %2 the question, %3 the test's questions
+    PlanNoNumberField,    // %1 the field, as every student one
+    PlanNoNameField,
+    PlanNoBookletField,
+    PlanStudentFieldTwice,
+    PlanSeveralBooklets,
+    // Scoring as the operator asks for it; %1 why, or the file.
+    ScoreLayoutUnreadable,
+    ScoreLayoutNoFields,
+    ScoreKeyUnusable,
+    ScoreKeyDoesNotFit,
+    ScoreDataUnreadable,
+    ScoreFolderNotMade,
+    // Why a record is not scored (its Durum), and what reading the data file met.
+    ScoreShortRecord,           // %1 characters, %2 the layout's
+    ScoreShortSeparatedRecord,  // %1 fields, %2 the layout's
+    ScoreBookletBlank,
+    ScoreBookletMultiple,
+    ScoreBookletNoKey,      // %1 the booklet type
+    ScoreAnswersLength,     // %1 the test, %2 characters, %3 questions
+    ScoreTestNoBookletKey,  // %1 the test, %2 the booklet
+    ScoreRecordNote,        // %1 the record, %2 what of it
+    ScoreNotALetter,        // %1 the test, %2 the character
+    ScoreTornTail,          // %1 bytes
+    ScoreSummary,           // %1 records, %2 scored, %3 not scored
+    // The warnings beside a question.
+    ItemNegativeR,
+    ItemWrongBeatsKey,  // %1 the letter
+    ItemCancelled,
+    ItemWarnings,
+    // The printable report and its histogram.
+    ReportTitle,
+    ReportStudents,
+    ReportMean,
+    ReportSd,
+    ReportMedian,
+    ReportFlagged,
+    ReportFiguresExplained,
+    ReportNotes,
+    ReportMoreNotes,    // %1 how many
+    ReportTestFigures,  // %1 students, %2 mean, %3 deviation, %4 median, %5 KR-20
+    ReportFlagsExplained,
+    ReportRanking,
+    ReportBooklet,
+    ReportUnscored,
+    ReportRecord,
+    HistogramTitle,  // %1 students
+    HistogramEmpty,
+    HistogramMean,  // %1 the mean
+    // The results window.
+    ResultsTitle,
+    ResultsLayoutFile,
+    ResultsDataFile,
+    ResultsAnswerKey,
+    ResultsChoose,
+    ResultsScore,
+    ResultsDecimalMark,
+    ResultsComma,
+    ResultsPoint,
+    ResultsWriteFiles,
+    ResultsClose,
+    ResultsStudents,
+    ResultsQuestions,
+    ResultsDistribution,
+    ResultsFolder,
+    ResultsWritten,      // %1 the files
+    ResultsTestFigures,  // %1 mean, %2 deviation, %3 median, %4 KR-20
+    // The designer's window: its actions, panels, prompts and the wizard.
+    DesignerTitle,  // %1 the file
+    DesignerNew,
+    DesignerOpen,
+    DesignerSave,
+    DesignerSaveAs,
+    DesignerUndo,
+    DesignerRedo,
+    DesignerDelete,
+    DesignerZoomIn,
+    DesignerZoomOut,
+    DesignerTry,
+    DesignerClearMarks,
+    DesignerPrint,
+    DesignerWizard,
+    DesignerUp,
+    DesignerDown,
+    DesignerFields,
+    DesignerProperties,
+    DesignerFindings,
+    DesignerRecord,
+    DesignerTryResult,
+    DesignerFieldGroup,
+    DesignerHeaderGroup,
+    DesignerTypeLabel,
+    DesignerDirectionLabel,
+    DesignerGapLabel,
+    DesignerLettersLabel,
+    DesignerCodeLabel,
+    DesignerLabelLabel,
+    DesignerHighestLabel,
+    DesignerTitleLabel,
+    DesignerLinesLabel,
+    DesignerLinesToLabel,
+    DesignerChannelsLabel,
+    DesignerChannelsToLabel,
+    DesignerBackLabel,
+    DesignerLineCountLabel,
+    DesignerThresholdLabel,
+    DesignerMultiMarkLabel,
+    DesignerBlankLabel,
+    DesignerReversedLabel,
+    DesignerUtf8Label,
+    DesignerSaveChanges,  // %1 the changes, a line each
+    DesignerDiscard,
+    DesignerLayoutFiles,
+    DesignerPaper,
+    DesignerPrintSaveFirst,
+    DesignerPrinted,  // %1 the PDF
+    DesignerWizardNumber,
+    DesignerWizardName,
+    DesignerWizardBooklets,
+    DesignerWizardTests,
+    DesignerWizardTestsExample,
+    DesignerWizardChoices,
+    DesignerWizardLines,
+    DesignerNoField,
+    DesignerNoFindings,
 };
 
 inline constexpr int kMessageTurkish = 0;

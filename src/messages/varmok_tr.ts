@@ -179,6 +179,614 @@
     <!-- Scanned pages and scanners. -->
 
     <!-- Scores and their reports, and the designer's window. -->
+    <message>
+        <source>the key is not valid JSON: %1 at byte %2</source>
+        <translation>anahtar geçerli bir JSON değil: %1 (%2. bayt)</translation>
+    </message>
+    <message>
+        <source>the key is not a JSON object</source>
+        <translation>anahtar bir JSON nesnesi değil</translation>
+    </message>
+    <message>
+        <source>"student" must be an object</source>
+        <translation>"student" bir nesne olmalı</translation>
+    </message>
+    <message>
+        <source>"student": "%1" must be a text</source>
+        <translation>"student": "%1" bir metin olmalı</translation>
+    </message>
+    <message>
+        <source>the key: "%1" must be a number</source>
+        <translation>anahtar: "%1" bir sayı olmalı</translation>
+    </message>
+    <message>
+        <source>"wrongPerCorrect" must be 0 (no deduction) or more</source>
+        <translation>"wrongPerCorrect" 0 (düşülmez) ya da daha büyük olmalı</translation>
+    </message>
+    <message>
+        <source>"cancelledCountAs" must be "correct" or "removed"</source>
+        <translation>"cancelledCountAs" "correct" ya da "removed" olmalı</translation>
+    </message>
+    <message>
+        <source>the key has no "tests"</source>
+        <translation>anahtarda "tests" yok</translation>
+    </message>
+    <message>
+        <source>test %1 is not an object</source>
+        <translation>%1. test bir nesne değil</translation>
+    </message>
+    <message>
+        <source>test %1 has no "name"</source>
+        <translation>%1. testin "name" değeri yok</translation>
+    </message>
+    <message>
+        <source>test "%1" is named twice</source>
+        <translation>"%1" testi iki kez yazılmış</translation>
+    </message>
+    <message>
+        <source>test "%1": "%2" must be a text</source>
+        <translation>"%1" testi: "%2" bir metin olmalı</translation>
+    </message>
+    <message>
+        <source>test "%1": "%2" must be a number</source>
+        <translation>"%1" testi: "%2" bir sayı olmalı</translation>
+    </message>
+    <message>
+        <source>test "%1" has no "keys" (an object of booklet types and their keys)</source>
+        <translation>"%1" testinde "keys" yok (kitapçık türlerini ve anahtarlarını tutan bir nesne)</translation>
+    </message>
+    <message>
+        <source>test "%1": the key of booklet "%2" must be a text</source>
+        <translation>"%1" testi: "%2" kitapçığının anahtarı bir metin olmalı</translation>
+    </message>
+    <message>
+        <source>test "%1": "order" must be an object of booklet types</source>
+        <translation>"%1" testi: "order" kitapçık türlerini tutan bir nesne olmalı</translation>
+    </message>
+    <message>
+        <source>test "%1": the order of booklet "%2" must be a list of question numbers</source>
+        <translation>"%1" testi: "%2" kitapçığının sırası bir soru numaraları listesi olmalı</translation>
+    </message>
+    <message>
+        <source>test "%1": the order of booklet "%2" holds something that is not a question number</source>
+        <translation>"%1" testi: "%2" kitapçığının sırasında soru numarası olmayan bir değer var</translation>
+    </message>
+    <message>
+        <source>test "%1": "cancelled" must be a list of question numbers</source>
+        <translation>"%1" testi: "cancelled" bir soru numaraları listesi olmalı</translation>
+    </message>
+    <message>
+        <source>test "%1": "cancelled" holds something that is not a question number</source>
+        <translation>"%1" testi: "cancelled" içinde soru numarası olmayan bir değer var</translation>
+    </message>
+    <message>
+        <source>test "%1": the layout has no field "%2"</source>
+        <translation>"%1" testi: formda "%2" alanı yok</translation>
+    </message>
+    <message>
+        <source>test "%1": the layout has more than one field "%2"</source>
+        <translation>"%1" testi: formda birden çok "%2" alanı var</translation>
+    </message>
+    <message>
+        <source>test "%1": the field "%2" does not hold marked answers</source>
+        <translation>"%1" testi: "%2" alanı işaretlenen cevapları tutmuyor</translation>
+    </message>
+    <message>
+        <source>test "%1": the field "%2" holds no questions</source>
+        <translation>"%1" testi: "%2" alanında soru yok</translation>
+    </message>
+    <message>
+        <source>test "%1", booklet %2: the booklet field "%3" cannot hold %2 (its letters: %4)</source>
+        <translation>"%1" testi, %2 kitapçığı: "%3" kitapçık alanında %2 olamaz (harfleri: %4)</translation>
+    </message>
+    <message>
+        <source>test "%1", booklet %2: the key has %3 letters, the field "%4" holds %5 questions</source>
+        <translation>"%1" testi, %2 kitapçığı: anahtarda %3 harf var, "%4" alanında %5 soru var</translation>
+    </message>
+    <message>
+        <source>test "%1", booklet %2: letter "%3" of question %4 is not one of the field's letters %5</source>
+        <translation>"%1" testi, %2 kitapçığı: %4. sorunun "%3" harfi alanın harflerinden (%5) biri değil</translation>
+    </message>
+    <message>
+        <source>test "%1", booklet %2: the order lists %3 questions, the test has %4</source>
+        <translation>"%1" testi, %2 kitapçığı: sırada %3 soru var, testte %4 soru var</translation>
+    </message>
+    <message>
+        <source>test "%1", booklet %2: the order must list each of the questions 1 to %3 once (%4 at place %5)</source>
+        <translation>"%1" testi, %2 kitapçığı: sırada 1 ile %3 arasındaki her soru bir kez bulunmalı (%5. yerde %4)</translation>
+    </message>
+    <message>
+        <source>test "%1", booklet A: booklet A numbers the questions; its order can only be 1 to %2</source>
+        <translation>"%1" testi, A kitapçığı: soru numaraları A kitapçığınınkilerdir; sırası yalnızca 1, 2, … %2 olabilir</translation>
+    </message>
+    <message>
+        <source>test "%1": booklet %2 has an order but no key</source>
+        <translation>"%1" testi: %2 kitapçığının sırası var ama anahtarı yok</translation>
+    </message>
+    <message>
+        <source>test "%1": cancelled question %2 is not among its %3 questions</source>
+        <translation>"%1" testi: iptal edilen %2. soru testin %3 sorusu arasında yok</translation>
+    </message>
+    <message>
+        <source>"student": the layout has no number field "%1"</source>
+        <translation>"student": formda "%1" numara alanı yok</translation>
+    </message>
+    <message>
+        <source>"student": the layout has no name field "%1"</source>
+        <translation>"student": formda "%1" ad alanı yok</translation>
+    </message>
+    <message>
+        <source>"student": the layout has no booklet field "%1"</source>
+        <translation>"student": formda "%1" kitapçık alanı yok</translation>
+    </message>
+    <message>
+        <source>"student": the layout has more than one field "%1"</source>
+        <translation>"student": formda birden çok "%1" alanı var</translation>
+    </message>
+    <message>
+        <source>test "%1" has keys for several booklet types, and "student" names no booklet field</source>
+        <translation>"%1" testinde birden çok kitapçık türünün anahtarı var, ama "student" bir kitapçık alanı belirtmiyor</translation>
+    </message>
+    <message>
+        <source>cannot read the layout: %1</source>
+        <translation>Form dosyası okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>the layout %1 defines no fields</source>
+        <translation>%1 form dosyasında alan yok</translation>
+    </message>
+    <message>
+        <source>cannot use the key: %1</source>
+        <translation>Cevap anahtarı kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>the key does not fit the layout: %1</source>
+        <translation>Cevap anahtarı forma uymuyor: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the data file: %1</source>
+        <translation>Veri dosyası okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>%1 klasörü oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>Short record: %1 characters, the layout expects %2</source>
+        <translation>Kayıt kısa: %1 karakter, düzen %2 karakter bekliyor</translation>
+    </message>
+    <message>
+        <source>Short record: %1 fields, the layout expects %2</source>
+        <translation>Kayıt kısa: %1 alan, düzen %2 alan bekliyor</translation>
+    </message>
+    <message>
+        <source>Booklet type blank</source>
+        <translation>Kitapçık türü boş</translation>
+    </message>
+    <message>
+        <source>Booklet type marked more than once</source>
+        <translation>Kitapçık türü birden çok işaretli</translation>
+    </message>
+    <message>
+        <source>No key for booklet type "%1"</source>
+        <translation>Kitapçık türü "%1" için anahtar yok</translation>
+    </message>
+    <message>
+        <source>The field of "%1" has %2 characters, %3 questions expected</source>
+        <translation>"%1" alanı %2 karakter, %3 soru bekleniyor</translation>
+    </message>
+    <message>
+        <source>Test "%1" has no key for booklet %2</source>
+        <translation>"%1" testinde kitapçık %2 için anahtar yok</translation>
+    </message>
+    <message>
+        <source>Record %1: %2</source>
+        <translation>Kayıt %1: %2</translation>
+    </message>
+    <message>
+        <source>"%2", not a letter, counted wrong in the field "%1"</source>
+        <translation>"%1" alanında harf olmayan "%2" yanlış sayıldı</translation>
+    </message>
+    <message>
+        <source>The last %1 bytes of the file are a record cut off without a line end; not read</source>
+        <translation>Dosyanın sonundaki %1 bayt satır sonu olmadan kesilmiş bir kayıt; okunmadı</translation>
+    </message>
+    <message>
+        <source>%1 records, %2 scored, %3 not scored.</source>
+        <translation>%1 kayıt, %2 öğrenci puanlandı, %3 kayıt puanlanmadı.</translation>
+    </message>
+    <message>
+        <source>r negative</source>
+        <translation>r negatif</translation>
+    </message>
+    <message>
+        <source>%1 chosen more often than the key</source>
+        <translation>%1 anahtardan çok seçilmiş</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>iptal</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Uyarı</translation>
+    </message>
+    <message>
+        <source>Exam results</source>
+        <translation>Sınav sonuçları</translation>
+    </message>
+    <message>
+        <source>Students scored</source>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Ortalama</translation>
+    </message>
+    <message>
+        <source>Std. dev.</source>
+        <translation>Std. sapma</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Medyan</translation>
+    </message>
+    <message>
+        <source>Questions flagged</source>
+        <translation>Uyarılı soru</translation>
+    </message>
+    <message>
+        <source>Std. dev.: the sample standard deviation of the nets. KR-20: the Kuder-Richardson 20 reliability over the questions not cancelled. p: the share of scored students who answered the question correctly. r: the correlation between answering the question correctly and the number of correct answers to the test's other questions not cancelled (corrected point-biserial).</source>
+        <translation>Std. sapma: netlerin örneklem standart sapması. KR-20: iptal edilmemiş sorular üzerinden Kuder-Richardson 20 güvenirliği. p: soruyu doğru yanıtlayan puanlanmış öğrencilerin oranı. r: soruyu doğru yanıtlamak ile testin öteki iptal edilmemiş sorularındaki doğru sayısı arasındaki korelasyon (düzeltilmiş nokta-çift serili).</translation>
+    </message>
+    <message>
+        <source>To look at in the data file:</source>
+        <translation>Veri dosyasında dikkat edilecekler:</translation>
+    </message>
+    <message>
+        <source>… and %1 more notes</source>
+        <translation>… ve %1 not daha</translation>
+    </message>
+    <message>
+        <source>Students: %1    Mean: %2    Standard deviation: %3    Median: %4    KR-20: %5</source>
+        <translation>Öğrenci: %1    Ortalama: %2    Standart sapma: %3    Medyan: %4    KR-20: %5</translation>
+    </message>
+    <message>
+        <source>Marked rows: r negative (the question goes against the rest of the test) or a wrong choice chosen more often than the key (the key may be wrong).</source>
+        <translation>İşaretli satırlar: r negatif (soru, testin geri kalanıyla ters gidiyor) ya da yanlış bir şık anahtardan çok seçilmiş (anahtar yanlış olabilir).</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>Bkl.</source>
+        <translation>Kit.</translation>
+    </message>
+    <message>
+        <source>Records not scored</source>
+        <translation>Puanlanmayan kayıtlar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>Distribution of nets (%1 students)</source>
+        <translation>Net dağılımı (%1 öğrenci)</translation>
+    </message>
+    <message>
+        <source>No student scored</source>
+        <translation>Puanlanan öğrenci yok</translation>
+    </message>
+    <message>
+        <source>mean %1</source>
+        <translation>ortalama %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Sonuçlar</translation>
+    </message>
+    <message>
+        <source>Layout file</source>
+        <translation>Form dosyası</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <translation>Veri dosyası</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Cevap anahtarı</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Puanla</translation>
+    </message>
+    <message>
+        <source>Decimal mark</source>
+        <translation>Ondalık ayırıcı</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>virgül</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>nokta</translation>
+    </message>
+    <message>
+        <source>&amp;Write Files…</source>
+        <translation>&amp;Dosyalara Yaz…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation>Öğrenciler</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Sorular</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>Dağılım</translation>
+    </message>
+    <message>
+        <source>Folder for the results</source>
+        <translation>Sonuçların klasörü</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Yazıldı: %1</translation>
+    </message>
+    <message>
+        <source>Mean %1   Standard deviation %2   Median %3   KR-20 %4</source>
+        <translation>Ortalama %1   Standart sapma %2   Medyan %3   KR-20 %4</translation>
+    </message>
+    <message>
+        <source>Layout Designer — %1</source>
+        <translation>Form Tasarımı — %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Open…</source>
+        <translation>Aç…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Farklı Kaydet…</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Geri Al</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Delete Field</source>
+        <translation>Alanı Sil</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Büyüt</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Küçült</translation>
+    </message>
+    <message>
+        <source>Try It</source>
+        <translation>Dene</translation>
+    </message>
+    <message>
+        <source>Clear Marks</source>
+        <translation>İşaretleri Sil</translation>
+    </message>
+    <message>
+        <source>Print a Test Form…</source>
+        <translation>Deneme Formu Yazdır…</translation>
+    </message>
+    <message>
+        <source>Wizard…</source>
+        <translation>Sihirbaz…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>Fields (record order)</source>
+        <translation>Alanlar (kayıt sırası)</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Özellikler</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Denetim</translation>
+    </message>
+    <message>
+        <source>Record columns</source>
+        <translation>Kayıt sütunları</translation>
+    </message>
+    <message>
+        <source>Try-it result</source>
+        <translation>Deneme sonucu</translation>
+    </message>
+    <message>
+        <source>Chosen field</source>
+        <translation>Seçili alan</translation>
+    </message>
+    <message>
+        <source>Layout header</source>
+        <translation>Form başlığı</translation>
+    </message>
+    <message>
+        <source>What it holds</source>
+        <translation>Ne tutar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Gap between bubbles</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>Letters (options end with ~)</source>
+        <translation>Harfler (seçenekler ~ ile)</translation>
+    </message>
+    <message>
+        <source>Group / orientation code</source>
+        <translation>Grup / yön kodu</translation>
+    </message>
+    <message>
+        <source>Label (lowest value)</source>
+        <translation>Etiket (en küçük değer)</translation>
+    </message>
+    <message>
+        <source>Highest value</source>
+        <translation>En büyük değer</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>First timing line</source>
+        <translation>İlk zamanlama çizgisi</translation>
+    </message>
+    <message>
+        <source>Last timing line</source>
+        <translation>Son zamanlama çizgisi</translation>
+    </message>
+    <message>
+        <source>First channel</source>
+        <translation>İlk kanal</translation>
+    </message>
+    <message>
+        <source>Last channel</source>
+        <translation>Son kanal</translation>
+    </message>
+    <message>
+        <source>On the back</source>
+        <translation>Arka yüzde</translation>
+    </message>
+    <message>
+        <source>Timing lines</source>
+        <translation>Zamanlama çizgisi sayısı</translation>
+    </message>
+    <message>
+        <source>Mark threshold</source>
+        <translation>İşaret eşiği</translation>
+    </message>
+    <message>
+        <source>Double-mark text</source>
+        <translation>Çift işaret metni</translation>
+    </message>
+    <message>
+        <source>Blank text</source>
+        <translation>Boş metni</translation>
+    </message>
+    <message>
+        <source>Read turned (180°)</source>
+        <translation>Ters okunur (180°)</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8</source>
+        <translation>UTF-8 olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Saving will also change this in the file:
+
+%1
+
+Save anyway?</source>
+        <translation>Kaydetmek dosyada şunları da değiştirecek:
+
+%1
+
+Yine de kaydedilsin mi?</translation>
+    </message>
+    <message>
+        <source>There are unsaved changes. Discard them?</source>
+        <translation>Kaydedilmemiş değişiklikler var. Atılsın mı?</translation>
+    </message>
+    <message>
+        <source>Layout File (*.fmt)</source>
+        <translation>Form Dosyası (*.fmt)</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Kağıt</translation>
+    </message>
+    <message>
+        <source>Save the layout before printing it.</source>
+        <translation>Yazdırmadan önce form kaydedilmeli.</translation>
+    </message>
+    <message>
+        <source>Test form written: %1</source>
+        <translation>Deneme formu yazıldı: %1</translation>
+    </message>
+    <message>
+        <source>Student number digits</source>
+        <translation>Öğrenci numarası hane sayısı</translation>
+    </message>
+    <message>
+        <source>Name letters</source>
+        <translation>Ad soyad harf sayısı</translation>
+    </message>
+    <message>
+        <source>Booklet types</source>
+        <translation>Kitapçık türleri</translation>
+    </message>
+    <message>
+        <source>Tests (NAME:COUNT,NAME:COUNT)</source>
+        <translation>Testler (AD:SORU,AD:SORU)</translation>
+    </message>
+    <message>
+        <source>Maths:40</source>
+        <translation>Matematik:40</translation>
+    </message>
+    <message>
+        <source>Choices</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Timing lines (0: fewest)</source>
+        <translation>Zamanlama çizgisi (0: en az)</translation>
+    </message>
+    <message>
+        <source>No field chosen</source>
+        <translation>Alan seçilmedi</translation>
+    </message>
+    <message>
+        <source>No findings</source>
+        <translation>Bulgu yok</translation>
+    </message>
 
 </context>
 </TS>

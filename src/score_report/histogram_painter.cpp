@@ -18,13 +18,15 @@ QString Label(double value) { return FormatDecimal(value, 0, DecimalMark::Comma)
 
 }  // namespace
 
-void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults& test) {
+void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults& test,
+                       int language) {
     painter.save();
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft,
-                     u"Net dağılımı (%1 öğrenci)"_s.arg(test.students));
+    painter.drawText(
+        QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft,
+        MessageText({MessageCode::HistogramTitle, {QString::number(test.students)}}, language));
 
     const std::vector<HistogramBin> bins = NetHistogram(test.nets);
     const QRectF plot(area.left() + metrics.horizontalAdvance(u"00000"_s), area.top() + 1.6 * line,
@@ -34,7 +36,8 @@ void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults&
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     if (bins.empty()) {
-        painter.drawText(plot, Qt::AlignCenter, u"Puanlanan öğrenci yok"_s);
+        painter.drawText(plot, Qt::AlignCenter,
+                         MessageText({MessageCode::HistogramEmpty, {}}, language));
         painter.restore();
         return;
     }
@@ -83,9 +86,12 @@ void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults&
         painter.setPen(QPen(QColor(200, 40, 40), 0, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.drawText(QRectF(x + 3, plot.top(), plot.width(), line), Qt::AlignLeft,
-                         u"ortalama "_s + FormatDecimal(test.mean, 2, DecimalMark::Comma));
+                         MessageText({MessageCode::HistogramMean,
+                                      {FormatDecimal(test.mean, 2, DecimalMark::Comma)}},
+                                     language));
     }
     painter.setPen(Qt::black);
+    // The files' name for the figure drawn.
     painter.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line),
                      Qt::AlignHCenter, u"Net"_s);
     painter.restore();

@@ -4,6 +4,7 @@
 #include "score_report/histogram_painter.h"
 #include "score_report/report_pages.h"
 #include "scoring/score_csv.h"
+#include "scoring/score_notes.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -22,22 +23,27 @@ QString Number(double value, int decimals) {
     return FormatDecimal(value, decimals, DecimalMark::Comma);
 }
 
+// The report is in Turkish, as the files written beside it; the column names the files share
+// with it are their format's words.
+QString Say(MessageCode code, const QStringList& args = {}) {
+    return MessageText({code, args}, kMessageTurkish);
+}
+
 void SummaryPage(ReportPages& pages, const ScoreResults& results) {
-    pages.heading(u"Sınav sonuçları"_s);
+    pages.heading(Say(MessageCode::ReportTitle));
     const int unscored = static_cast<int>(results.students.size()) - results.scored;
-    pages.paragraph(
-        u"%1 kayıt, %2 öğrenci puanlandı, %3 kayıt puanlanmadı."_s.arg(results.students.size())
-            .arg(results.scored)
-            .arg(unscored));
+    pages.paragraph(Say(MessageCode::ScoreSummary,
+                        {QString::number(results.students.size()), QString::number(results.scored),
+                         QString::number(unscored)}));
     pages.gap(6);
     QList<ReportColumn> columns = {{u"Test"_s, 0.25, Qt::AlignLeft},
                                    {u"Soru"_s, 0.09},
-                                   {u"Öğrenci"_s, 0.11},
-                                   {u"Ortalama"_s, 0.11},
-                                   {u"Std. sapma"_s, 0.12},
-                                   {u"Medyan"_s, 0.1},
+                                   {Say(MessageCode::ReportStudents), 0.11},
+                                   {Say(MessageCode::ReportMean), 0.11},
+                                   {Say(MessageCode::ReportSd), 0.12},
+                                   {Say(MessageCode::ReportMedian), 0.1},
                                    {u"KR-20"_s, 0.09},
-                                   {u"Uyarılı soru"_s, 0.13}};
+                                   {Say(MessageCode::ReportFlagged), 0.13}};
     std::vector<ReportRow> rows;
     for (const TestResults& t : results.tests) {
         int flagged = 0;
@@ -48,31 +54,27 @@ void SummaryPage(ReportPages& pages, const ScoreResults& results) {
              false});
     }
     pages.table(columns, rows);
-    pages.paragraph(
-        u"Std. sapma: netlerin örneklem standart sapması. KR-20: iptal edilmemiş sorular "
-        u"üzerinden Kuder-Richardson 20 güvenirliği. p: soruyu doğru yanıtlayan puanlanmış "
-        u"öğrencilerin oranı. r: soruyu doğru yanıtlamak ile testin öteki iptal edilmemiş "
-        u"sorularındaki doğru sayısı arasındaki korelasyon (düzeltilmiş nokta-çift serili)."_s);
+    pages.paragraph(Say(MessageCode::ReportFiguresExplained));
     if (!results.notes.isEmpty()) {
         pages.gap(6);
-        pages.paragraph(u"Veri dosyasında dikkat edilecekler:"_s);
+        pages.paragraph(Say(MessageCode::ReportNotes));
         const qsizetype shown = std::min<qsizetype>(results.notes.size(), 20);
-        for (qsizetype i = 0; i < shown; ++i) pages.paragraph(u"• "_s + results.notes[i]);
+        for (qsizetype i = 0; i < shown; ++i)
+            pages.paragraph(u"• "_s + NoteText(results.notes[i], kMessageTurkish));
         if (results.notes.size() > shown)
-            pages.paragraph(u"… ve %1 not daha"_s.arg(results.notes.size() - shown));
+            pages.paragraph(
+                Say(MessageCode::ReportMoreNotes, {QString::number(results.notes.size() - shown)}));
     }
 }
 
 void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
     pages.newPage();
     pages.heading(test.name);
-    pages.paragraph(
-        u"Öğrenci: %1    Ortalama: %2    Standart sapma: %3    Medyan: %4    "
-        u"KR-20: %5"_s.arg(test.students)
-            .arg(Number(test.mean, 2), Number(test.sd, 2), Number(test.median, 2),
-                 Number(test.kr20, 3)));
+    pages.paragraph(Say(MessageCode::ReportTestFigures,
+                        {QString::number(test.students), Number(test.mean, 2), Number(test.sd, 2),
+                         Number(test.median, 2), Number(test.kr20, 3)}));
     pages.gap(4);
-    PaintNetHistogram(painter, pages.take(165), test);
+    PaintNetHistogram(painter, pages.take(165), test, kMessageTurkish);
     pages.gap(10);
 
     const QString letters = test.alphabet;
@@ -85,7 +87,7 @@ void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
     columns.append({u"Boş"_s, 0.06});
     columns.append({u"Çoklu"_s, 0.07});
     const double used = 0.42 + letterWidth * static_cast<double>(letters.size());
-    columns.append({u"Uyarı"_s, std::max(0.1, 1.0 - used), Qt::AlignLeft});
+    columns.append({Say(MessageCode::ItemWarnings), std::max(0.1, 1.0 - used), Qt::AlignLeft});
     std::vector<ReportRow> rows;
     for (const ItemRow& item : test.items) {
         ReportRow row;
@@ -97,25 +99,23 @@ void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
         for (const int n : item.choices) row.cells << QString::number(n);
         row.cells << QString::number(item.blank) << QString::number(item.multiple);
         const QString flags = ItemFlags(test, item);
-        row.cells << (item.cancelled ? u"iptal"_s : flags);
+        row.cells << (item.cancelled ? Say(MessageCode::ItemCancelled) : flags);
         row.marked = !flags.isEmpty();
         rows.push_back(std::move(row));
     }
     pages.table(columns, rows);
-    pages.paragraph(
-        u"İşaretli satırlar: r negatif (soru, testin geri kalanıyla ters gidiyor) ya "
-        u"da yanlış bir şık anahtardan çok seçilmiş (anahtar yanlış olabilir)."_s);
+    pages.paragraph(Say(MessageCode::ReportFlagsExplained));
 }
 
 void RankingPages(ReportPages& pages, const ScoreResults& results) {
     pages.newPage();
-    pages.heading(u"Sıralama"_s);
+    pages.heading(Say(MessageCode::ReportRanking));
     const double testWidth =
         std::min(0.1, 0.38 / static_cast<double>(std::max<std::size_t>(1, results.tests.size())));
     QList<ReportColumn> columns = {{u"Sıra"_s, 0.05},
                                    {u"Öğrenci No"_s, 0.13, Qt::AlignLeft},
                                    {u"Ad Soyad"_s, 0.22, Qt::AlignLeft},
-                                   {u"Kit."_s, 0.04, Qt::AlignHCenter}};
+                                   {Say(MessageCode::ReportBooklet), 0.04, Qt::AlignHCenter}};
     for (const TestResults& t : results.tests) columns.append({t.name, testWidth});
     columns.append({u"Toplam Net"_s, 0.09});
     columns.append({u"Puan"_s, 0.09});
@@ -137,15 +137,16 @@ void RankingPages(ReportPages& pages, const ScoreResults& results) {
     std::vector<ReportRow> unscored;
     for (const StudentRow& s : results.students)
         if (!s.scored)
-            unscored.push_back(
-                {{QString::number(s.record), s.number, s.name, s.booklet, s.status}, false});
+            unscored.push_back({{QString::number(s.record), s.number, s.name, s.booklet,
+                                 MessageText(s.status, kMessageTurkish)},
+                                false});
     if (unscored.empty()) return;
     pages.gap(8);
-    pages.heading(u"Puanlanmayan kayıtlar"_s);
-    pages.table({{u"Kayıt"_s, 0.08},
+    pages.heading(Say(MessageCode::ReportUnscored));
+    pages.table({{Say(MessageCode::ReportRecord), 0.08},
                  {u"Öğrenci No"_s, 0.14, Qt::AlignLeft},
                  {u"Ad Soyad"_s, 0.24, Qt::AlignLeft},
-                 {u"Kit."_s, 0.05, Qt::AlignHCenter},
+                 {Say(MessageCode::ReportBooklet), 0.05, Qt::AlignHCenter},
                  {u"Durum"_s, 0.49, Qt::AlignLeft}},
                 unscored);
 }
@@ -159,7 +160,7 @@ QByteArray ScoreReportPdf(const ScoreResults& results) {
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(u"Varmok"_s);
-        writer.setTitle(u"Sınav sonuçları"_s);
+        writer.setTitle(Say(MessageCode::ReportTitle));
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -172,8 +173,8 @@ QByteArray ScoreReportPdf(const ScoreResults& results) {
     return bytes;
 }
 
-QString WriteScoreReport(const ScoreResults& results, const QString& path) {
-    return SavePlainFile(path, ScoreReportPdf(results), true);
+QString WriteScoreReport(const ScoreResults& results, const QString& path, int language) {
+    return SavePlainFile(path, ScoreReportPdf(results), language == kMessageEnglish);
 }
 
 }  // namespace varmok

@@ -12,7 +12,9 @@ namespace varmok {
 // scored. A4 PDF drawn with QPdfWriter.
 QByteArray ScoreReportPdf(const ScoreResults& results);
 
-// Writes the report to `path` (replaced in one step); empty on success, else why not.
-QString WriteScoreReport(const ScoreResults& results, const QString& path);
+// Writes the report to `path` (replaced in one step); empty on success, else why not, in
+// `language`.
+QString WriteScoreReport(const ScoreResults& results, const QString& path,
+                         int language = kMessageEnglish);
 
 }  // namespace varmok

@@ -14,47 +14,56 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-AnswerKeyResult Fail(const QString& error) { return {{}, error}; }
+AnswerKeyResult Fail(MessageCode code, const QStringList& args = {}) { return {{}, {code, args}}; }
+
+// Where a member stands: the key itself, "student", or a test; the code for each place is given
+// by the caller, with the test's name first among its arguments.
+struct Place {
+    MessageCode notNumber = MessageCode::None;
+    MessageCode notText = MessageCode::None;
+    QStringList args;  // before the member's name
+};
 
 // A number member; absent gives `fallback`, anything but a finite number fails.
 bool NumberMember(const QJsonObject& object, const QString& name, double fallback, double* out,
-                  QString* error, const QString& where) {
+                  Message* error, const Place& where) {
     const QJsonValue value = object.value(name);
     if (value.isUndefined()) {
         *out = fallback;
         return true;
     }
     if (!value.isDouble() || !std::isfinite(value.toDouble())) {
-        *error = u"%1: \"%2\" must be a number"_s.arg(where, name);
+        *error = {where.notNumber, where.args + QStringList{name}};
         return false;
     }
     *out = value.toDouble();
     return true;
 }
 
-bool TextMember(const QJsonObject& object, const QString& name, QString* out, QString* error,
-                const QString& where) {
+bool TextMember(const QJsonObject& object, const QString& name, QString* out, Message* error,
+                const Place& where) {
     const QJsonValue value = object.value(name);
     if (value.isUndefined()) return true;
     if (!value.isString()) {
-        *error = u"%1: \"%2\" must be a text"_s.arg(where, name);
+        *error = {where.notText, where.args + QStringList{name}};
         return false;
     }
     *out = value.toString();
     return true;
 }
 
-// A list of whole numbers, each 1 or more.
-bool QuestionList(const QJsonValue& value, std::vector<int>* out, QString* error,
-                  const QString& where) {
+// A list of whole numbers, each 1 or more; `notList` and `notNumber` say what is wrong with it,
+// with `args`.
+bool QuestionList(const QJsonValue& value, std::vector<int>* out, Message* error,
+                  MessageCode notList, MessageCode notNumber, const QStringList& args) {
     if (!value.isArray()) {
-        *error = where + u" must be a list of question numbers"_s;
+        *error = {notList, args};
         return false;
     }
     for (const QJsonValue& item : value.toArray()) {
         const double n = item.toDouble(-1);
         if (!item.isDouble() || n < 1 || n > 100000 || n != std::floor(n)) {
-            *error = where + u" holds something that is not a question number"_s;
+            *error = {notNumber, args};
             return false;
         }
         out->push_back(static_cast<int>(n));
@@ -62,31 +71,32 @@ bool QuestionList(const QJsonValue& value, std::vector<int>* out, QString* error
     return true;
 }
 
-bool ParseTest(const QJsonValue& value, int index, TestKey* test, QString* error) {
+bool ParseTest(const QJsonValue& value, int index, TestKey* test, Message* error) {
     if (!value.isObject()) {
-        *error = u"test %1 is not an object"_s.arg(index);
+        *error = {MessageCode::KeyTestNotObject, {QString::number(index)}};
         return false;
     }
     const QJsonObject object = value.toObject();
     if (!object.value(u"name"_s).isString() || object.value(u"name"_s).toString().isEmpty()) {
-        *error = u"test %1 has no \"name\""_s.arg(index);
+        *error = {MessageCode::KeyTestNoName, {QString::number(index)}};
         return false;
     }
     test->name = object.value(u"name"_s).toString();
-    const QString where = u"test \"%1\""_s.arg(test->name);
+    const Place where{
+        MessageCode::KeyTestMemberNotNumber, MessageCode::KeyTestMemberNotText, {test->name}};
     test->field = test->name;
     if (!TextMember(object, u"field"_s, &test->field, error, where)) return false;
     if (!NumberMember(object, u"weight"_s, 1, &test->weight, error, where)) return false;
 
     const QJsonValue keys = object.value(u"keys"_s);
     if (!keys.isObject() || keys.toObject().isEmpty()) {
-        *error = where + u" has no \"keys\" (an object of booklet types and their keys)"_s;
+        *error = {MessageCode::KeyTestNoKeys, {test->name}};
         return false;
     }
     const QJsonObject keyObject = keys.toObject();
     for (auto it = keyObject.begin(); it != keyObject.end(); ++it) {
         if (!it.value().isString() || it.key().trimmed().isEmpty()) {
-            *error = where + u": the key of booklet \"%1\" must be a text"_s.arg(it.key());
+            *error = {MessageCode::KeyBookletKeyNotText, {test->name, it.key()}};
             return false;
         }
         test->keys[it.key().trimmed()] = it.value().toString();
@@ -94,21 +104,22 @@ bool ParseTest(const QJsonValue& value, int index, TestKey* test, QString* error
     const QJsonValue order = object.value(u"order"_s);
     if (!order.isUndefined()) {
         if (!order.isObject()) {
-            *error = where + u": \"order\" must be an object of booklet types"_s;
+            *error = {MessageCode::KeyOrderNotObject, {test->name}};
             return false;
         }
         const QJsonObject orderObject = order.toObject();
         for (auto it = orderObject.begin(); it != orderObject.end(); ++it) {
             std::vector<int> numbers;
-            if (!QuestionList(it.value(), &numbers, error,
-                              where + u": the order of booklet \"%1\""_s.arg(it.key())))
+            if (!QuestionList(it.value(), &numbers, error, MessageCode::KeyOrderNotList,
+                              MessageCode::KeyOrderNotNumber, {test->name, it.key()}))
                 return false;
             test->order[it.key().trimmed()] = std::move(numbers);
         }
     }
     const QJsonValue cancelled = object.value(u"cancelled"_s);
     if (!cancelled.isUndefined() &&
-        !QuestionList(cancelled, &test->cancelled, error, where + u": \"cancelled\""_s))
+        !QuestionList(cancelled, &test->cancelled, error, MessageCode::KeyCancelledNotList,
+                      MessageCode::KeyCancelledNotNumber, {test->name}))
         return false;
     return true;
 }
@@ -121,55 +132,53 @@ AnswerKeyResult ParseAnswerKey(const QByteArray& json) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return Fail(u"the key is not valid JSON: %1 at byte %2"_s.arg(parseError.errorString())
-                        .arg(parseError.offset));
-    if (!document.isObject()) return Fail(u"the key is not a JSON object"_s);
+        return Fail(MessageCode::KeyNotJson,
+                    {parseError.errorString(), QString::number(parseError.offset)});
+    if (!document.isObject()) return Fail(MessageCode::KeyNotObject);
     const QJsonObject root = document.object();
 
     AnswerKeyResult out;
-    QString error;
+    Message error;
     const QJsonValue student = root.value(u"student"_s);
     if (!student.isUndefined()) {
-        if (!student.isObject()) return Fail(u"\"student\" must be an object"_s);
+        if (!student.isObject()) return Fail(MessageCode::KeyStudentNotObject);
         const QJsonObject s = student.toObject();
-        const QString where = u"\"student\""_s;
+        const Place where{MessageCode::None, MessageCode::KeyStudentMemberNotText, {}};
         if (!TextMember(s, u"number"_s, &out.key.numberField, &error, where) ||
             !TextMember(s, u"name"_s, &out.key.nameField, &error, where) ||
             !TextMember(s, u"booklet"_s, &out.key.bookletField, &error, where))
-            return Fail(error);
+            return {{}, error};
     }
-    const QString where = u"the key"_s;
+    const Place where{MessageCode::KeyMemberNotNumber, MessageCode::None, {}};
     if (!NumberMember(root, u"wrongPerCorrect"_s, 0, &out.key.wrongPerCorrect, &error, where) ||
         !NumberMember(root, u"base"_s, 0, &out.key.base, &error, where))
-        return Fail(error);
-    if (out.key.wrongPerCorrect < 0)
-        return Fail(u"\"wrongPerCorrect\" must be 0 (no deduction) or more"_s);
+        return {{}, error};
+    if (out.key.wrongPerCorrect < 0) return Fail(MessageCode::KeyNegativeDeduction);
     const QJsonValue rule = root.value(u"cancelledCountAs"_s);
     if (rule == QJsonValue(u"removed"_s))
         out.key.cancelledRule = CancelledRule::Removed;
     else if (!rule.isUndefined() && rule != QJsonValue(u"correct"_s))
-        return Fail(u"\"cancelledCountAs\" must be \"correct\" or \"removed\""_s);
+        return Fail(MessageCode::KeyCancelledRule);
 
     const QJsonValue tests = root.value(u"tests"_s);
-    if (!tests.isArray() || tests.toArray().isEmpty()) return Fail(u"the key has no \"tests\""_s);
+    if (!tests.isArray() || tests.toArray().isEmpty()) return Fail(MessageCode::KeyNoTests);
     int index = 0;
     for (const QJsonValue& value : tests.toArray()) {
         TestKey test;
-        if (!ParseTest(value, ++index, &test, &error)) return Fail(error);
+        if (!ParseTest(value, ++index, &test, &error)) return {{}, error};
         for (const TestKey& earlier : out.key.tests)
-            if (earlier.name == test.name)
-                return Fail(u"test \"%1\" is named twice"_s.arg(test.name));
+            if (earlier.name == test.name) return Fail(MessageCode::KeyTestNamedTwice, {test.name});
         out.key.tests.push_back(std::move(test));
     }
     return out;
 }
 
-AnswerKeyResult LoadAnswerKey(const QString& path) {
-    const FileBytes file = ReadPlainFile(path, kSmallFileLimit, true);
-    if (!file.ok()) return Fail(file.error);
-    AnswerKeyResult out = ParseAnswerKey(file.bytes);
-    if (!out.ok()) out.error = path + u": "_s + out.error;
-    return out;
+AnswerKeyFile LoadAnswerKey(const QString& path, int language) {
+    const FileBytes file = ReadPlainFile(path, kSmallFileLimit, language == kMessageEnglish);
+    if (!file.ok()) return {{}, file.error};
+    AnswerKeyResult parsed = ParseAnswerKey(file.bytes);
+    if (!parsed.ok()) return {{}, path + u": "_s + MessageText(parsed.error, language)};
+    return {std::move(parsed.key), {}};
 }
 
 }  // namespace varmok

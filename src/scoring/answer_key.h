@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,14 +38,20 @@ struct AnswerKey {
 
 struct AnswerKeyResult {
     AnswerKey key;
-    QString error;  // empty when the key was read
+    Message error;  // none when the key was read
     bool ok() const { return error.isEmpty(); }
 };
 
 // Reads the JSON text of a key file; an error names the test (or the member) at fault.
 AnswerKeyResult ParseAnswerKey(const QByteArray& json);
 
-// Reads a key file (a plain file of at most a few MB).
-AnswerKeyResult LoadAnswerKey(const QString& path);
+struct AnswerKeyFile {
+    AnswerKey key;
+    QString error;  // empty when the key was read; else why, the file named
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads a key file (a plain file of at most a few MB); its error in `language`.
+AnswerKeyFile LoadAnswerKey(const QString& path, int language = kMessageEnglish);
 
 }  // namespace varmok

@@ -39,12 +39,12 @@ RecordFields::RecordFields(const FormLayout& layout, const QString& separator)
     }
 }
 
-bool RecordFields::cut(QStringView line, QString* why) {
+bool RecordFields::cut(QStringView line, Message* why) {
     line_ = line;
     if (separator_.isEmpty()) {
         if (line.size() >= width_) return true;
-        *why =
-            u"Kayıt kısa: %1 karakter, düzen %2 karakter bekliyor"_s.arg(line.size()).arg(width_);
+        *why = {MessageCode::ScoreShortRecord,
+                {QString::number(line.size()), QString::number(width_)}};
         return false;
     }
     parts_.clear();
@@ -59,7 +59,8 @@ bool RecordFields::cut(QStringView line, QString* why) {
         from = at + separator_.size();
     }
     if (parts_.size() >= columns_.size()) return true;
-    *why = u"Kayıt kısa: %1 alan, düzen %2 alan bekliyor"_s.arg(parts_.size()).arg(columns_.size());
+    *why = {MessageCode::ScoreShortSeparatedRecord,
+            {QString::number(parts_.size()), QString::number(columns_.size())}};
     return false;
 }
 

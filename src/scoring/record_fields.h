@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/form_layout.h"
+#include "messages/message.h"
 #include "reading/field_columns.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ class RecordFields {
   public:
     RecordFields(const FormLayout& layout, const QString& separator);
 
-    // Cuts `line`; false, with the reason in Turkish, when it is shorter than the layout.
-    bool cut(QStringView line, QString* why);
+    // Cuts `line`; false, with the reason, when it is shorter than the layout.
+    bool cut(QStringView line, Message* why);
     // The value of layout field `field` in the last line cut (empty when not written).
     QStringView value(int field) const;
     // Whether the value of `field` lies whole in the last line cut, even if the line was short.

@@ -49,17 +49,20 @@ QString ChoiceLetters(const ScoreResults& results) {
     return letters;
 }
 
-QString ItemFlags(const TestResults& test, const ItemRow& item) {
+QString ItemFlags(const TestResults& test, const ItemRow& item, int language) {
     if (item.cancelled) return {};
     QStringList flags;
-    if (item.negativeR) flags << u"r negatif"_s;
+    if (item.negativeR) flags << MessageText({MessageCode::ItemNegativeR, {}}, language);
     if (item.beatingLetter >= 0)
-        flags << u"%1 anahtardan çok seçilmiş"_s.arg(test.alphabet[item.beatingLetter]);
+        flags << MessageText(
+            {MessageCode::ItemWrongBeatsKey, {QString(test.alphabet[item.beatingLetter])}},
+            language);
     return flags.join(u", "_s);
 }
 
-QList<QStringList> ResultsRows(const ScoreResults& results, DecimalMark mark) {
+QList<QStringList> ResultsRows(const ScoreResults& results, DecimalMark mark, int language) {
     QList<QStringList> rows;
+    // The files' column names, fixed by their format.
     QStringList header{u"Öğrenci No"_s, u"Ad Soyad"_s, u"Kitapçık"_s};
     for (const TestResults& test : results.tests)
         header << test.name + u" D"_s << test.name + u" Y"_s << test.name + u" B"_s
@@ -82,19 +85,20 @@ QList<QStringList> ResultsRows(const ScoreResults& results, DecimalMark mark) {
                 << FormatDecimal(s.score, kScoreDecimals, mark) << QString::number(s.rank);
         else
             row << QString() << QString() << QString();
-        row << s.status;
+        row << (s.scored ? QString() : MessageText(s.status, language));
         rows.append(row);
     }
     return rows;
 }
 
-QList<QStringList> ItemsRows(const ScoreResults& results, DecimalMark mark, bool withFlags) {
+QList<QStringList> ItemsRows(const ScoreResults& results, DecimalMark mark, bool withFlags,
+                             int language) {
     const QString letters = ChoiceLetters(results);
     QList<QStringList> rows;
     QStringList header{u"Test"_s, u"Soru"_s, u"Anahtar"_s, u"p"_s, u"r"_s};
     for (const QChar c : letters) header << QString(c);
     header << u"Boş"_s << u"Çoklu"_s;
-    if (withFlags) header << u"Uyarı"_s;
+    if (withFlags) header << MessageText({MessageCode::ItemWarnings, {}}, language);
     rows.append(header);
     for (const TestResults& test : results.tests) {
         for (const ItemRow& item : test.items) {
@@ -107,7 +111,9 @@ QList<QStringList> ItemsRows(const ScoreResults& results, DecimalMark mark, bool
                                : QString());
             }
             row << QString::number(item.blank) << QString::number(item.multiple);
-            if (withFlags) row << (item.cancelled ? u"iptal"_s : ItemFlags(test, item));
+            if (withFlags)
+                row << (item.cancelled ? MessageText({MessageCode::ItemCancelled, {}}, language)
+                                       : ItemFlags(test, item, language));
             rows.append(row);
         }
     }

@@ -14,7 +14,7 @@ struct ScoreFilesResult {
     enum class Failure { None, Layout, Key, Data };
     ScoreResults results;
     Failure failure = Failure::None;
-    QString error;  // why, the file or the test named
+    QString error;  // why, the file or the test named, in the language asked for
     bool ok() const { return failure == Failure::None; }
 };
 
@@ -25,7 +25,8 @@ ScoreFilesResult ScoreFiles(const QString& layoutPath, const QString& dataPath,
                             bool english = true);
 
 // Writes results.csv and items.csv into `folder` (made when missing); empty on success, else
-// why not.
-QString WriteScoreCsvFiles(const ScoreResults& results, const QString& folder, DecimalMark mark);
+// why not, in `language`.
+QString WriteScoreCsvFiles(const ScoreResults& results, const QString& folder, DecimalMark mark,
+                           int language = kMessageEnglish);
 
 }  // namespace varmok

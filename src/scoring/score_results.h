@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ struct StudentRow {
     QString name;
     QString booklet;
     bool scored = false;
-    QString status;  // Durum: why the record was not scored; empty when it was
+    Message status;  // Durum: why the record was not scored; none when it was
     std::vector<TestScore> tests;
     double totalNet = 0;
     double score = 0;  // Puan
@@ -61,10 +63,16 @@ struct TestResults {
     std::vector<ItemRow> items;
 };
 
+// What reading the data file met, for the operator: of one record, or of the file (record 0).
+struct ScoreNote {
+    int record = 0;
+    Message what;
+};
+
 struct ScoreResults {
     std::vector<StudentRow> students;  // in data-file order
     std::vector<TestResults> tests;
-    QStringList notes;  // what the reading of the data file met, for the operator
+    QList<ScoreNote> notes;
     int scored = 0;
     QString separator;  // the one the records were cut at
 };

@@ -60,7 +60,7 @@ Scorer::Scorer(const ScoringPlan& plan, const FormLayout& layout, const QString&
 void Scorer::add(QStringView record) {
     StudentRow row;
     row.record = static_cast<int>(results_.students.size()) + 1;
-    QString why;
+    Message why;
     const bool full = fields_.cut(record, &why);
     auto text = [&](int field) {
         return field > 0 && fields_.whole(field) ? fields_.value(field).trimmed().toString()
@@ -71,7 +71,7 @@ void Scorer::add(QStringView record) {
     row.booklet = text(plan_.bookletField);
     if (!full) {
         row.status = why;
-        results_.notes.append(u"Kayıt %1: %2"_s.arg(row.record).arg(why));
+        results_.notes.append({row.record, why});
         results_.students.push_back(std::move(row));
         return;
     }
@@ -84,11 +84,11 @@ void Scorer::add(QStringView record) {
         for (const TestPlan& test : plan_.tests) known = known || plan_.booklet(test, type);
         if (!known) {
             if (type.isEmpty() || booklet == plan_.blankText)
-                row.status = u"Kitapçık türü boş"_s;
+                row.status = {MessageCode::ScoreBookletBlank, {}};
             else if (booklet == plan_.multiMarkText || type.contains(multiple_))
-                row.status = u"Kitapçık türü birden çok işaretli"_s;
+                row.status = {MessageCode::ScoreBookletMultiple, {}};
             else
-                row.status = u"Kitapçık türü \"%1\" için anahtar yok"_s.arg(type);
+                row.status = {MessageCode::ScoreBookletNoKey, {type.toString()}};
             results_.students.push_back(std::move(row));
             return;
         }
@@ -100,17 +100,17 @@ void Scorer::add(QStringView record) {
         qsizetype step = 0;
         const QStringView value = fields_.value(test.field);
         if (!AnswerStep(value, test.questions, &step)) {
-            row.status = u"\"%1\" alanı %2 karakter, %3 soru bekleniyor"_s.arg(test.name)
-                             .arg(value.size())
-                             .arg(test.questions);
-            results_.notes.append(u"Kayıt %1: %2"_s.arg(row.record).arg(row.status));
+            row.status = {
+                MessageCode::ScoreAnswersLength,
+                {test.name, QString::number(value.size()), QString::number(test.questions)}};
+            results_.notes.append({row.record, row.status});
             results_.students.push_back(std::move(row));
             return;
         }
         const QStringView type =
             plan_.bookletField > 0 ? booklet.trimmed() : QStringView(test.booklets.front().type);
         if (!plan_.booklet(test, type)) {
-            row.status = u"\"%1\" testinde kitapçık %2 için anahtar yok"_s.arg(test.name).arg(type);
+            row.status = {MessageCode::ScoreTestNoBookletKey, {test.name, type.toString()}};
             results_.students.push_back(std::move(row));
             return;
         }
@@ -180,8 +180,7 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
     }
     if (!odd.isNull())
         results_.notes.append(
-            u"Kayıt %1: \"%2\" alanında harf olmayan \"%3\" yanlış sayıldı"_s.arg(row.record)
-                .arg(test.name, QString(odd)));
+            {row.record, {MessageCode::ScoreNotALetter, {test.name, QString(odd)}}});
     score.net = plan_.wrongPerCorrect > 0 ? score.correct - score.wrong / plan_.wrongPerCorrect
                                           : score.correct;
     row.totalNet += score.net;

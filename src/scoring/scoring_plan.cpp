@@ -24,45 +24,37 @@ bool HoldsMarks(const FieldDef& f) {
            !f.hasOptionList();
 }
 
-QString CheckTest(const TestKey& key, const FormLayout& layout, const ScoringPlan& plan,
+Message CheckTest(const TestKey& key, const FormLayout& layout, const ScoringPlan& plan,
                   TestPlan* test) {
-    const QString where = u"test \"%1\""_s.arg(key.name);
+    const QString& name = key.name;
     test->name = key.name;
     test->weight = key.weight;
     test->field = FindField(layout, key.field);
-    if (test->field == 0) return where + u": the layout has no field \"%1\""_s.arg(key.field);
-    if (test->field < 0)
-        return where + u": the layout has more than one field \"%1\""_s.arg(key.field);
+    if (test->field == 0) return {MessageCode::PlanNoField, {name, key.field}};
+    if (test->field < 0) return {MessageCode::PlanFieldTwice, {name, key.field}};
     const FieldDef& f = layout.field(test->field);
-    if (!HoldsMarks(f))
-        return where + u": the field \"%1\" does not hold marked answers"_s.arg(key.field);
+    if (!HoldsMarks(f)) return {MessageCode::PlanFieldNotMarked, {name, key.field}};
     test->questions = ValueCharacters(f);
     test->alphabet = f.alphabet;
     const int n = test->questions;
-    if (n < 1) return where + u": the field \"%1\" holds no questions"_s.arg(key.field);
+    if (n < 1) return {MessageCode::PlanFieldNoQuestions, {name, key.field}};
 
     const FieldDef* bookletField =
         plan.bookletField > 0 ? &layout.field(plan.bookletField) : nullptr;
     for (const auto& [type, letters] : key.keys) {
-        const QString booklet = where + u", booklet %1"_s.arg(type);
         if (bookletField && !bookletField->hasOptionList() && type.size() == 1 &&
             !bookletField->alphabet.contains(type))
-            return booklet + u": the booklet field \"%1\" cannot hold %2 (its letters: %3)"_s.arg(
-                                 BareLabel(*bookletField), type, bookletField->alphabet);
+            return {MessageCode::PlanBookletNotInField,
+                    {name, type, BareLabel(*bookletField), bookletField->alphabet}};
         if (letters.size() != n)
-            return booklet + u": the key has %1 letters, the field \"%2\" holds %3 questions"_s
-                                 .arg(letters.size())
-                                 .arg(key.field)
-                                 .arg(n);
+            return {MessageCode::PlanKeyLength,
+                    {name, type, QString::number(letters.size()), key.field, QString::number(n)}};
         for (qsizetype i = 0; i < letters.size(); ++i) {
             const QChar c = letters[i];
             if (!f.alphabet.contains(c) || c == u' ' || QString(c) == plan.blankText ||
                 QString(c) == plan.multiMarkText)
-                return booklet +
-                       u": letter \"%1\" of question %2 is not one of the field's "
-                       u"letters %3"_s.arg(c)
-                           .arg(i + 1)
-                           .arg(f.alphabet.trimmed());
+                return {MessageCode::PlanKeyLetter,
+                        {name, type, QString(c), QString::number(i + 1), f.alphabet.trimmed()}};
         }
         BookletKey b;
         b.type = type;
@@ -74,38 +66,33 @@ QString CheckTest(const TestKey& key, const FormLayout& layout, const ScoringPla
         } else {
             const std::vector<int>& numbers = order->second;
             if (static_cast<int>(numbers.size()) != n)
-                return booklet +
-                       u": the order lists %1 questions, the test has %2"_s.arg(numbers.size())
-                           .arg(n);
+                return {MessageCode::PlanOrderLength,
+                        {name, type, QString::number(numbers.size()), QString::number(n)}};
             std::vector<bool> seen(static_cast<std::size_t>(n), false);
             for (int i = 0; i < n; ++i) {
                 const int a = numbers[static_cast<std::size_t>(i)];
                 if (a > n || seen[static_cast<std::size_t>(a - 1)])
-                    return booklet +
-                           u": the order must list each of the questions 1 to %1 "
-                           u"once (%2 at place %3)"_s.arg(n)
-                               .arg(a)
-                               .arg(i + 1);
+                    return {MessageCode::PlanOrderNotEachOnce,
+                            {name, type, QString::number(n), QString::number(a),
+                             QString::number(i + 1)}};
                 seen[static_cast<std::size_t>(a - 1)] = true;
                 b.toA[static_cast<std::size_t>(i)] = a - 1;
             }
             if (type == u"A")
                 for (int i = 0; i < n; ++i)
                     if (b.toA[static_cast<std::size_t>(i)] != i)
-                        return booklet +
-                               u": booklet A numbers the questions; its order can "
-                               u"only be 1 to %1"_s.arg(n);
+                        return {MessageCode::PlanOrderOfA, {name, QString::number(n)}};
         }
         test->booklets.push_back(std::move(b));
     }
     for (const auto& [type, numbers] : key.order)
-        if (key.keys.count(type) == 0)
-            return where + u": booklet %1 has an order but no key"_s.arg(type);
+        if (key.keys.count(type) == 0) return {MessageCode::PlanOrderWithoutKey, {name, type}};
 
     test->cancelled.assign(static_cast<std::size_t>(n), false);
     for (const int q : key.cancelled) {
         if (q > n)
-            return where + u": cancelled question %1 is not among its %2 questions"_s.arg(q).arg(n);
+            return {MessageCode::PlanCancelledBeyond,
+                    {name, QString::number(q), QString::number(n)}};
         test->cancelled[static_cast<std::size_t>(q - 1)] = true;
     }
 
@@ -118,12 +105,13 @@ QString CheckTest(const TestKey& key, const FormLayout& layout, const ScoringPla
     return {};
 }
 
-QString FindStudentField(const FormLayout& layout, const QString& name, const QString& role,
+// `missing`: what to say when the layout has no field of that name.
+Message FindStudentField(const FormLayout& layout, const QString& name, MessageCode missing,
                          int* field) {
     if (name.isEmpty()) return {};
     *field = FindField(layout, name);
-    if (*field == 0) return u"\"student\": the layout has no %1 field \"%2\""_s.arg(role, name);
-    if (*field < 0) return u"\"student\": the layout has more than one field \"%1\""_s.arg(name);
+    if (*field == 0) return {missing, {name}};
+    if (*field < 0) return {MessageCode::PlanStudentFieldTwice, {name}};
     return {};
 }
 
@@ -160,23 +148,24 @@ ScoringPlanResult PlanScoring(const AnswerKey& key, const FormLayout& layout) {
     plan.base = key.base;
     plan.blankText = layout.blankText;
     plan.multiMarkText = layout.multiMarkText;
-    if (QString e = FindStudentField(layout, key.numberField, u"number"_s, &plan.numberField);
+    if (Message e = FindStudentField(layout, key.numberField, MessageCode::PlanNoNumberField,
+                                     &plan.numberField);
         !e.isEmpty())
         return {{}, e};
-    if (QString e = FindStudentField(layout, key.nameField, u"name"_s, &plan.nameField);
+    if (Message e =
+            FindStudentField(layout, key.nameField, MessageCode::PlanNoNameField, &plan.nameField);
         !e.isEmpty())
         return {{}, e};
-    if (QString e = FindStudentField(layout, key.bookletField, u"booklet"_s, &plan.bookletField);
+    if (Message e = FindStudentField(layout, key.bookletField, MessageCode::PlanNoBookletField,
+                                     &plan.bookletField);
         !e.isEmpty())
         return {{}, e};
     for (const TestKey& testKey : key.tests) {
         TestPlan test;
-        if (QString e = CheckTest(testKey, layout, plan, &test); !e.isEmpty()) return {{}, e};
+        if (Message e = CheckTest(testKey, layout, plan, &test); !e.isEmpty()) return {{}, e};
         // Without a booklet field nothing tells the booklets apart.
         if (plan.bookletField == 0 && test.booklets.size() > 1)
-            return {{},
-                    u"test \"%1\" has keys for several booklet types, and \"student\" names no "
-                    u"booklet field"_s.arg(test.name)};
+            return {{}, {MessageCode::PlanSeveralBooklets, {test.name}}};
         plan.tests.push_back(std::move(test));
     }
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/form_layout.h"
+#include "messages/message.h"
 #include "scoring/answer_key.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ struct ScoringPlan {
 
 struct ScoringPlanResult {
     ScoringPlan plan;
-    QString error;  // names the test (or the student field) that does not fit
+    Message error;  // names the test (or the student field) that does not fit
     bool ok() const { return error.isEmpty(); }
 };
 

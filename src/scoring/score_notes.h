@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scoring/score_results.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace varmok {
+
+// A note in `language`, the record named when it is one record's.
+QString NoteText(const ScoreNote& note, int language);
+QStringList NoteTexts(const QList<ScoreNote>& notes, int language);
+
+}  // namespace varmok
