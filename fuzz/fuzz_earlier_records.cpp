@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<qint64>(size - 1));
     }
-    const EarlierRecords r =
-        ReadEarlierRecords(DataPath(), layout, separator, characterSeparator, (options & 8) != 0);
+    const EarlierRecords r = ReadEarlierRecords(DataPath(), layout, separator, characterSeparator);
     if (!r.readable) std::abort();
     QString shown;
     SplitRecordLine(layout, r.lastRecordLines, separator, characterSeparator, &shown);

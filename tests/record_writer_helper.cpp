@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
 
     const FormLayout layout = NumberedRecordLayout();
     RunFiles files(layout, RunSettings{}, path, QStringLiteral("."));
-    const QString error =
-        files.Open(QFile::exists(path) ? RunFiles::OpenMode::Append : RunFiles::OpenMode::New);
+    const QString error = MessageText(
+        files.Open(QFile::exists(path) ? RunFiles::OpenMode::Append : RunFiles::OpenMode::New),
+        kMessageEnglish);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "open: %s\n", qPrintable(error));
         return 1;
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         values[1] = NumberedRecord(next);
         const RunFiles::Saved saved = files.SaveSheet(values);
         if (!saved.error.isEmpty()) {
-            std::fprintf(stderr, "save: %s\n", qPrintable(saved.error));
+            std::fprintf(stderr, "save: %s\n",
+                         qPrintable(MessageText(saved.error, kMessageEnglish)));
             return 1;
         }
         std::printf("saved %d\n", next);

@@ -116,10 +116,12 @@ class FullDiskTest : public QObject {
 
         // The 96th record is cut by the limit inside its bytes: taken back, the sheet goes to
         // the reject tray with its record as its reject line (the reject file has a limit of
-        // its own), and the operator answers that the run is not to go on.
+        // its own), and the operator answers that the run is not to go on; the end of the run
+        // says why, in the command line's English.
         QTest::newRow("data file, file-size limit")
             << u"limit"_s << qint64(4096) << 100 << false << QByteArray("no\n") << 1
-            << QByteArrayList{"stopped after a failed write"} << 95 << 1 << 1 << -1;
+            << QByteArrayList{"stopped after a failed write", "\nFile too large\n"} << 95 << 1 << 1
+            << -1;
         // The reject file shares the full disk: the unsaved sheet's reject line fails too, and
         // both failures are told.
         QTest::newRow("data file, full disk")

@@ -21,7 +21,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -209,6 +211,46 @@ class TestGuiRun : public QObject {
         QVERIFY(commandsLocked);
         QCOMPARE(switched.op.asked.last().text, englishEnd);
         QCOMPARE(switched.window->settings().Language, std::int16_t(1));
+    }
+
+    // The data file replaced behind the run's back: the window asks whether to go on, the
+    // reason worded in its interface language.
+    void replacedDataFileIsAskedInTheWindowsLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("question");  // %1: the data file
+        QTest::newRow("Turkish") << 0
+                                 << u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1 dosyası "
+                                    u"yazılırken silindi ya da yerine başka dosya kondu.\r"_s;
+        QTest::newRow("English") << 1
+                                 << u"The record could not be written, this sheet was not "
+                                    u"saved:\rThe file %1 was removed or replaced while it was "
+                                    u"being written.\r"_s;
+    }
+    void replacedDataFileIsAskedInTheWindowsLanguage() {
+        QFETCH(int, language);
+        ExampleWindow w(language);
+        const QString data = w.path(u"out/SINAV.dat"_s);
+        QTimer poke;
+        poke.setInterval(0);
+        QObject::connect(&poke, &QTimer::timeout, [&] {
+            if (w.label("Label2_0").toInt() < 1) return;
+            poke.stop();
+            test::WriteFile(data + u".new"_s, "OTHER\r\n");
+            QVERIFY(::rename(QFile::encodeName(data + u".new"_s).constData(),
+                             QFile::encodeName(data).constData()) == 0);
+            w.op.answers.prepend(Answer::No);  // not to go on without the record
+        });
+        poke.start();
+        w.Read();
+
+        QCOMPARE(w.window->lastRun().end, RunEnd::WriteFailed);
+        QFETCH(QString, question);
+        const QString expected = question.arg(data);
+        const auto asked = std::find_if(w.op.asked.cbegin(), w.op.asked.cend(),
+                                        [&](const auto& q) { return q.text.startsWith(expected); });
+        QVERIFY2(asked != w.op.asked.cend(), qPrintable(w.op.asked.last().text));
+        QCOMPARE(asked->answer, u"no"_s);
+        QCOMPARE(test::ReadFile(data), QByteArray("OTHER\r\n"));
     }
 
     // "Kiril" shows the view's bytes in the Cyrillic code page and gives the text back unchanged.

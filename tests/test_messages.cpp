@@ -1,7 +1,6 @@
-// The program's own messages: every one has its Turkish words in the translation file, they
-// are worded in the language asked for, and a reason carried in English comes back in Turkish.
+// The program's own messages: every one has its Turkish words in the translation file, and
+// they are worded in the language asked for.
 #include "messages/message.h"
-#include "reading/reason_text.h"
 
 #include <QTest>
 
@@ -73,20 +72,6 @@ class TestMessages : public QObject {
         QFETCH(int, language);
         QFETCH(QString, text);
         QCOMPARE(MessageText({code, args}, language), text);
-    }
-
-    // What the record files carry in English reaches the Turkish operator in Turkish, for every
-    // message of the catalogue.
-    void reasonsCarriedInEnglishComeBackInTurkish() {
-        for (MessageCode code : AllMessageCodes()) {
-            if (code == MessageCode::SystemError) continue;
-            const Message message{code, {u"/veri/SINAV.dat"_s}};
-            const QString english = MessageText(message, kMessageEnglish);
-            QCOMPARE(ReasonText(english, true), english);
-            QCOMPARE(ReasonText(english, false), MessageText(message, kMessageTurkish));
-        }
-        QCOMPARE(ReasonText(qt_error_string(EACCES), false), u"Erişim izni yok"_s);
-        QCOMPARE(ReasonText(u"Something else"_s, false), u"Something else"_s);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cerrno>
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -258,7 +260,8 @@ class ReadingRunTest : public QObject {
         QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("1001A\r\n"));
         QVERIFY(
             h.QuestionTexts().last().startsWith(u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r"_s));
-        QVERIFY(!s.message.isEmpty());
+        QCOMPARE(s.reason.code, MessageCode::SystemError);
+        QCOMPARE(s.reason.args, QStringList{QString::number(EFBIG)});
         const QStringList calls = h.SheetCalls();
         QCOMPARE(calls.mid(calls.size() - 2),
                  QStringList({u"OMR_EjectSheet(1)"_s, u"OMR_MoveHopper(0)"_s}));
@@ -325,6 +328,48 @@ class ReadingRunTest : public QObject {
         }();
         QCOMPARE(s.end, RunEnd::WriteFailed);
         QTEST(h.QuestionTexts().mid(2), "texts");
+    }
+
+    // The data file is replaced behind the run's back before the second record: the run
+    // carries why as a message, and the question words it in the language in force.
+    void replacedDataFileIsToldInTheLanguage_data() {
+        QTest::addColumn<qint16>("language");
+        QTest::addColumn<QString>("question");  // %1: the data file
+        QTest::newRow("Turkish")
+            << qint16(0)
+            << u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1 dosyası yazılırken silindi ya da "
+               u"yerine başka dosya kondu.\rKağıt okunan kağıtların arasına çıktı, lütfen "
+               u"ayırınız.\rOkumaya devam edilsin mi?"_s;
+        QTest::newRow("English")
+            << qint16(1)
+            << u"The record could not be written, this sheet was not saved:\rThe file %1 was "
+               u"removed or replaced while it was being written.\rThe sheet went out with the "
+               u"read sheets, please set it apart.\rContinue reading?"_s;
+    }
+    void replacedDataFileIsToldInTheLanguage() {
+        QFETCH(qint16, language);
+        RunHarness h(kLayout);
+        for (int i = 0; i < 2; ++i) h.AddSheet(RunHarness::Sheet({Choice(3, 1)}));
+        h.settings.language = language;
+        h.op.texts = {u"1"_s, u"1"_s};
+        h.op.answers = {Answer::No};
+        int fed = 0;
+        h.onCall = [&](const OmrCall& call) {
+            if (call.name != u"OMR_FeedSheet"_s || ++fed != 2) return;
+            h.WriteFile(u"OTHER.dat"_s, "OTHER\r\n");
+            QVERIFY(::rename(QFile::encodeName(h.path(u"OTHER.dat"_s)).constData(),
+                             QFile::encodeName(h.dataPath()).constData()) == 0);
+        };
+        const RunSummary s = h.Run();
+
+        QCOMPARE(s.end, RunEnd::WriteFailed);
+        QCOMPARE(s.saved, 1);
+        QCOMPARE(s.reason.code, MessageCode::FileReplacedWhileWriting);
+        QCOMPARE(s.reason.args, QStringList{h.dataPath()});
+        QFETCH(QString, question);
+        QCOMPARE(h.QuestionTexts().mid(2), QStringList{question.arg(h.dataPath())});
+        // What replaced the file is left as it was.
+        QCOMPARE(h.ReadFile(u"DATA.dat"_s), QByteArray("OTHER\r\n"));
     }
 
     // The data file stops taking records at the second sheet and takes them again at the

@@ -1,5 +1,5 @@
 #include "layout/codepage.h"
-#include "reading/reason_text.h"
+#include "messages/message.h"
 #include "reading/run_files.h"
 #include "support/file_size_limit.h"
 #include "support/record_layouts.h"
@@ -25,6 +25,9 @@ using varmok::test::RecordLayout;
 using varmok::test::Values;
 
 namespace {
+
+// A reason as an English-reading operator is told it; empty when there is none.
+QString Told(const Message& reason) { return MessageText(reason, kMessageEnglish); }
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -56,7 +59,7 @@ struct Run {
         settings.language = english ? 1 : 0;
         files = std::make_unique<RunFiles>(layout, settings, dataPath, folder);
     }
-    QString Save(const QString& record) { return files->SaveSheet(Values({record})).error; }
+    QString Save(const QString& record) { return Told(files->SaveSheet(Values({record})).error); }
 };
 
 }  // namespace
@@ -96,10 +99,10 @@ class RunFilesTest : public QObject {
         QFETCH(QByteArray, bytes);
         const QString path = Path(u"SINAV.dat"_s);
         RunFiles files(RecordLayout(types, {}, utf8), RunSettings{}, path, dir_.path());
-        QCOMPARE(files.Open(RunFiles::OpenMode::New), QString());
+        QCOMPARE(Told(files.Open(RunFiles::OpenMode::New)), QString());
         for (int sheet = 0; sheet < 2; ++sheet) {
             const RunFiles::Saved saved = files.SaveSheet(Values(values));
-            QCOMPARE(saved.error, QString());
+            QCOMPARE(Told(saved.error), QString());
             QVERIFY(saved.view.endsWith(u"\r\n"_s));
         }
         files.Close();
@@ -129,9 +132,9 @@ class RunFilesTest : public QObject {
 
         for (const auto mode : {RunFiles::OpenMode::New, RunFiles::OpenMode::Append}) {
             RunFiles files(layout, settings, path, dir_.path());
-            QCOMPARE(files.Open(mode), QString());
-            QCOMPARE(files.RejectSheet(values), QString());
-            QCOMPARE(files.SaveSheet(values).error, QString());
+            QCOMPARE(Told(files.Open(mode)), QString());
+            QCOMPARE(Told(files.RejectSheet(values)), QString());
+            QCOMPARE(Told(files.SaveSheet(values).error), QString());
         }
         QCOMPARE(QFile::exists(rejectPath), hasRejectFile);
         if (hasRejectFile) QCOMPARE(ReadFile(rejectPath), QByteArray("AB\xDE\r\nAB\xDE\r\n"));
@@ -140,7 +143,7 @@ class RunFilesTest : public QObject {
 
         // Overwriting starts the reject file over as well.
         RunFiles files(layout, settings, path, dir_.path());
-        QCOMPARE(files.Open(RunFiles::OpenMode::Overwrite), QString());
+        QCOMPARE(Told(files.Open(RunFiles::OpenMode::Overwrite)), QString());
         if (hasRejectFile) QCOMPARE(ReadFile(rejectPath), QByteArray());
     }
 
@@ -191,9 +194,9 @@ class RunFilesTest : public QObject {
         Run run(path, dir_.path(), utf8);
         QCOMPARE(RunFiles::ReadEarlier(path, run.layout).tornBytes,
                  torn.size() ? torn.size() - 2 : 0);
-        QCOMPARE(
-            run.files->Open(append ? RunFiles::OpenMode::Append : RunFiles::OpenMode::Overwrite),
-            QString());
+        QCOMPARE(Told(run.files->Open(append ? RunFiles::OpenMode::Append
+                                             : RunFiles::OpenMode::Overwrite)),
+                 QString());
         // A UTF-8 data file is opened by its first record: overwriting leaves no file until then.
         if (utf8 && !append) QVERIFY(!QFile::exists(path));
         QCOMPARE(run.Save(u"NEW"_s), QString());
@@ -210,9 +213,9 @@ class RunFilesTest : public QObject {
         QVERIFY(WriteAll(path + u".torn"_s, "EARLIER\r\n"));
         QVERIFY(WriteAll(path + u".hat"_s, "R1\r\nR"));
         Run run(path, dir_.path(), false, true, true);
-        QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
+        QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::Append)), QString());
         QCOMPARE(run.Save(u"B"_s), QString());
-        QCOMPARE(run.files->RejectSheet(Values({u"R2"_s})), QString());
+        QCOMPARE(Told(run.files->RejectSheet(Values({u"R2"_s}))), QString());
         run.files->Close();
         QCOMPARE(ReadFile(path), QByteArray("A\r\nB\r\n"));
         QCOMPARE(ReadFile(path + u".torn"_s), QByteArray("EARLIER\r\nFIRST\r\n"));
@@ -234,11 +237,11 @@ class RunFilesTest : public QObject {
         const QString copy = Path(u"geciciUTF8.txt"_s);
         auto runOnce = [&](RunFiles::OpenMode mode, const QStringList& records) {
             Run run(path, dir_.path(), utf8, true);
-            QCOMPARE(run.files->Open(mode), QString());
+            QCOMPARE(Told(run.files->Open(mode)), QString());
             for (const QString& r : records) {
                 const RunFiles::Saved saved = run.files->SaveSheet(Values({r}));
-                QCOMPARE(saved.error, QString());
-                QCOMPARE(saved.copyError, QString());
+                QCOMPARE(Told(saved.error), QString());
+                QCOMPARE(Told(saved.copyError), QString());
             }
         };
 
@@ -257,7 +260,7 @@ class RunFilesTest : public QObject {
         // Appending keeps the earlier records, even those written without a copy.
         {
             Run plain(path, dir_.path(), utf8);
-            QCOMPARE(plain.files->Open(RunFiles::OpenMode::Append), QString());
+            QCOMPARE(Told(plain.files->Open(RunFiles::OpenMode::Append)), QString());
             QCOMPARE(plain.Save(u"no copy"_s), QString());
         }
         runOnce(RunFiles::OpenMode::Append, {u"Ü3"_s});
@@ -271,7 +274,7 @@ class RunFilesTest : public QObject {
         const QString other = Path(u"other.txt"_s);
         {
             Run run(other, dir_.path(), utf8, true);
-            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+            QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::New)), QString());
             QCOMPARE(run.Save(u"SOMETHING ELSE ENTIRELY"_s), QString());
         }
         runOnce(RunFiles::OpenMode::Append, {u"İ4"_s});
@@ -288,8 +291,8 @@ class RunFilesTest : public QObject {
         QVERIFY(WriteAll(path, bytes));
         Run run(path, dir_.path(), false, true);
         QCOMPARE(RunFiles::ReadEarlier(path, run.layout).count, kRecords);
-        QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
-        QCOMPARE(run.files->SaveSheet(Values({u"ŞSON"_s})).copyError, QString());
+        QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::Append)), QString());
+        QCOMPARE(Told(run.files->SaveSheet(Values({u"ŞSON"_s})).copyError), QString());
         const QByteArray copy = ReadFile(Path(u"geciciUTF8.txt"_s));
         QCOMPARE(copy.count("\r\n"), kRecords + 1);
         QCOMPARE(copy, MirrorOf(ReadFile(path), false));
@@ -299,7 +302,7 @@ class RunFilesTest : public QObject {
     void copyFileOnlyWhenAsked() {
         const QString path = Path(u"data.txt"_s);
         Run run(path, dir_.path(), false, false);
-        QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+        QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::New)), QString());
         QCOMPARE(run.Save(u"A"_s), QString());
         QVERIFY(!QFile::exists(Path(u"geciciUTF8.txt"_s)));
     }
@@ -440,7 +443,7 @@ class RunFilesTest : public QObject {
         QCOMPARE(::lstat(name.constData(), &was), 0);
 
         Run run(path, dir_.path(), utf8, false, true);
-        const QString error = run.files->Open(static_cast<RunFiles::OpenMode>(mode));
+        const QString error = Told(run.files->Open(static_cast<RunFiles::OpenMode>(mode)));
         QVERIFY2(error.startsWith(path + u" "_s), qPrintable(error));
         QVERIFY(!run.Save(u"A"_s).isEmpty());
         struct stat is {};
@@ -462,7 +465,7 @@ class RunFilesTest : public QObject {
         // A device, even one that takes writes, is no data file: refused before any write.
         {
             Run run(u"/dev/full"_s, dir_.path(), utf8);
-            QVERIFY(run.files->Open(RunFiles::OpenMode::New).contains(u"/dev/full"_s));
+            QVERIFY(Told(run.files->Open(RunFiles::OpenMode::New)).contains(u"/dev/full"_s));
             QVERIFY(!run.Save(u"A"_s).isEmpty());
         }
         // Disk full: the file may not grow beyond what it holds.
@@ -470,7 +473,7 @@ class RunFilesTest : public QObject {
             const QString path = Path(u"full.txt"_s);
             QVERIFY(WriteAll(path, "OLD\r\n"));
             Run run(path, dir_.path(), utf8);
-            QCOMPARE(run.files->Open(RunFiles::OpenMode::Append), QString());
+            QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::Append)), QString());
             {
                 const FileSizeLimit full(5);
                 QVERIFY(!run.Save(u"A"_s).isEmpty());
@@ -481,7 +484,7 @@ class RunFilesTest : public QObject {
         // by its first record) fails to save.
         {
             Run run(Path(u"missing/data.txt"_s), dir_.path(), utf8);
-            const QString openError = run.files->Open(RunFiles::OpenMode::New);
+            const QString openError = Told(run.files->Open(RunFiles::OpenMode::New));
             QCOMPARE(openError.isEmpty(), utf8);
             if (utf8) QVERIFY(!run.Save(u"A"_s).isEmpty());
         }
@@ -489,9 +492,9 @@ class RunFilesTest : public QObject {
         {
             const QString path = Path(u"data.txt"_s);
             Run run(path, dir_.path(), utf8, false, true);
-            QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+            QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::New)), QString());
             QCOMPARE(run.Save(u"A"_s), QString());
-            QCOMPARE(run.files->RejectSheet(Values({u"R"_s})), QString());
+            QCOMPARE(Told(run.files->RejectSheet(Values({u"R"_s}))), QString());
             QVERIFY(QFile::remove(path));
             QVERIFY(!run.Save(u"B"_s).isEmpty());
             if (!utf8) {
@@ -505,7 +508,7 @@ class RunFilesTest : public QObject {
             QVERIFY(WriteAll(path, "OLD\r\n"));
             QFile::setPermissions(path, QFile::ReadOwner);
             Run run(path, dir_.path(), utf8);
-            const QString openError = run.files->Open(RunFiles::OpenMode::Append);
+            const QString openError = Told(run.files->Open(RunFiles::OpenMode::Append));
             QVERIFY(!openError.isEmpty() || !run.Save(u"A"_s).isEmpty());
             QCOMPARE(ReadFile(path), QByteArray("OLD\r\n"));
         }
@@ -514,7 +517,7 @@ class RunFilesTest : public QObject {
     void characterOutsideTheCodePage() {
         const QString path = Path(u"data.txt"_s);
         Run run(path, dir_.path(), false, false, true);
-        QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+        QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::New)), QString());
         QVERIFY(!run.Save(u"AЖB"_s).isEmpty());
         QVERIFY(!run.files->RejectSheet(Values({u"AЖB"_s})).isEmpty());
         QCOMPARE(run.Save(u"AŞB"_s), QString());
@@ -523,70 +526,72 @@ class RunFilesTest : public QObject {
         QCOMPARE(ReadFile(path + u".hat"_s), QByteArray());
     }
 
-    // The reasons the record files give, as real failures give them, put in Turkish for an
-    // operator who reads Turkish and left as they are for one who reads English. What stands
-    // where a file should be is told in the run's language by the file opens themselves, and
-    // reads the same when an English reason is put in Turkish.
-    void reasonsFollowTheLanguage_data() {
+    // The reasons the record files give, as real failures give them: a message, the same
+    // whatever the run's language, worded in Turkish or English where it is shown.
+    void reasonsAreWordedWhereTheyAreShown_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("turkish");
-        QTest::addColumn<bool>("toldInTheLanguage");
+        QTest::addColumn<QString>("english");
         QTest::newRow("file too large")
-            << u"limit"_s << u"Dosya izin verilen boyutu aştı"_s << false;
+            << u"limit"_s << u"Dosya izin verilen boyutu aştı"_s << u"File too large"_s;
         QTest::newRow("removed")
             << u"removed"_s << u"%1 dosyası yazılırken silindi ya da yerine başka dosya kondu."_s
-            << false;
+            << u"The file %1 was removed or replaced while it was being written."_s;
         QTest::newRow("code page")
             << u"codepage"_s << u"Kayıtta 1254 kod sayfasının taşıyamadığı karakterler var: AЖB"_s
-            << false;
-        QTest::newRow("not open") << u"closed"_s << u"Dosya açık değil."_s << false;
-        QTest::newRow("a folder") << u"folder"_s << u"%1 bir klasör, dosya değil."_s << true;
-        QTest::newRow("a device") << u"device"_s << u"%1 bir aygıt, düz dosya değil."_s << true;
-        QTest::newRow("a pipe") << u"pipe"_s << u"%1 bir boru (FIFO), düz dosya değil."_s << true;
+            << u"The record holds characters that code page 1254 cannot carry: AЖB"_s;
+        QTest::newRow("not open") << u"closed"_s << u"Dosya açık değil."_s
+                                  << u"The file is not open."_s;
+        QTest::newRow("a folder") << u"folder"_s << u"%1 bir klasör, dosya değil."_s
+                                  << u"%1 is a folder, not a file."_s;
+        QTest::newRow("a device") << u"device"_s << u"%1 bir aygıt, düz dosya değil."_s
+                                  << u"%1 is a device, not a plain file."_s;
+        QTest::newRow("a pipe") << u"pipe"_s << u"%1 bir boru (FIFO), düz dosya değil."_s
+                                << u"%1 is a pipe (FIFO), not a plain file."_s;
     }
-    void reasonsFollowTheLanguage() {
+    void reasonsAreWordedWhereTheyAreShown() {
         QFETCH(QString, failure);
         QFETCH(QString, turkish);
-        QFETCH(bool, toldInTheLanguage);
+        QFETCH(QString, english);
         QString path = Path(u"data.txt"_s);
         if (failure == u"folder"_s) path = Path(u"folder.dat"_s);
         if (failure == u"device"_s) path = u"/dev/full"_s;
         if (failure == u"pipe"_s) path = Path(u"pipe.dat"_s);
 
-        auto reasonIn = [&](bool english) {
+        auto reasonIn = [&](bool englishRun) -> Message {
             QFile::remove(Path(u"data.txt"_s));
-            Run run(path, dir_.path(), false, false, false, english);
+            Run run(path, dir_.path(), false, false, false, englishRun);
             if (failure == u"limit"_s) {
-                if (!run.files->Open(RunFiles::OpenMode::New).isEmpty()) return QString();
+                if (!run.files->Open(RunFiles::OpenMode::New).isEmpty()) return {};
                 const FileSizeLimit full(5);
-                return run.Save(u"ABCDEFGH"_s);
+                return run.files->SaveSheet(Values({u"ABCDEFGH"_s})).error;
             }
             if (failure == u"removed"_s || failure == u"codepage"_s) {
-                if (!run.files->Open(RunFiles::OpenMode::New).isEmpty()) return QString();
-                if (failure == u"removed"_s && !QFile::remove(path)) return QString();
-                return run.Save(failure == u"removed"_s ? u"A"_s : u"AЖB"_s);
+                if (!run.files->Open(RunFiles::OpenMode::New).isEmpty()) return {};
+                if (failure == u"removed"_s && !QFile::remove(path)) return {};
+                return run.files->SaveSheet(Values({failure == u"removed"_s ? u"A"_s : u"AЖB"_s}))
+                    .error;
             }
-            if (failure == u"closed"_s) return run.Save(u"A"_s);
+            if (failure == u"closed"_s) return run.files->SaveSheet(Values({u"A"_s})).error;
             if (failure == u"folder"_s)
-                return RunFiles::ReadEarlier(path, RecordLayout({u" "_s}), {}, {}, english).error;
+                return RunFiles::ReadEarlier(path, RecordLayout({u" "_s})).error;
             return run.files->Open(RunFiles::OpenMode::New);
         };
         if (failure == u"folder"_s) QVERIFY(QDir(dir_.path()).mkdir(u"folder.dat"_s));
         if (failure == u"pipe"_s) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        const QString english = reasonIn(true);
-        const QString inTurkish = reasonIn(false);
+        const Message inEnglishRun = reasonIn(true);
+        const Message inTurkishRun = reasonIn(false);
         QDir(dir_.path()).rmdir(u"folder.dat"_s);
         QFile::remove(Path(u"pipe.dat"_s));
 
-        const QString expected = turkish.contains(u"%1"_s) ? turkish.arg(path) : turkish;
-        QVERIFY(!english.isEmpty());
-        QCOMPARE(ReasonText(english, true), english);
-        QCOMPARE(ReasonText(english, false), expected);
-        // Told in the run's language, the Turkish reason is not put into Turkish again.
-        QCOMPARE(english != inTurkish, toldInTheLanguage);
-        QCOMPARE(inTurkish, toldInTheLanguage ? expected : english);
-        QCOMPARE(ReasonText(inTurkish, false), expected);
-        QCOMPARE(ReasonText(u"Something else"_s, false), u"Something else"_s);
+        QVERIFY(!inEnglishRun.isEmpty());
+        QCOMPARE(inTurkishRun.code, inEnglishRun.code);
+        QCOMPARE(inTurkishRun.args, inEnglishRun.args);
+        const auto filled = [&](const QString& text) {
+            return text.contains(u"%1"_s) ? text.arg(path) : text;
+        };
+        QCOMPARE(MessageText(inTurkishRun, kMessageTurkish), filled(turkish));
+        QCOMPARE(MessageText(inTurkishRun, kMessageEnglish), filled(english));
     }
 
     void halfWrittenRecordIsTakenBack() {
@@ -594,7 +599,7 @@ class RunFilesTest : public QObject {
         std::signal(SIGXFSZ, SIG_IGN);
         const QString path = Path(u"data.txt"_s);
         Run run(path, dir_.path(), false);
-        QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+        QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::New)), QString());
         QCOMPARE(run.Save(u"FIRST"_s), QString());
 
         rlimit saved{};
@@ -614,9 +619,9 @@ class RunFilesTest : public QObject {
     void copyFailureLeavesTheSheetSaved() {
         const QString path = Path(u"data.txt"_s);
         Run run(path, Path(u"no such folder"_s), false, true);
-        QCOMPARE(run.files->Open(RunFiles::OpenMode::New), QString());
+        QCOMPARE(Told(run.files->Open(RunFiles::OpenMode::New)), QString());
         const RunFiles::Saved saved = run.files->SaveSheet(Values({u"A"_s}));
-        QCOMPARE(saved.error, QString());
+        QCOMPARE(Told(saved.error), QString());
         QVERIFY(!saved.copyError.isEmpty());
         QCOMPARE(ReadFile(path), QByteArray("A\r\n"));
     }

@@ -264,6 +264,7 @@ int RunReadCommand(const QStringList& arguments) {
         else
             PrintLine(summary.message);
     }
+    if (!summary.reason.isEmpty()) PrintLine(MessageText(summary.reason, kMessageEnglish));
     return report.exitCode;
 }
 

@@ -21,17 +21,39 @@ QString Worded(MessageCode code, const QString& path, bool english) {
     return MessageText({code, {path}}, english ? 1 : 0);
 }
 
-QString KindReason(mode_t mode, const QString& path, bool english) {
+// Why a path cannot be used: a kind of file of ours (`code`), or a failure the system gave.
+struct Problem {
+    MessageCode code = MessageCode::None;
+    int error = 0;
+    bool none() const { return code == MessageCode::None && error == 0; }
+};
+
+Problem KindProblem(mode_t mode) {
     if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return Worded(MessageCode::IsFolder, path, english);
-    if (S_ISFIFO(mode)) return Worded(MessageCode::IsPipe, path, english);
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return Worded(MessageCode::IsDevice, path, english);
-    if (S_ISSOCK(mode)) return Worded(MessageCode::IsSocket, path, english);
-    return Worded(MessageCode::NotPlainFile, path, english);
+    if (S_ISDIR(mode)) return {MessageCode::IsFolder};
+    if (S_ISFIFO(mode)) return {MessageCode::IsPipe};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return {MessageCode::IsDevice};
+    if (S_ISSOCK(mode)) return {MessageCode::IsSocket};
+    return {MessageCode::NotPlainFile};
 }
 
-QString LinkReason(const QString& path, bool english) {
-    return Worded(MessageCode::IsLink, path, english);
+Problem ErrnoProblem(int error) {
+    if (error == ELOOP) return {MessageCode::LinkLoops};
+    if (error == ENOENT) return {MessageCode::FileMissing};
+    return {MessageCode::None, error};
+}
+
+QString ReasonOf(const Problem& problem, const QString& path, bool english) {
+    if (problem.none()) return {};
+    if (problem.code != MessageCode::None) return Worded(problem.code, path, english);
+    return (english ? u"%1 cannot be used: %2"_s : u"%1 kullanılamıyor: %2"_s)
+        .arg(path, qt_error_string(problem.error));
+}
+
+Message MessageOf(const Problem& problem, const QString& path) {
+    if (problem.none()) return {};
+    if (problem.code != MessageCode::None) return {problem.code, {path}};
+    return {MessageCode::SystemError, {QString::number(problem.error)}};
 }
 
 QString MissingReason(const QString& path, bool english) {
@@ -39,10 +61,67 @@ QString MissingReason(const QString& path, bool english) {
 }
 
 QString ErrnoReason(const QString& path, int error, bool english) {
-    if (error == ELOOP) return Worded(MessageCode::LinkLoops, path, english);
-    if (error == ENOENT) return MissingReason(path, english);
-    return (english ? u"%1 cannot be used: %2"_s : u"%1 kullanılamıyor: %2"_s)
-        .arg(path, qt_error_string(error));
+    return ReasonOf(ErrnoProblem(error), path, english);
+}
+
+Problem PathProblem(const QString& path, Links links, bool* exists) {
+    if (exists) *exists = true;
+    if (path.isEmpty()) {
+        if (exists) *exists = false;
+        return {};
+    }
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno == ENOENT) {
+            if (exists) *exists = false;
+            return {};
+        }
+        return ErrnoProblem(errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (links == Links::Refuse) return {MessageCode::IsLink};
+        if (::stat(name.constData(), &st) != 0) {
+            if (errno == ENOENT) return {MessageCode::LinkToNothing};
+            return ErrnoProblem(errno);
+        }
+    }
+    return KindProblem(st.st_mode);
+}
+
+int OpenPlain(const QString& path, int flags, Links links, Problem& problem) {
+    bool exists = false;
+    problem = PathProblem(path, links, &exists);
+    if (!problem.none()) return -1;
+    if (!exists && !(flags & O_CREAT)) {
+        problem = {MessageCode::FileMissing};
+        return -1;
+    }
+    // A new file is never made at the end of a link that appeared since the look above.
+    const int extra = (links == Links::Refuse || !exists) ? O_NOFOLLOW : 0;
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do {
+        fd = ::open(name.constData(), flags | extra | O_CLOEXEC | O_NONBLOCK, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        problem = ErrnoProblem(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        problem = ErrnoProblem(errno);
+    else
+        problem = KindProblem(st.st_mode);
+    if (problem.none()) {
+        const int fl = ::fcntl(fd, F_GETFL);
+        if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) problem = ErrnoProblem(errno);
+    }
+    if (!problem.none()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Writes a plain file in place: the new bytes over the old, then the rest cut off.
@@ -59,78 +138,43 @@ QString WriteInPlace(const QString& path, const QByteArray& bytes, bool english)
 
 }  // namespace
 
-QString WriteAll(int fd, const char* data, qsizetype length) {
+int WriteAllOrError(int fd, const char* data, qsizetype length) {
     while (length > 0) {
         const ssize_t n = ::write(fd, data, static_cast<size_t>(length));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return qt_error_string(errno);
+            return errno;
         }
         data += n;
         length -= n;
     }
-    return {};
+    return 0;
+}
+
+QString WriteAll(int fd, const char* data, qsizetype length) {
+    const int error = WriteAllOrError(fd, data, length);
+    return error == 0 ? QString() : qt_error_string(error);
 }
 
 QString NotPlainFileReason(const QString& path, bool english, Links links, bool* exists) {
-    if (exists) *exists = true;
-    if (path.isEmpty()) {
-        if (exists) *exists = false;
-        return {};
-    }
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0) {
-        if (errno == ENOENT) {
-            if (exists) *exists = false;
-            return {};
-        }
-        return ErrnoReason(path, errno, english);
-    }
-    if (S_ISLNK(st.st_mode)) {
-        if (links == Links::Refuse) return LinkReason(path, english);
-        if (::stat(name.constData(), &st) != 0) {
-            if (errno == ENOENT) return Worded(MessageCode::LinkToNothing, path, english);
-            return ErrnoReason(path, errno, english);
-        }
-    }
-    return KindReason(st.st_mode, path, english);
+    return ReasonOf(PathProblem(path, links, exists), path, english);
+}
+
+Message NotPlainFileMessage(const QString& path, Links links, bool* exists) {
+    return MessageOf(PathProblem(path, links, exists), path);
 }
 
 int OpenPlainFile(const QString& path, int flags, bool english, QString& error, Links links) {
-    bool exists = false;
-    error = NotPlainFileReason(path, english, links, &exists);
-    if (!error.isEmpty()) return -1;
-    if (!exists && !(flags & O_CREAT)) {
-        error = MissingReason(path, english);
-        return -1;
-    }
-    // A new file is never made at the end of a link that appeared since the look above.
-    const int extra = (links == Links::Refuse || !exists) ? O_NOFOLLOW : 0;
-    const QByteArray name = QFile::encodeName(path);
-    int fd = -1;
-    do {
-        fd = ::open(name.constData(), flags | extra | O_CLOEXEC | O_NONBLOCK, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        error = ErrnoReason(path, errno, english);
-        return -1;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = ErrnoReason(path, errno, english);
-    } else {
-        error = KindReason(st.st_mode, path, english);
-    }
-    if (error.isEmpty()) {
-        const int fl = ::fcntl(fd, F_GETFL);
-        if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0)
-            error = ErrnoReason(path, errno, english);
-    }
-    if (!error.isEmpty()) {
-        ::close(fd);
-        return -1;
-    }
+    Problem problem;
+    const int fd = OpenPlain(path, flags, links, problem);
+    error = ReasonOf(problem, path, english);
+    return fd;
+}
+
+int OpenPlainFile(const QString& path, int flags, Message& error, Links links) {
+    Problem problem;
+    const int fd = OpenPlain(path, flags, links, problem);
+    error = MessageOf(problem, path);
     return fd;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,12 +23,17 @@ enum class Links { Follow, Refuse };
 // or does not exist at all; `exists` tells which.
 QString NotPlainFileReason(const QString& path, bool english, Links links = Links::Follow,
                            bool* exists = nullptr);
+// The same, as a message to be worded where it is shown; a failure of the system's own is a
+// `SystemError`.
+Message NotPlainFileMessage(const QString& path, Links links = Links::Follow,
+                            bool* exists = nullptr);
 
 // Opens `path` with open(2) `flags` (O_CLOEXEC and O_NONBLOCK are added; blocking mode is
 // restored once the file is known to be plain). A missing file is created only when `flags`
 // holds O_CREAT, and then never through a link. Returns the descriptor, or -1 and `error`.
 int OpenPlainFile(const QString& path, int flags, bool english, QString& error,
                   Links links = Links::Follow);
+int OpenPlainFile(const QString& path, int flags, Message& error, Links links = Links::Follow);
 
 struct FileBytes {
     QByteArray bytes;
@@ -47,6 +54,8 @@ QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english
 // Writes all `length` bytes, going on after interrupted and short writes; empty on success,
 // else the system's reason.
 QString WriteAll(int fd, const char* data, qsizetype length);
+// The same; 0 on success, else the system's error number.
+int WriteAllOrError(int fd, const char* data, qsizetype length);
 
 // A write beyond the process's file-size limit then fails like one on a full disk instead of
 // ending the process.

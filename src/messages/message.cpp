@@ -75,6 +75,26 @@ constexpr std::array kCatalogue{
     Entry{MessageCode::SystemError, QT_TRANSLATE_NOOP("Message", "System error %1")},
 
     // Records and the run's files.
+    Entry{MessageCode::ReadingNeedsUsbReader,
+          QT_TRANSLATE_NOOP("Message", "Reading needs a Sekonic reader connected by USB.")},
+    Entry{MessageCode::RejectNotWritten,
+          QT_TRANSLATE_NOOP("Message", "The rejected sheet could not be written:\r%1")},
+    Entry{MessageCode::RecordNotWritten,
+          QT_TRANSLATE_NOOP("Message",
+                            "The record could not be written, this sheet was not saved:\r%1\r%2"
+                            "\rContinue reading?")},
+    Entry{MessageCode::SheetInRejectTray,
+          QT_TRANSLATE_NOOP("Message", "The sheet went to the reject tray.")},
+    Entry{MessageCode::SheetAmongReadOnes,
+          QT_TRANSLATE_NOOP("Message",
+                            "The sheet went out with the read sheets, please set it apart.")},
+    Entry{MessageCode::LayoutWithoutFields,
+          QT_TRANSLATE_NOOP("Message",
+                            "The layout file %1 defines no fields; nothing can be read with it.")},
+    Entry{MessageCode::LayoutWithErrors,
+          QT_TRANSLATE_NOOP("Message",
+                            "The layout file %1 has errors; nothing can be read with it:")},
+    Entry{MessageCode::MoreLayoutErrors, QT_TRANSLATE_NOOP("Message", "... and %1 more errors")},
 
     // What is found wrong in a layout, and layouts loaded, saved and made.
 

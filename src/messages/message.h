@@ -51,6 +51,16 @@ enum class MessageCode {
     SystemError,
 
     // Records and the run's files.
+    ReadingNeedsUsbReader,
+    RejectNotWritten,  // %1 why
+    // The record of a sheet could not be written; %1 why, %2 where the sheet went.
+    RecordNotWritten,
+    SheetInRejectTray,
+    SheetAmongReadOnes,
+    // A layout nothing can be read with; %1 its file.
+    LayoutWithoutFields,
+    LayoutWithErrors,
+    MoreLayoutErrors,  // %1 how many more
 
     // What is found wrong in a layout, and layouts loaded, saved and made.
 

@@ -173,6 +173,38 @@
     </message>
 
     <!-- Records and the run's files. -->
+    <message>
+        <source>Reading needs a Sekonic reader connected by USB.</source>
+        <translation>Okuma yalnızca USB&apos;ye bağlı Sekonic okuyucu ile yapılabilir.</translation>
+    </message>
+    <message>
+        <source>The rejected sheet could not be written:&#xd;%1</source>
+        <translation>Hatalı kağıt kaydı yazılamadı:&#xd;%1</translation>
+    </message>
+    <message>
+        <source>The record could not be written, this sheet was not saved:&#xd;%1&#xd;%2&#xd;Continue reading?</source>
+        <translation>Kayıt yazılamadı, bu kağıt kaydedilmedi:&#xd;%1&#xd;%2&#xd;Okumaya devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>The sheet went to the reject tray.</source>
+        <translation>Kağıt hatalı kağıtların bölmesine atıldı.</translation>
+    </message>
+    <message>
+        <source>The sheet went out with the read sheets, please set it apart.</source>
+        <translation>Kağıt okunan kağıtların arasına çıktı, lütfen ayırınız.</translation>
+    </message>
+    <message>
+        <source>The layout file %1 defines no fields; nothing can be read with it.</source>
+        <translation>%1 form dosyasında hiç alan yok; bu formla okuma yapılamaz.</translation>
+    </message>
+    <message>
+        <source>The layout file %1 has errors; nothing can be read with it:</source>
+        <translation>%1 form dosyasında hatalar var; bu formla okuma yapılamaz:</translation>
+    </message>
+    <message>
+        <source>... and %1 more errors</source>
+        <translation>... ve %1 hata daha</translation>
+    </message>
 
     <!-- What is found wrong in a layout, and layouts loaded, saved and made. -->
 

@@ -2,11 +2,13 @@
 
 #include "layout/codepage.h"
 #include "layout/safe_file.h"
+#include "reading/system_failure.h"
 
-#include <QFile>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace varmok {
 
@@ -35,21 +37,35 @@ void SplitLines(QStringView text, bool finalPart,
     if (finalPart && start < n) onLine(text.mid(start).toString());
 }
 
+// The next `kChunk` bytes of the file at most; empty at its end.
+QByteArray ReadChunk(int fd, int& error) {
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < chunk.size()) {
+        const ssize_t n = ::read(fd, chunk.data() + got, static_cast<size_t>(chunk.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            return {};
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    chunk.truncate(got);
+    return chunk;
+}
+
 }  // namespace
 
-QString ForEachDataLine(const QString& path, bool isUtf8,
-                        const std::function<void(const QString& line)>& onLine,
-                        qint64* unterminatedTail, bool english) {
+Message ReadDataLines(const QString& path, bool isUtf8,
+                      const std::function<void(const QString& line)>& onLine,
+                      qint64* unterminatedTail) {
     if (unterminatedTail) *unterminatedTail = 0;
     // A device or a pipe never ends, and a pipe may never answer: only a plain file is read.
-    QString error;
-    const int fd = OpenPlainFile(path, O_RDONLY, english, error);
+    Message error;
+    const int fd = OpenPlainFile(path, O_RDONLY, error);
     if (fd < 0) return error;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString();
-    }
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
 
     auto decode = [isUtf8](QByteArrayView bytes) {
         return isUtf8 ? Utf8BytesToText(bytes) : AnsiToText(bytes);
@@ -57,8 +73,9 @@ QString ForEachDataLine(const QString& path, bool isUtf8,
     QByteArray pending;
     bool first = true;
     for (;;) {
-        QByteArray chunk = file.read(kChunk);
-        if (file.error() != QFileDevice::NoError) return file.errorString();
+        int failure = 0;
+        QByteArray chunk = ReadChunk(fd, failure);
+        if (failure != 0) return SystemFailure(failure);
         if (first && isUtf8 && chunk.startsWith("\xEF\xBB\xBF")) chunk.remove(0, 3);
         first = false;
         if (chunk.isEmpty()) break;
@@ -75,6 +92,13 @@ QString ForEachDataLine(const QString& path, bool isUtf8,
     pending.truncate(lastEnd + 1);
     if (!pending.isEmpty()) SplitLines(decode(pending), true, onLine);
     return {};
+}
+
+QString ForEachDataLine(const QString& path, bool isUtf8,
+                        const std::function<void(const QString& line)>& onLine,
+                        qint64* unterminatedTail, bool english) {
+    return MessageText(ReadDataLines(path, isUtf8, onLine, unterminatedTail),
+                       english ? kMessageEnglish : kMessageTurkish);
 }
 
 }  // namespace varmok

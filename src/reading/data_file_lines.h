@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,11 @@ namespace varmok {
 // from UTF-8 or from the system code page. Bytes after the last line end are a record cut
 // short, not a line: their number goes to `unterminatedTail`. An empty file has no lines. Only
 // a plain file is read. Empty on success, else why the file could not be read.
+Message ReadDataLines(const QString& path, bool isUtf8,
+                      const std::function<void(const QString& line)>& onLine,
+                      qint64* unterminatedTail = nullptr);
+
+// The same, why not worded in English or Turkish by `english`.
 QString ForEachDataLine(const QString& path, bool isUtf8,
                         const std::function<void(const QString& line)>& onLine,
                         qint64* unterminatedTail = nullptr, bool english = false);

@@ -1,9 +1,9 @@
 #include "reading/data_file_writer.h"
 
 #include "reading/disk_sync.h"
+#include "reading/system_failure.h"
 
 #include "layout/safe_file.h"
-#include "messages/message.h"
 
 #include <QFile>
 
@@ -38,31 +38,30 @@ QByteArray LineEndOwed(int fd, qint64 size) {
 
 DataFileWriter::~DataFileWriter() { Close(); }
 
-QString DataFileWriter::Open(const QString& path, Start start, bool english) {
+Message DataFileWriter::Open(const QString& path, Start start) {
     Close();
     // Past the file-size limit a write is to fail and be taken back, not end the program.
     IgnoreFileSizeSignal();
     bool existed = false;
-    if (QString reason = NotPlainFileReason(path, english, Links::Follow, &existed);
-        !reason.isEmpty())
+    if (Message reason = NotPlainFileMessage(path, Links::Follow, &existed); !reason.isEmpty())
         return reason;
     // Read as well, to see how the file ends.
     int flags = O_RDWR | O_CREAT | O_APPEND;
     if (start == Start::Truncate) flags |= O_TRUNC;
-    QString error;
-    int fd = OpenPlainFile(path, flags, english, error);
+    Message error;
+    int fd = OpenPlainFile(path, flags, error);
     if (fd < 0 && existed) {
         // Writing is what matters; without reading, the file's end is taken as it stands.
         flags = (flags & ~O_RDWR) | O_WRONLY;
-        fd = OpenPlainFile(path, flags, english, error);
+        fd = OpenPlainFile(path, flags, error);
     }
     if (fd < 0) return error;
 
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        const QString error = qt_error_string(errno);
+        const int failure = errno;
         ::close(fd);
-        return error;
+        return SystemFailure(failure);
     }
     fd_ = fd;
     path_ = path;
@@ -73,27 +72,27 @@ QString DataFileWriter::Open(const QString& path, Start start, bool english) {
     return {};
 }
 
-QString DataFileWriter::CheckStillThere() const {
+Message DataFileWriter::CheckStillThere() const {
     struct stat own {};
-    if (::fstat(fd_, &own) != 0) return qt_error_string(errno);
+    if (::fstat(fd_, &own) != 0) return SystemFailure(errno);
     struct stat named {};
     const QByteArray name = QFile::encodeName(path_);
     if (own.st_nlink == 0 || ::stat(name.constData(), &named) != 0 || named.st_dev != own.st_dev ||
         named.st_ino != own.st_ino)
-        return MessageText({MessageCode::FileReplacedWhileWriting, {path_}}, kMessageEnglish);
+        return {MessageCode::FileReplacedWhileWriting, {path_}};
     return {};
 }
 
-QString DataFileWriter::AppendLine(QByteArrayView bytes) {
-    if (fd_ < 0) return MessageText({MessageCode::FileNotOpen, {}}, kMessageEnglish);
+Message DataFileWriter::AppendLine(QByteArrayView bytes) {
+    if (fd_ < 0) return {MessageCode::FileNotOpen, {}};
     // One write for the whole line, so that an interruption cannot leave half of it behind
     // another program's view of the file.
     buffer_.clear();
     buffer_.reserve(owedLineEnd_.size() + bytes.size() + 2);
     buffer_.append(owedLineEnd_).append(bytes).append("\r\n", 2);
 
-    QString error = WriteAll(fd_, buffer_.constData(), buffer_.size());
-    if (error.isEmpty() && syncEachLine_) error = SyncFileData(fd_);
+    Message error = SystemFailure(WriteAllOrError(fd_, buffer_.constData(), buffer_.size()));
+    if (error.isEmpty() && syncEachLine_) error = SystemFailure(SyncFileData(fd_));
     if (error.isEmpty()) error = CheckStillThere();
     if (!error.isEmpty()) {
         // Take back whatever part of the line reached the file: a line that does not count

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -18,11 +20,11 @@ class DataFileWriter {
     DataFileWriter(const DataFileWriter&) = delete;
     DataFileWriter& operator=(const DataFileWriter&) = delete;
 
-    // Empty on success, else the system's description of the failure. The file is created
-    // when missing; anything but a plain file is refused.
-    QString Open(const QString& path, Start start, bool english = false);
+    // Empty on success, else why not. The file is created when missing; anything but a plain
+    // file is refused.
+    Message Open(const QString& path, Start start);
     // Writes `bytes` followed by CR LF. Empty on success, else what failed.
-    QString AppendLine(QByteArrayView bytes);
+    Message AppendLine(QByteArrayView bytes);
     void Close();
 
     void setSyncEachLine(bool sync) { syncEachLine_ = sync; }
@@ -31,7 +33,7 @@ class DataFileWriter {
     qint64 size() const { return size_; }
 
   private:
-    QString CheckStillThere() const;
+    Message CheckStillThere() const;
 
     bool syncEachLine_;
     int fd_ = -1;

@@ -9,23 +9,23 @@
 
 namespace varmok {
 
-QString SyncFileData(int fd) {
+int SyncFileData(int fd) {
     int rc = 0;
     do {
         rc = ::fdatasync(fd);
     } while (rc != 0 && errno == EINTR);
-    return rc == 0 ? QString() : qt_error_string(errno);
+    return rc == 0 ? 0 : errno;
 }
 
-QString SyncFolderOf(const QString& path) {
+int SyncFolderOf(const QString& path) {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return qt_error_string(errno);
+    if (fd < 0) return errno;
     int rc = 0;
     do {
         rc = ::fsync(fd);
     } while (rc != 0 && errno == EINTR);
-    const QString error = rc == 0 ? QString() : qt_error_string(errno);
+    const int error = rc == 0 ? 0 : errno;
     ::close(fd);
     return error;
 }

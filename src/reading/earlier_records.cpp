@@ -63,8 +63,7 @@ FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QSt
 }
 
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
-                                  const QString& separator, const QString& characterSeparator,
-                                  bool english) {
+                                  const QString& separator, const QString& characterSeparator) {
     EarlierRecords out;
     QString lastLine;
     QSet<QString> seen;
@@ -84,10 +83,10 @@ EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& lay
             out.uniqueValues.append(std::move(text));
         });
     };
-    const QString error = ForEachDataLine(dataPath, layout.isUtf8, onLine, nullptr, english);
+    Message error = ReadDataLines(dataPath, layout.isUtf8, onLine);
     if (!error.isEmpty()) {
         out.readable = false;
-        out.error = error;
+        out.error = std::move(error);
         return out;
     }
     if (out.count == 0) return out;

@@ -2,6 +2,7 @@
 
 #include "layout/field_values.h"
 #include "layout/form_layout.h"
+#include "messages/message.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@ namespace varmok {
 // What an existing data file holds, read the way a run starts from it.
 struct EarlierRecords {
     bool readable = true;
-    QString error;
+    Message error;  // why the file could not be read
     int count = 0;
     qint64 tornBytes = 0;  // a last record cut short (no line end): not counted, not read
     FieldTexts lastValues = MakeFieldTexts();
@@ -30,6 +31,6 @@ FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QSt
 // Counts the records of a data file and carries over what a new run starts from.
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
                                   const QString& separator = {},
-                                  const QString& characterSeparator = {}, bool english = false);
+                                  const QString& characterSeparator = {});
 
 }  // namespace varmok

@@ -1,5 +1,7 @@
 #include "reading/read_command.h"
 
+#include "messages/message.h"
+
 #include <QDir>
 
 namespace varmok {
@@ -17,10 +19,8 @@ QString LayoutMissingText(bool english) {
 }
 
 QString LayoutWithoutFieldsText(bool english, const QString& layoutPath) {
-    return english
-               ? u"The layout file %1 defines no fields; nothing can be read with it."_s.arg(
-                     layoutPath)
-               : u"%1 form dosyasında hiç alan yok; bu formla okuma yapılamaz."_s.arg(layoutPath);
+    return MessageText({MessageCode::LayoutWithoutFields, {layoutPath}},
+                       english ? kMessageEnglish : kMessageTurkish);
 }
 
 QString LayoutFaultsText(bool english, const QString& layoutPath,
@@ -33,12 +33,11 @@ QString LayoutFaultsText(bool english, const QString& layoutPath,
         if (++errors <= kShown) lines.append(finding.Text(english));
     }
     if (errors == 0) return {};
+    const int language = english ? kMessageEnglish : kMessageTurkish;
     if (errors > kShown)
-        lines.append(english ? u"... and %1 more errors"_s.arg(errors - kShown)
-                             : u"... ve %1 hata daha"_s.arg(errors - kShown));
-    const QString head =
-        english ? u"The layout file %1 has errors; nothing can be read with it:"_s.arg(layoutPath)
-                : u"%1 form dosyasında hatalar var; bu formla okuma yapılamaz:"_s.arg(layoutPath);
+        lines.append(MessageText(
+            {MessageCode::MoreLayoutErrors, {QString::number(errors - kShown)}}, language));
+    const QString head = MessageText({MessageCode::LayoutWithErrors, {layoutPath}}, language);
     return head + u"\r"_s + lines.join(u"\r"_s);
 }
 

@@ -8,7 +8,6 @@
 #include "messages/message.h"
 #include "reading/read_command.h"
 #include "reading/reader_barcode.h"
-#include "reading/reason_text.h"
 #include "reading/torn_record.h"
 #include "reading/value_conversions.h"
 
@@ -50,11 +49,11 @@ bool ReadingRun::English() const {
     return services_.language ? services_.language() == 1 : settings_.english();
 }
 
-QString ReadingRun::Text(const QString& turkish, const QString& english) const {
-    return English() ? english : turkish;
-}
+int ReadingRun::Language() const { return English() ? kMessageEnglish : kMessageTurkish; }
 
-QString ReadingRun::Reason(const QString& reason) const { return ReasonText(reason, English()); }
+QString ReadingRun::Text(MessageCode code, const QStringList& args) const {
+    return MessageText({code, args}, Language());
+}
 
 void ReadingRun::EjectToStacker(int stacker) { services_.api.OMR_EjectSheet(stacker); }
 
@@ -98,8 +97,7 @@ bool ReadingRun::PrepareRun(const QString& fmtPath, const QString& dataPath) {
     // the same values again and again.
     if (settings_.brand != u"Sekonic"_s || !settings_.portIsUsb) {
         summary_.end = RunEnd::Refused;
-        summary_.message = Text(u"Okuma yalnızca USB'ye bağlı Sekonic okuyucu ile yapılabilir."_s,
-                                u"Reading needs a Sekonic reader connected by USB."_s);
+        summary_.message = Text(MessageCode::ReadingNeedsUsbReader);
         services_.op.ShowMessage(summary_.message, kProgramTitle, MessageIcon::Exclamation);
         return false;
     }
@@ -158,22 +156,24 @@ bool ReadingRun::LoadUsableLayout(const QString& fmtPath) {
 }
 
 void ReadingRun::TellCopyNotice() {
-    if (const QString notice = files_->TakeCopyNotice(); !notice.isEmpty())
-        services_.op.ShowMessage(notice, kProgramTitle, MessageIcon::Exclamation);
+    if (const CopyNotice notice = files_->TakeCopyNotice(); !notice.isEmpty())
+        services_.op.ShowMessage(CopyNoticeText(notice, Language()), kProgramTitle,
+                                 MessageIcon::Exclamation);
 }
 
 bool ReadingRun::OpenDataFile(const QString& dataPath) {
     files_ = std::make_unique<RunFiles>(layout_, settings_, dataPath, services_.programFolder);
-    auto failed = [&](int which, const QString& error) {
-        services_.op.ShowMessage(u"Dosya yazma hatası %1 "_s.arg(which) + Reason(error),
-                                 kProgramTitle, MessageIcon::Critical);
+    auto failed = [&](int which, const Message& error) {
+        services_.op.ShowMessage(
+            u"Dosya yazma hatası %1 "_s.arg(which) + MessageText(error, Language()), kProgramTitle,
+            MessageIcon::Critical);
         summary_.end = RunEnd::EndProgram;
-        summary_.message = error;
+        summary_.reason = error;
         return false;
     };
 
     if (!QFileInfo::exists(dataPath)) {
-        const QString error = files_->Open(RunFiles::OpenMode::New);
+        const Message error = files_->Open(RunFiles::OpenMode::New);
         services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
         if (!error.isEmpty()) return failed(1, error);
         TellCopyNotice();
@@ -183,7 +183,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
 
     const EarlierRecords earlier = RunFiles::ReadEarlier(
         dataPath, layout_, settings_.separatorEnabled ? settings_.separator : QString(),
-        settings_.separator, English());
+        settings_.separator);
     if (!earlier.readable) return failed(2, earlier.error);
     for (const QString& value : earlier.uniqueValues) services_.program.groupValues.Add(value);
     for (int i = 1; i <= layout_.fieldCount; ++i) {
@@ -199,9 +199,8 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
     services_.view.ShowEarlierRecords(earlier.count, earlier.lastRecordLines);
     if (earlier.tornBytes > 0) {
         services_.op.ShowMessage(
-            MessageText({MessageCode::TornLastRecord,
-                         {QString::number(earlier.tornBytes), TornRecordPath(dataPath)}},
-                        English() ? kMessageEnglish : kMessageTurkish),
+            Text(MessageCode::TornLastRecord,
+                 {QString::number(earlier.tornBytes), TornRecordPath(dataPath)}),
             kProgramTitle, MessageIcon::Exclamation);
     }
 
@@ -214,7 +213,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
         return false;
     }
     const bool append = answer == Answer::Yes;
-    const QString error =
+    const Message error =
         files_->Open(append ? RunFiles::OpenMode::Append : RunFiles::OpenMode::Overwrite);
     services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
     if (!error.isEmpty()) return failed(append ? 2 : 3, error);
@@ -425,13 +424,12 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
         TellCopyNotice();
     } else {
         // A sheet whose marks were never read must not carry the previous sheet's values.
-        const QString error =
+        const Message error =
             files_->RejectSheet(marksRead ? services_.program.fieldValues : MakeFieldTexts());
         if (!error.isEmpty()) {
-            services_.op.ShowMessage(Text(u"Hatalı kağıt kaydı yazılamadı:\r%1"_s,
-                                          u"The rejected sheet could not be written:\r%1"_s)
-                                         .arg(Reason(error)),
-                                     kProgramTitle, MessageIcon::Critical);
+            services_.op.ShowMessage(
+                Text(MessageCode::RejectNotWritten, {MessageText(error, Language())}),
+                kProgramTitle, MessageIcon::Critical);
         }
         ++services_.program.rejectCount;
         ++summary_.rejected;
@@ -445,21 +443,14 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
         // A sheet whose record could not be written has gone the way of the rejected ones:
         // say so, and where it went, and let the operator decide whether to go on.
         if (saved && !saved->error.isEmpty()) {
-            const QString where =
-                settings_.twoOutputTrays
-                    ? Text(u"Kağıt hatalı kağıtların bölmesine atıldı."_s,
-                           u"The sheet went to the reject tray."_s)
-                    : Text(u"Kağıt okunan kağıtların arasına çıktı, lütfen ayırınız."_s,
-                           u"The sheet went out with the read sheets, please set it apart."_s);
+            const QString where = Text(settings_.twoOutputTrays ? MessageCode::SheetInRejectTray
+                                                                : MessageCode::SheetAmongReadOnes);
             const QString question =
-                Text(
-                    u"Kayıt yazılamadı, bu kağıt kaydedilmedi:\r%1\r%2\rOkumaya devam edilsin mi?"_s,
-                    u"The record could not be written, this sheet was not saved:\r%1\r%2\rContinue reading?"_s)
-                    .arg(Reason(saved->error), where);
+                Text(MessageCode::RecordNotWritten, {MessageText(saved->error, Language()), where});
             if (services_.op.AskYesNo(question, kProgramTitle, MessageIcon::Critical) ==
                 Answer::No) {
                 EndAsStopped(RunEnd::WriteFailed);
-                summary_.message = saved->error;
+                summary_.reason = saved->error;
                 pass = Pass::End;
                 return;
             }

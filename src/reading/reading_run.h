@@ -7,6 +7,7 @@
 #include "layout/form_layout.h"
 #include "layout/mark_matrix.h"
 #include "layout/sheet_finish.h"
+#include "messages/message.h"
 #include "reading/group_state.h"
 #include "reading/run_files.h"
 #include "reading/run_settings.h"
@@ -43,6 +44,7 @@ struct RunSummary {
     int rejected = 0;   // sheets rejected in this run
     int dropped = 0;
     QString message;  // why the run ended, when not by the operator's choice
+    Message reason;   // why a file of the run failed, when that ended it
 };
 
 // Program-long state that runs share: counters and unique values survive from run to run.
@@ -98,8 +100,8 @@ class ReadingRun {
     void CloseFiles();
     void EjectToStacker(int stacker);
     bool English() const;
-    QString Text(const QString& turkish, const QString& english) const;
-    QString Reason(const QString& reason) const;
+    int Language() const;
+    QString Text(MessageCode code, const QStringList& args = {}) const;
 
     Services services_;
     RunSettings settings_;

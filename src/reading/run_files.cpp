@@ -5,6 +5,7 @@
 #include "messages/message.h"
 #include "reading/data_file_writer.h"
 #include "reading/sheet_record.h"
+#include "reading/system_failure.h"
 #include "reading/torn_record.h"
 #include "reading/utf8_bytes.h"
 #include "reading/utf8_copy_file.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+#include <cerrno>
+
 namespace varmok {
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,14 +24,22 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A character the code page lacks would reach the file as a substitute byte: refuse instead.
-QByteArray AnsiRecord(const QString& record, QString& error) {
+QByteArray AnsiRecord(const QString& record, Message& error) {
     bool exact = true;
     QByteArray bytes = TextToAnsi(record, &exact);
-    if (!exact) error = MessageText({MessageCode::RecordNotInCodePage, {record}}, kMessageEnglish);
+    if (!exact) error = {MessageCode::RecordNotInCodePage, {record}};
     return bytes;
 }
 
 }  // namespace
+
+QString CopyNoticeText(const CopyNotice& notice, int language) {
+    if (notice.isEmpty()) return {};
+    return MessageText({MessageCode::CopyStoppedFollowing,
+                        {notice.copyPath, MessageText(notice.why, language)}},
+                       language) +
+           u"\r"_s + MessageText({MessageCode::CopyNotWrittenAgain, {}}, language);
+}
 
 struct RunFiles::Impl {
     FormLayout layout;
@@ -39,7 +51,7 @@ struct RunFiles::Impl {
     DataFileWriter reject;
     Utf8CopyFile copy;
     bool copyFollows = false;
-    QString copyError;
+    Message copyError;
     bool copyNoticeTold = false;
 
     Impl(const FormLayout& l, const RunSettings& s, QString path, const QString& programFolder)
@@ -48,7 +60,7 @@ struct RunFiles::Impl {
           dataPath(std::move(path)),
           rejectPath(dataPath + u".hat"_s),
           format{s.separatorEnabled, s.separator, s.showFieldLabels},
-          copy(QDir(programFolder).filePath(QString::fromUtf16(kUtf8CopyFileName)), s.english()) {}
+          copy(QDir(programFolder).filePath(QString::fromUtf16(kUtf8CopyFileName))) {}
 
     bool hasRejectFile() const { return settings.twoOutputTrays && !layout.isUtf8; }
 };
@@ -60,32 +72,29 @@ RunFiles::RunFiles(const FormLayout& layout, const RunSettings& settings, QStrin
 RunFiles::~RunFiles() = default;
 
 EarlierRecords RunFiles::ReadEarlier(const QString& dataPath, const FormLayout& layout,
-                                     const QString& separator, const QString& characterSeparator,
-                                     bool english) {
-    EarlierRecords earlier =
-        ReadEarlierRecords(dataPath, layout, separator, characterSeparator, english);
+                                     const QString& separator, const QString& characterSeparator) {
+    EarlierRecords earlier = ReadEarlierRecords(dataPath, layout, separator, characterSeparator);
     if (earlier.readable) earlier.tornBytes = TornRecordBytes(dataPath);
     return earlier;
 }
 
-QString RunFiles::Open(OpenMode mode) {
+Message RunFiles::Open(OpenMode mode) {
     Impl& d = *impl_;
     Close();
-    const bool english = d.settings.english();
     const auto start =
         mode == OpenMode::Append ? DataFileWriter::Start::Append : DataFileWriter::Start::Truncate;
     // A UTF-8 data file is opened by its first record; what cannot be one is refused now.
-    if (QString reason = NotPlainFileReason(d.dataPath, english); !reason.isEmpty()) return reason;
+    if (Message reason = NotPlainFileMessage(d.dataPath); !reason.isEmpty()) return reason;
     if (mode != OpenMode::New && QFileInfo::exists(d.dataPath)) {
-        if (QString error = MoveTornRecord(d.dataPath, english); !error.isEmpty()) return error;
+        if (Message error = MoveTornRecord(d.dataPath); !error.isEmpty()) return error;
     }
     if (!d.layout.isUtf8) {
-        if (QString error = d.data.Open(d.dataPath, start, english); !error.isEmpty()) return error;
+        if (Message error = d.data.Open(d.dataPath, start); !error.isEmpty()) return error;
         if (d.hasRejectFile()) {
-            QString error;
+            Message error;
             if (mode != OpenMode::New && QFileInfo::exists(d.rejectPath))
-                error = MoveTornRecord(d.rejectPath, english);
-            if (error.isEmpty()) error = d.reject.Open(d.rejectPath, start, english);
+                error = MoveTornRecord(d.rejectPath);
+            if (error.isEmpty()) error = d.reject.Open(d.rejectPath, start);
             if (!error.isEmpty()) {
                 d.data.Close();
                 return error;
@@ -93,12 +102,11 @@ QString RunFiles::Open(OpenMode mode) {
         }
     } else if (mode == OpenMode::Overwrite && QFile::exists(d.dataPath)) {
         // A UTF-8 data file is opened by its first record; overwriting starts with no file.
-        QFile file(d.dataPath);
-        if (!file.remove()) return file.errorString();
+        if (::unlink(QFile::encodeName(d.dataPath).constData()) != 0) return SystemFailure(errno);
     }
 
     d.copyFollows = d.settings.utf8Output;
-    d.copyError.clear();
+    d.copyError = {};
     d.copyNoticeTold = false;
     if (d.copyFollows) {
         d.copyError = d.copy.Restart(d.dataPath, d.layout.isUtf8, mode == OpenMode::Append);
@@ -123,12 +131,11 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
     if (d.layout.isUtf8) {
         bytes = ConvertToUTF8(built.record);
         if (bytes.isEmpty() && !built.record.isEmpty()) {
-            saved.error = MessageText({MessageCode::RecordNotUtf8, {}}, kMessageEnglish);
+            saved.error = {MessageCode::RecordNotUtf8, {}};
             return saved;
         }
         if (!d.data.isOpen()) {
-            saved.error =
-                d.data.Open(d.dataPath, DataFileWriter::Start::Append, d.settings.english());
+            saved.error = d.data.Open(d.dataPath, DataFileWriter::Start::Append);
             if (!saved.error.isEmpty()) return saved;
         }
     } else {
@@ -148,22 +155,19 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
     return saved;
 }
 
-QString RunFiles::RejectSheet(const FieldTexts& values) {
+Message RunFiles::RejectSheet(const FieldTexts& values) {
     Impl& d = *impl_;
     if (!d.hasRejectFile()) return {};
-    QString error;
+    Message error;
     const QByteArray bytes = AnsiRecord(BuildRejectLine(d.layout, values), error);
     return error.isEmpty() ? d.reject.AppendLine(bytes) : error;
 }
 
-QString RunFiles::TakeCopyNotice() {
+CopyNotice RunFiles::TakeCopyNotice() {
     Impl& d = *impl_;
     if (d.copyError.isEmpty() || d.copyNoticeTold) return {};
     d.copyNoticeTold = true;
-    const int language = d.settings.english() ? kMessageEnglish : kMessageTurkish;
-    return MessageText({MessageCode::CopyStoppedFollowing, {d.copy.path(), d.copyError}},
-                       language) +
-           u"\r"_s + MessageText({MessageCode::CopyNotWrittenAgain, {}}, language);
+    return {d.copy.path(), d.copyError};
 }
 
 void RunFiles::SetSyncEachRecord(bool sync) {

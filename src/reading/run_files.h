@@ -2,6 +2,7 @@
 
 #include "layout/field_values.h"
 #include "layout/form_layout.h"
+#include "messages/message.h"
 #include "reading/earlier_records.h"
 #include "reading/run_settings.h"
 
@@ -12,8 +13,19 @@
 
 namespace varmok {
 
+// The UTF-8 copy stopped following the data file: which copy, and why.
+struct CopyNotice {
+    QString copyPath;
+    Message why;
+    bool isEmpty() const { return why.isEmpty(); }
+};
+
+// What the operator is told of it, in `language` (0 Turkish, 1 English).
+QString CopyNoticeText(const CopyNotice& notice, int language);
+
 // The data file, the reject file and the UTF-8 copy of one run. A sheet is saved only when its
-// record is on the disk; every failure is reported, never passed over.
+// record is on the disk; every failure is reported, never passed over. Why one failed is a
+// message, worded where it is shown.
 class RunFiles {
   public:
     enum class OpenMode { New, Append, Overwrite };
@@ -23,31 +35,30 @@ class RunFiles {
     ~RunFiles();
 
     // `separator`: the one records are written with, empty when they are written without;
-    // `characterSeparator`: the one between the characters of "E" fields. Why the file cannot
-    // be read is told in English or Turkish by `english`.
+    // `characterSeparator`: the one between the characters of "E" fields.
     static EarlierRecords ReadEarlier(const QString& dataPath, const FormLayout& layout,
                                       const QString& separator = {},
-                                      const QString& characterSeparator = {}, bool english = false);
+                                      const QString& characterSeparator = {});
 
-    // Empty on success, else the system's description of the failure. Appending to or
-    // overwriting an existing file first moves a record cut short at its end aside.
-    QString Open(OpenMode mode);
+    // Empty on success, else why not. Appending to or overwriting an existing file first
+    // moves a record cut short at its end aside.
+    Message Open(OpenMode mode);
     void Close();
 
     struct Saved {
-        QString error;  // empty when the record is on disk
+        Message error;  // empty when the record is on disk
         QString view;
         QString underscored;
         // The UTF-8 copy could not follow; the sheet is saved all the same.
-        QString copyError;
+        Message copyError;
     };
     Saved SaveSheet(const FieldTexts& values);
     // Empty on success, else what failed. Without a reject file nothing is written.
-    QString RejectSheet(const FieldTexts& values);
+    Message RejectSheet(const FieldTexts& values);
 
     // Once after the UTF-8 copy stopped following the data file (at the open or at a record):
     // what the operator is to be told. Empty otherwise.
-    QString TakeCopyNotice();
+    CopyNotice TakeCopyNotice();
 
     // Only for measuring what the sync costs; a run always syncs.
     void SetSyncEachRecord(bool sync);

@@ -3,6 +3,7 @@
 #include "layout/safe_file.h"
 #include "reading/data_file_writer.h"
 #include "reading/disk_sync.h"
+#include "reading/system_failure.h"
 
 #include <QByteArray>
 
@@ -49,8 +50,8 @@ qint64 SizeOf(int fd) {
 QString TornRecordPath(const QString& dataPath) { return dataPath + u".torn"_s; }
 
 qint64 TornRecordBytes(const QString& dataPath) {
-    QString error;
-    const int fd = OpenPlainFile(dataPath, O_RDONLY, false, error);
+    Message error;
+    const int fd = OpenPlainFile(dataPath, O_RDONLY, error);
     if (fd < 0) return 0;
     const qint64 size = SizeOf(fd);
     const qint64 torn = size > 0 ? size - EndOfWholeLines(fd, size) : 0;
@@ -58,12 +59,12 @@ qint64 TornRecordBytes(const QString& dataPath) {
     return torn;
 }
 
-QString MoveTornRecord(const QString& dataPath, bool english) {
+Message MoveTornRecord(const QString& dataPath) {
     // Only a file with a fragment is opened for writing here; the others are left to the
     // writer, which can append to a file it may not read.
     if (TornRecordBytes(dataPath) == 0) return {};
-    QString error;
-    const int fd = OpenPlainFile(dataPath, O_RDWR, english, error);
+    Message error;
+    const int fd = OpenPlainFile(dataPath, O_RDWR, error);
     if (fd < 0) return error;
     const qint64 size = SizeOf(fd);
     const qint64 cut = size > 0 ? EndOfWholeLines(fd, size) : 0;
@@ -72,17 +73,18 @@ QString MoveTornRecord(const QString& dataPath, bool english) {
         return {};
     }
     QByteArray fragment(static_cast<qsizetype>(size - cut), Qt::Uninitialized);
-    if (::pread(fd, fragment.data(), static_cast<size_t>(fragment.size()), cut) !=
-        fragment.size()) {
-        error = qt_error_string(errno);
+    const ssize_t got = ::pread(fd, fragment.data(), static_cast<size_t>(fragment.size()), cut);
+    if (got != fragment.size()) {
+        // A short read is the file changing under us: as good as a failed one.
+        error = SystemFailure(got < 0 ? errno : EIO);
     } else {
         DataFileWriter torn;
-        error = torn.Open(TornRecordPath(dataPath), DataFileWriter::Start::Append, english);
+        error = torn.Open(TornRecordPath(dataPath), DataFileWriter::Start::Append);
         if (error.isEmpty()) error = torn.AppendLine(fragment);
     }
     // The fragment is cut off only once it is safe in the other file.
-    if (error.isEmpty() && ::ftruncate(fd, cut) != 0) error = qt_error_string(errno);
-    if (error.isEmpty()) error = SyncFileData(fd);
+    if (error.isEmpty() && ::ftruncate(fd, cut) != 0) error = SystemFailure(errno);
+    if (error.isEmpty()) error = SystemFailure(SyncFileData(fd));
     ::close(fd);
     return error;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QString>
 
 namespace varmok {
@@ -15,6 +17,6 @@ qint64 TornRecordBytes(const QString& dataPath);
 // Appends the bytes after the last line end of `dataPath`, then CR LF, to its torn-record file,
 // makes them durable there, and only then cuts them off the data file. Empty on success (also
 // when there is nothing to move), else why not; the data file is then left as it was.
-QString MoveTornRecord(const QString& dataPath, bool english);
+Message MoveTornRecord(const QString& dataPath);
 
 }  // namespace varmok

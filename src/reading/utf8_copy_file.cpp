@@ -2,10 +2,14 @@
 
 #include "layout/safe_file.h"
 #include "reading/data_file_lines.h"
+#include "reading/system_failure.h"
 #include "reading/utf8_bytes.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 
 namespace varmok {
@@ -14,70 +18,105 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString FileError(const QFileDevice& file) {
-    return u"WriteUTF8FileEx %1: %2"_s.arg(static_cast<int>(file.error())).arg(file.errorString());
-}
-
 QString EncodingError(const QString& contents) {
     return u"WriteUTF8FileEx: ConvertToUTF8 -> Returned empty byte array (DataLen=%1)"_s.arg(
         contents.size());
 }
 
-QString AppendRecord(DataFileWriter& writer, const QString& record) {
-    const QByteArray bytes = ConvertToUTF8(record);
-    if (bytes.isEmpty() && !record.isEmpty()) return EncodingError(record);
-    return writer.AppendLine(bytes);
-}
+// A file written beside `path` and renamed over it once whole, so that the old one is never
+// seen half replaced. Every step answers with the system's error number, 0 when it went well;
+// what is not committed is removed.
+class Replacement {
+  public:
+    explicit Replacement(const QString& path) : target_(QFile::encodeName(path)) {}
+    ~Replacement() { Cancel(); }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    int Open() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temp_ =
+                target_ + ".new" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            fd_ = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         0666);
+            if (fd_ >= 0) return 0;
+            if (errno != EEXIST) break;
+        }
+        const int error = errno;
+        temp_.clear();
+        return error;
+    }
+
+    int Write(QByteArrayView bytes) { return WriteAllOrError(fd_, bytes.data(), bytes.size()); }
+
+    int Commit() {
+        int error = ::fsync(fd_) == 0 ? 0 : errno;
+        if (::close(fd_) != 0 && error == 0 && errno != EINTR) error = errno;
+        fd_ = -1;
+        if (error == 0 && ::rename(temp_.constData(), target_.constData()) != 0) error = errno;
+        if (error == 0) temp_.clear();
+        return error;
+    }
+
+  private:
+    void Cancel() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        if (!temp_.isEmpty()) ::unlink(temp_.constData());
+        temp_.clear();
+    }
+
+    QByteArray target_;
+    QByteArray temp_;
+    int fd_ = -1;
+};
 
 }  // namespace
 
 QString WriteUTF8FileEx(const QString& FileName, const QString& Contents) {
     DataFileWriter writer(false);
-    if (QString error = writer.Open(FileName, DataFileWriter::Start::Append); !error.isEmpty())
-        return u"WriteUTF8FileEx: "_s + error;
-    return AppendRecord(writer, Contents);
+    if (const Message error = writer.Open(FileName, DataFileWriter::Start::Append);
+        !error.isEmpty())
+        return u"WriteUTF8FileEx: "_s + MessageText(error, kMessageEnglish);
+    const QByteArray bytes = ConvertToUTF8(Contents);
+    if (bytes.isEmpty() && !Contents.isEmpty()) return EncodingError(Contents);
+    return MessageText(writer.AppendLine(bytes), kMessageEnglish);
 }
 
-QString Utf8CopyFile::Restart(const QString& dataPath, bool dataIsUtf8, bool keepEarlier) {
+Message Utf8CopyFile::Restart(const QString& dataPath, bool dataIsUtf8, bool keepEarlier) {
     writer_.Close();
     // A copy that is a link to a device or a pipe would be replaced by a plain file.
-    if (QString reason = NotPlainFileReason(path_, english_); !reason.isEmpty()) return reason;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return FileError(file);
-    QString error;
+    if (Message reason = NotPlainFileMessage(path_); !reason.isEmpty()) return reason;
+    Replacement file(path_);
+    if (const int error = file.Open(); error != 0) return SystemFailure(error);
+    Message error;
     bool dataExists = false;
-    NotPlainFileReason(dataPath, english_, Links::Follow, &dataExists);
+    NotPlainFileMessage(dataPath, Links::Follow, &dataExists);
     if (keepEarlier && dataExists) {
-        QString writeError;
+        Message writeError;
         qint64 torn = 0;
-        qint64 written = 0;
-        error = ForEachDataLine(
+        error = ReadDataLines(
             dataPath, dataIsUtf8,
             [&](const QString& line) {
                 if (!writeError.isEmpty()) return;
                 const QByteArray bytes = ConvertToUTF8(line + u"\r\n"_s);
                 if (!IsDimmed(bytes))
-                    writeError = EncodingError(line);
-                else if (file.write(bytes) != bytes.size())
-                    writeError = FileError(file);
+                    writeError = {MessageCode::RecordNotUtf8, {}};
                 else
-                    written += bytes.size();
+                    writeError = SystemFailure(file.Write(bytes));
             },
             &torn);
         if (error.isEmpty()) error = writeError;
-        // A write cut short by a full disk can go unreported by the buffer: count the bytes.
-        if (error.isEmpty() && (!file.flush() || file.size() != written))
-            error = u"WriteUTF8FileEx: %1"_s.arg(
-                file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EFBIG));
     }
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return FileError(file);
-    return writer_.Open(path_, DataFileWriter::Start::Append, english_);
+    if (!error.isEmpty()) return error;
+    if (const int failure = file.Commit(); failure != 0) return SystemFailure(failure);
+    return writer_.Open(path_, DataFileWriter::Start::Append);
 }
 
-QString Utf8CopyFile::Append(const QString& record) { return AppendRecord(writer_, record); }
+Message Utf8CopyFile::Append(const QString& record) {
+    const QByteArray bytes = ConvertToUTF8(record);
+    if (bytes.isEmpty() && !record.isEmpty()) return {MessageCode::RecordNotUtf8, {}};
+    return writer_.AppendLine(bytes);
+}
 
 }  // namespace varmok

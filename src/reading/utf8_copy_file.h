@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/message.h"
 #include "reading/data_file_writer.h"
 
 #include <QString>
@@ -16,21 +17,19 @@ QString WriteUTF8FileEx(const QString& FileName, const QString& Contents);
 // its CR LF, and nothing else.
 class Utf8CopyFile {
   public:
-    explicit Utf8CopyFile(QString path, bool english = false)
-        : path_(std::move(path)), english_(english), writer_(false) {}
+    explicit Utf8CopyFile(QString path) : path_(std::move(path)), writer_(false) {}
 
     // Starts the copy over: empty, or holding the records the data file already has. The old
     // copy is replaced in one step, so it is never seen half rebuilt; only a plain file is
-    // ever replaced.
-    QString Restart(const QString& dataPath, bool dataIsUtf8, bool keepEarlier);
+    // ever replaced. Empty on success, else why not.
+    Message Restart(const QString& dataPath, bool dataIsUtf8, bool keepEarlier);
     // A line that cannot be written whole is taken back.
-    QString Append(const QString& record);
+    Message Append(const QString& record);
 
     const QString& path() const { return path_; }
 
   private:
     QString path_;
-    bool english_;
     DataFileWriter writer_;
 };
 
