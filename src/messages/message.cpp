@@ -328,6 +328,28 @@ constexpr std::array kCatalogue{
     Entry{MessageCode::WizardNameTitle, QT_TRANSLATE_NOOP("Message", "Full Name")},
     Entry{MessageCode::WizardBookletLabel, QT_TRANSLATE_NOOP("Message", "Booklet")},
     Entry{MessageCode::WizardBookletTitle, QT_TRANSLATE_NOOP("Message", "Booklet Type")},
+    // Why a layout file's values were read as they were; %1 the line of the file.
+    Entry{MessageCode::LoaderValueNotNumber,
+          QT_TRANSLATE_NOOP("Message", "line %1: %2 is not a number: \"%3\"")},
+    Entry{MessageCode::LoaderValueOutOfRange,
+          QT_TRANSLATE_NOOP("Message", "line %1: %2 is out of range: \"%3\"")},
+    Entry{MessageCode::LoaderLineCountNotNumber,
+          QT_TRANSLATE_NOOP("Message", "line %1: the line count is not a number: \"%2\"")},
+    Entry{MessageCode::LoaderLineCountOutOfRange,
+          QT_TRANSLATE_NOOP("Message", "line %1: the line count is out of range: \"%2\"")},
+    Entry{MessageCode::LoaderThresholdNotNumber,
+          QT_TRANSLATE_NOOP("Message", "line %1: the density threshold is not a number: \"%2\"")},
+    Entry{MessageCode::LoaderThresholdOutOfRange,
+          QT_TRANSLATE_NOOP("Message", "line %1: the density threshold is out of range: \"%2\"")},
+    Entry{MessageCode::LoaderOutsideGrid,
+          QT_TRANSLATE_NOOP("Message",
+                            "line %1: field %2 lies outside the 155 x 48 grid (%3..%4, %5..%6)")},
+    Entry{MessageCode::LoaderEmpty, QT_TRANSLATE_NOOP("Message", "the layout is empty")},
+    Entry{MessageCode::LoaderTooManyFields,
+          QT_TRANSLATE_NOOP("Message",
+                            "line %1: more than 500 fields; this line and the rest are ignored")},
+    Entry{MessageCode::LoaderNoEquals,
+          QT_TRANSLATE_NOOP("Message", "line %1: field %2 holds no \"=\"")},
 
     // Scanned pages and scanners.
 

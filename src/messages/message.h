@@ -163,6 +163,17 @@ enum class MessageCode {
     WizardNameTitle,
     WizardBookletLabel,
     WizardBookletTitle,
+    // Why a layout file's values were read as they were; %1 the line of the file.
+    LoaderValueNotNumber,
+    LoaderValueOutOfRange,
+    LoaderLineCountNotNumber,
+    LoaderLineCountOutOfRange,
+    LoaderThresholdNotNumber,
+    LoaderThresholdOutOfRange,
+    LoaderOutsideGrid,
+    LoaderEmpty,
+    LoaderTooManyFields,
+    LoaderNoEquals,
 
     // Scanned pages and scanners.
 

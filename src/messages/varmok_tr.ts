@@ -591,6 +591,46 @@
         <source>Booklet Type</source>
         <translation>Kitapçık Türü</translation>
     </message>
+    <message>
+        <source>line %1: %2 is not a number: "%3"</source>
+        <translation>satır %1: %2 sayı değil: "%3"</translation>
+    </message>
+    <message>
+        <source>line %1: %2 is out of range: "%3"</source>
+        <translation>satır %1: %2 aralık dışında: "%3"</translation>
+    </message>
+    <message>
+        <source>line %1: the line count is not a number: "%2"</source>
+        <translation>satır %1: zamanlama çizgisi sayısı sayı değil: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: the line count is out of range: "%2"</source>
+        <translation>satır %1: zamanlama çizgisi sayısı aralık dışında: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: the density threshold is not a number: "%2"</source>
+        <translation>satır %1: yoğunluk eşiği sayı değil: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: the density threshold is out of range: "%2"</source>
+        <translation>satır %1: yoğunluk eşiği aralık dışında: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: field %2 lies outside the 155 x 48 grid (%3..%4, %5..%6)</source>
+        <translation>satır %1: alan %2, 155 x 48 ızgaranın dışında (%3..%4, %5..%6)</translation>
+    </message>
+    <message>
+        <source>the layout is empty</source>
+        <translation>form boş</translation>
+    </message>
+    <message>
+        <source>line %1: more than 500 fields; this line and the rest are ignored</source>
+        <translation>satır %1: 500'den fazla alan; bu satır ve sonrakiler yok sayılır</translation>
+    </message>
+    <message>
+        <source>line %1: field %2 holds no "="</source>
+        <translation>satır %1: alan %2 hiç "=" içermiyor</translation>
+    </message>
 
     <!-- Scanned pages and scanners. -->
 
