@@ -67,13 +67,17 @@ class TestCliLayout : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("example") << ReadFile(kExample) << u"en"_s << 0 << QStringList{};
+        QTest::addColumn<QString>("counts");  // the summary on the error stream
+        QTest::newRow("example") << ReadFile(kExample) << u"en"_s << 0 << QStringList{}
+                                 << u"0 errors, 0 warnings"_s;
         QTest::newRow("error")
             << kBroken << u"en"_s << 1
-            << QStringList{u"error: field 1 (S1): Its last line comes before its first."_s};
+            << QStringList{u"error: field 1 (S1): Its last line comes before its first."_s}
+            << u"1 errors, 0 warnings"_s;
         QTest::newRow("error in Turkish")
             << kBroken << u"tr"_s << 1
-            << QStringList{u"hata: alan 1 (S1): Son çizgisi ilk çizgisinden önce geliyor."_s};
+            << QStringList{u"hata: alan 1 (S1): Son çizgisi ilk çizgisinden önce geliyor."_s}
+            << u"1 hata, 0 uyarı"_s;
         QTest::newRow("warnings only")
             << QByteArray(
                    "10=48=9==*= "
@@ -81,16 +85,19 @@ class TestCliLayout : public QObject {
             << u"en"_s << 0
             << QStringList{
                    u"warning: field 1 (S1): It has 4 letters (or options) for 5 bubble positions; the bubbles beyond them give no letter."_s,
-                   u"warning: field 2 (S1): Its title is the same as field 1's."_s};
+                   u"warning: field 2 (S1): Its title is the same as field 1's."_s}
+            << u"0 errors, 2 warnings"_s;
         QTest::newRow("no field") << QByteArray("10=48=9==*= =\r\n") << u"en"_s << 1
-                                  << QStringList{u"error: The file defines no field."_s};
-        QTest::newRow("a folder") << QByteArray() << u"en"_s << 2 << QStringList{};
+                                  << QStringList{u"error: The file defines no field."_s}
+                                  << u"1 errors, 0 warnings"_s;
+        QTest::newRow("a folder") << QByteArray() << u"en"_s << 2 << QStringList{} << QString();
     }
     void checkTellsFindings() {
         QFETCH(QByteArray, layout);
         QFETCH(QString, language);
         QFETCH(int, exitCode);
         QFETCH(QStringList, lines);
+        QFETCH(QString, counts);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"F.fmt"_s);
         if (layout.isEmpty())
@@ -101,6 +108,7 @@ class TestCliLayout : public QObject {
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(OutLines(r), lines);
         if (exitCode == 2) QVERIFY2(r.err.contains("F.fmt"), r.err.constData());
+        if (!counts.isEmpty()) QVERIFY2(r.err.contains(counts.toUtf8()), r.err.constData());
     }
 
     void showGivesFieldsAndColumns() {

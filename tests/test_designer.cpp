@@ -484,7 +484,9 @@ void TestDesigner::language() {
     // Every type letter is offered, each with a meaning in both languages.
     for (const FieldType& t : FieldTypes()) {
         QVERIFY(typeBox->findData(QString(t.letter)) >= 0);
-        QVERIFY(!t.turkish.isEmpty() && !t.english.isEmpty() && t.turkish != t.english);
+        const QString turkish = t.Meaning(false);
+        const QString english = t.Meaning(true);
+        QVERIFY(!turkish.isEmpty() && !english.isEmpty() && turkish != english);
     }
 }
 

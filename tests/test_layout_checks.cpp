@@ -222,6 +222,89 @@ class TestLayoutChecks : public QObject {
         QCOMPARE(findings.front().Text(true), english);
     }
 
+    // Every finding is one sentence in each language, the field and its title in front; a
+    // title that looks like a hole stays as it is.
+    void everyFindingIsWordedWhole_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("english");
+        auto row = [](Reason reason, const QString& turkish, const QString& english) {
+            QTest::newRow(ReasonName(reason)) << int(reason) << turkish << english;
+        };
+        row(Reason::NoFields, u"hata: Dosyada hiç alan yok."_s,
+            u"error: The file defines no field."_s);
+        row(Reason::NoLineCount,
+            u"hata: başlık: Başlıktaki zamanlama çizgisi sayısı (7) 1 ile 155 arasında değil."_s,
+            u"error: header: The header's timing-line count (7) is not between 1 and 155."_s);
+        row(Reason::OutsideGrid,
+            u"hata: alan 3 (Fen %2): Dikdörtgeni 155 çizgi × 48 kanallık ızgaranın dışına "
+            u"taşıyor."_s,
+            u"error: field 3 (Fen %2): Its rectangle reaches outside the grid of 155 lines × 48 "
+            u"channels."_s);
+        row(Reason::LastLineBeforeFirst,
+            u"hata: alan 3 (Fen %2): Son çizgisi ilk çizgisinden önce geliyor."_s,
+            u"error: field 3 (Fen %2): Its last line comes before its first."_s);
+        row(Reason::LastChannelBeforeFirst,
+            u"hata: alan 3 (Fen %2): Son kanalı ilk kanalından önce geliyor."_s,
+            u"error: field 3 (Fen %2): Its last channel comes before its first."_s);
+        row(Reason::BeyondTimingLines,
+            u"hata: alan 3 (Fen %2): 7. çizgiye uzanıyor; başlık yalnız 9 zamanlama çizgisi "
+            u"bildiriyor."_s,
+            u"error: field 3 (Fen %2): It reaches line 7, beyond the header's 9 timing lines."_s);
+        row(Reason::NoDirection,
+            u"hata: alan 3 (Fen %2): Yönü D, Y ya da K değil; alana hiçbir şey okunmaz."_s,
+            u"error: field 3 (Fen %2): Its direction is none of D, Y and K, so nothing is read "
+            u"into it."_s);
+        row(Reason::Overlap, u"uyarı: alan 3 (Fen %2): Alan 1 ile aynı kabarcıkları okuyor."_s,
+            u"warning: field 3 (Fen %2): It reads bubbles that field 1 reads too."_s);
+        row(Reason::TooFewLetters,
+            u"uyarı: alan 3 (Fen %2): 7 harfi (ya da seçeneği) var, kabarcık konumu ise 9; fazla "
+            u"kabarcıklar harf vermez."_s,
+            u"warning: field 3 (Fen %2): It has 7 letters (or options) for 9 bubble positions; "
+            u"the bubbles beyond them give no letter."_s);
+        row(Reason::TooManyLetters,
+            u"uyarı: alan 3 (Fen %2): 7 harfi (ya da seçeneği) var, kabarcık konumu ise yalnız 9; "
+            u"fazlası hiç seçilemez."_s,
+            u"warning: field 3 (Fen %2): It has 7 letters (or options) for only 9 bubble "
+            u"positions; the rest can never be chosen."_s);
+        row(Reason::DuplicateTitle, u"uyarı: alan 3 (Fen %2): Başlığı alan 1 ile aynı."_s,
+            u"warning: field 3 (Fen %2): Its title is the same as field 1's."_s);
+        row(Reason::BackFieldOutOfOrder,
+            u"uyarı: alan 3 (Fen %2): Çevresindeki arka yüz alanlarında \"/\" var, bunda yok; "
+            u"yine de arka yüzden okunur (arka yüz alan 1 ile başlar)."_s,
+            u"warning: field 3 (Fen %2): It has no \"/\" while the back fields around it have "
+            u"one; it is still read from the back side (which starts at field 1)."_s);
+        row(Reason::TooManyFields,
+            u"uyarı: Dosyada 500'den fazla alan var; son 9 alan satırı okunmaz."_s,
+            u"warning: The file holds more than 500 fields; the last 9 field lines are not "
+            u"read."_s);
+        row(Reason::LinesAfterEmptyLine, u"uyarı: Boş bir satırdan sonraki 9 satır okunmaz."_s,
+            u"warning: 9 lines after an empty line are not read."_s);
+        row(Reason::BoundNotNumber,
+            u"uyarı: alan 3 (Fen %2): Aralık sınırı (değer 7, \"%1x\") sayı değil; 0 sayılır."_s,
+            u"warning: field 3 (Fen %2): Its range bound (value 7, \"%1x\") is not a number and "
+            u"counts as 0."_s);
+    }
+    void everyFindingIsWordedWhole() {
+        QFETCH(int, reason);
+        QFETCH(QString, turkish);
+        QFETCH(QString, english);
+        LayoutFinding finding;
+        finding.reason = Reason(reason);
+        const bool whole = finding.reason == Reason::NoFields ||
+                           finding.reason == Reason::NoLineCount ||
+                           finding.reason == Reason::TooManyFields ||
+                           finding.reason == Reason::LinesAfterEmptyLine;
+        finding.field = whole ? 0 : 3;
+        finding.title = u" Fen %2 "_s;
+        finding.other = 1;
+        finding.value = 7;
+        finding.count = 9;
+        finding.text = u"%1x"_s;
+        QCOMPARE(finding.Text(false), turkish);
+        QCOMPARE(finding.Text(true), english);
+    }
+
     // Where each field stands in a record without separators, as records are written.
     void fieldColumns_data() {
         QTest::addColumn<QString>("layout");
@@ -313,32 +396,50 @@ class TestLayoutChecks : public QObject {
         QTest::addColumn<QString>("choices");
         QTest::addColumn<int>("timingLines");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("turkish");
         QTest::newRow("nothing") << 0 << QString() << QString() << u"ABCDE"_s << 0
-                                 << u"There is no field to put on the form."_s;
+                                 << u"There is no field to put on the form."_s
+                                 << u"Forma konacak hiçbir alan yok."_s;
         QTest::newRow("too many digits") << 49 << QString() << QString() << u"ABCDE"_s << 0
-                                         << u"The student number needs 0 to 48 digits."_s;
+                                         << u"The student number needs 0 to 48 digits."_s
+                                         << u"Öğrenci numarası 0 ile 48 hane arasında olmalı."_s;
         QTest::newRow("choice twice")
-            << 0 << QString() << u"A:10"_s << u"ABCA"_s << 0 << u"Choices hold a letter twice."_s;
+            << 0 << QString() << u"A:10"_s << u"ABCA"_s << 0 << u"Choices hold a letter twice."_s
+            << u"Şıklar bir harfi iki kez içeriyor."_s;
         QTest::newRow("one choice")
-            << 0 << QString() << u"A:10"_s << u"A"_s << 0 << u"Choices need at least 2 letters."_s;
+            << 0 << QString() << u"A:10"_s << u"A"_s << 0 << u"Choices need at least 2 letters."_s
+            << u"Şıklar en az 2 harf olmalı."_s;
+        QTest::newRow("too many choices")
+            << 0 << QString() << u"A:10"_s << QString(48, u'A') << 0
+            << u"Choices can have at most 47 letters."_s << u"Şıklar en çok 47 harf olabilir."_s;
         QTest::newRow("booklet with =")
             << 0 << u"A="_s << QString() << u"ABCDE"_s << 0
-            << u"Booklet types cannot hold a blank, \"=\", \"~\" or \"€\"."_s;
+            << u"Booklet types cannot hold a blank, \"=\", \"~\" or \"€\"."_s
+            << u"Kitapçık türleri boşluk, \"=\", \"~\" ya da \"€\" içeremez."_s;
+        QTest::newRow("booklet twice") << 0 << u"ABA"_s << QString() << u"ABCDE"_s << 0
+                                       << u"Booklet types hold a letter twice."_s
+                                       << u"Kitapçık türleri bir harfi iki kez içeriyor."_s;
         QTest::newRow("test name with =")
             << 0 << QString() << u"A=B:10"_s << u"ABCDE"_s << 0
-            << u"The test name \"A=B\" cannot be empty or hold \"=\", \"~\" or \"€\"."_s;
-        QTest::newRow("test twice") << 0 << QString() << u"A:10,A:5"_s << u"ABCDE"_s << 0
-                                    << u"The test \"A\" is given twice."_s;
+            << u"The test name \"A=B\" cannot be empty or hold \"=\", \"~\" or \"€\"."_s
+            << u"Test adı \"A=B\" boş olamaz, \"=\", \"~\" ya da \"€\" içeremez."_s;
+        QTest::newRow("test twice")
+            << 0 << QString() << u"A:10,A:5"_s << u"ABCDE"_s << 0
+            << u"The test \"A\" is given twice."_s << u"\"A\" testi iki kez verilmiş."_s;
         QTest::newRow("no questions") << 0 << QString() << u"A:0"_s << u"ABCDE"_s << 0
-                                      << u"The test \"A\" needs at least one question."_s;
+                                      << u"The test \"A\" needs at least one question."_s
+                                      << u"\"A\" testinin en az bir sorusu olmalı."_s;
         QTest::newRow("number taller than the sheet")
             << 8 << QString() << QString() << u"ABCDE"_s << 8
-            << u"The number, name and booklet type take 10 lines; the form has 8."_s;
+            << u"The number, name and booklet type take 10 lines; the form has 8."_s
+            << u"Numara, ad ve kitapçık türü 10 çizgi tutuyor; formda 8 çizgi var."_s;
         QTest::newRow("tests wider than the sheet")
             << 10 << QString() << u"A:40,B:40,C:40,D:40,E:40,F:40,G:40"_s << u"ABCDE"_s << 40
-            << u"On a form of 40 lines the tests take 52 channels; a sheet has 48."_s;
+            << u"On a form of 40 lines the tests take 52 channels; a sheet has 48."_s
+            << u"Testler 40 çizgilik formda 52 kanal tutuyor; bir kağıtta 48 kanal var."_s;
         QTest::newRow("too many lines") << 0 << QString() << u"A:10"_s << u"ABCDE"_s << 156
-                                        << u"The timing-line count must lie between 1 and 155."_s;
+                                        << u"The timing-line count must lie between 1 and 155."_s
+                                        << u"Zamanlama çizgisi sayısı 1 ile 155 arasında olmalı."_s;
     }
     void wizardRefuses() {
         QFETCH(int, digits);
@@ -347,6 +448,7 @@ class TestLayoutChecks : public QObject {
         QFETCH(QString, choices);
         QFETCH(int, timingLines);
         QFETCH(QString, reason);
+        QFETCH(QString, turkish);
         WizardAnswers answers;
         answers.numberDigits = digits;
         answers.bookletTypes = booklets;
@@ -357,6 +459,27 @@ class TestLayoutChecks : public QObject {
         const WizardResult made = MakeWizardLayout(answers, true);
         QCOMPARE(made.error, reason);
         QCOMPARE(int(made.layout.fieldCount), 0);
+        QCOMPARE(MakeWizardLayout(answers, false).error, turkish);
+    }
+
+    // The titles the wizard writes follow the language it is asked in.
+    void wizardTitlesFollowTheLanguage() {
+        WizardAnswers answers;
+        answers.numberDigits = 4;
+        answers.nameLetters = 5;
+        answers.bookletTypes = u"AB"_s;
+        QStringList turkish;
+        QStringList english;
+        const FormLayout tr = MakeWizardLayout(answers, false).layout;
+        const FormLayout en = MakeWizardLayout(answers, true).layout;
+        for (int i = 1; i <= tr.fieldCount; ++i)
+            turkish << tr.field(i).labelText + u'/' + tr.field(i).title;
+        for (int i = 1; i <= en.fieldCount; ++i)
+            english << en.field(i).labelText + u'/' + en.field(i).title;
+        QCOMPARE(turkish, (QStringList{u"Öğrenci No/Öğrenci Numarası"_s, u"Ad Soyad/Adı Soyadı"_s,
+                                       u"Kitapçık/Kitapçık Türü"_s}));
+        QCOMPARE(english, (QStringList{u"Student No/Student Number"_s, u"Name/Full Name"_s,
+                                       u"Booklet/Booklet Type"_s}));
     }
 
     void wizardTestListMustBeNameAndCount() {
@@ -364,6 +487,8 @@ class TestLayoutChecks : public QObject {
         QString error;
         QVERIFY(!ParseWizardTests(u"Fen:20,Matematik"_s, tests, error, true));
         QCOMPARE(error, u"\"Matematik\" is not of the form NAME:COUNT."_s);
+        QVERIFY(!ParseWizardTests(u"Fen"_s, tests, error, false));
+        QCOMPARE(error, u"\"Fen\" AD:SAYI biçiminde değil."_s);
         QVERIFY(ParseWizardTests(u" Fen Bilimleri : 20 ,Mat:40"_s, tests, error, true));
         QCOMPARE(int(tests.size()), 2);
         QCOMPARE(tests[0].name, u"Fen Bilimleri"_s);

@@ -1,5 +1,7 @@
 #include "layout/layout_loader.h"
 #include "layout/layout_saver.h"
+#include "layout_design/designer_session.h"
+#include "layout_design/field_types.h"
 #include "layout_design/layout_document.h"
 #include "layout_design/sheet_gesture.h"
 #include "layout_design/try_sheet.h"
@@ -43,6 +45,8 @@ class TestLayoutDesign : public QObject {
     void titleAndHighestValue_data();
     void titleAndHighestValue();
     void tryReadsBothSides();
+    void sessionTextsFollowTheLanguage_data();
+    void sessionTextsFollowTheLanguage();
 };
 
 // What the designer takes from a layout and gives back reads every sheet as the file does.
@@ -233,6 +237,59 @@ void TestLayoutDesign::tryReadsBothSides() {
     const TryResult r = TryLayout(d.layout(), marks, false);
     QCOMPARE(r.values, (QStringList{u"B "_s, u"CA"_s}));
     QCOMPARE(r.record, u"B CA"_s);
+}
+
+// The field list, the record's columns, the try-out and a new field's title, in the session's
+// language, worded alike from the same layout.
+void TestLayoutDesign::sessionTextsFollowTheLanguage_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("tried");
+    QTest::addColumn<QString>("newTitle");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("Turkish")
+        << false << QStringList{u"1. Ön — Z, ön, sütun 1-2"_s, u"2. %1 — ·, arka, sütun 3-4"_s}
+        << u"Kayıt: 4 karakter\nAlan 2, 3. ile 4. sütunları doldurur."_s
+        << u"Kayıt:\n[* CA]\nSorular:\n  yok\nHatalı alanlar 1: kağıt hatalı kağıt bölümüne "
+           u"gider.\nDeğerler:\n  1. Ön: [* ]\n  2. %1: [CA]"_s
+        << u"Alan 7"_s << u"Dikey: her kanala bir karakter"_s;
+    QTest::newRow("English")
+        << true
+        << QStringList{u"1. Ön — Z, front, columns 1-2"_s, u"2. %1 — ·, back, columns 3-4"_s}
+        << u"Record: 4 characters\nField 2 fills columns 3 to 4."_s
+        << u"Record:\n[* CA]\nQuestions:\n  none\nFaulty fields 1: the sheet goes to the reject "
+           u"tray.\nValues:\n  1. Ön: [* ]\n  2. %1: [CA]"_s
+        << u"Field 7"_s << u"Down: one character per channel"_s;
+}
+
+void TestLayoutDesign::sessionTextsFollowTheLanguage() {
+    QFETCH(bool, english);
+    QFETCH(QStringList, items);
+    QFETCH(QString, columns);
+    QFETCH(QString, tried);
+    QFETCH(QString, newTitle);
+    QFETCH(QString, direction);
+    DesignerSession session;
+    session.SetEnglish(english);
+    EditedField front = Field(1, 2, 1, 3, u"Ön"_s);
+    front.alphabet = u"ABC"_s;
+    front.typeCode = u"Z"_s;
+    EditedField back = Field(1, 2, 1, 3, u"%1"_s);
+    back.alphabet = u"ABC"_s;
+    session.document().AddField(front, false);
+    session.document().AddField(back, true);
+    session.ToggleMark({SheetSide::Front, 1, 1});
+    session.ToggleMark({SheetSide::Front, 1, 2});
+    session.ToggleMark({SheetSide::Back, 1, 3});
+    session.ToggleMark({SheetSide::Back, 2, 1});
+    session.Select(2);
+    QCOMPARE(session.FieldListItems(), items);
+    QCOMPARE(session.RecordColumnsText(), columns);
+    QCOMPARE(session.TryText(), tried);
+    QCOMPARE(DesignerSession::NewField({SheetSide::Front, 1, 2, 1, 5}, 7, english).title(),
+             newTitle);
+    QCOMPARE(DirectionMeaning(u'D', english), direction);
 }
 
 QTEST_MAIN(TestLayoutDesign)

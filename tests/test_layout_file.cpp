@@ -267,14 +267,15 @@ class LayoutFileTest : public QObject {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("warning");
         QTest::newRow("outside the grid")
-            << u"150=156=01=05=0=Y=ABCDE=Y=a=b="_s << u"outside the 155 x 48 grid"_s;
+            << u"150=156=01=05=0=Y=ABCDE=Y=a=b="_s
+            << u"line 2: field 1 lies outside the 155 x 48 grid (150..156, 1..5)"_s;
         QTest::newRow("channel 49")
             << u"01=02=45=49=0=Y=ABCDE=Y=a=b="_s << u"outside the 155 x 48 grid"_s;
         QTest::newRow("not a number")
-            << u"01=zz=01=05=0=Y=ABCDE=Y=a=b="_s << u"x2 is not a number"_s;
+            << u"01=zz=01=05=0=Y=ABCDE=Y=a=b="_s << u"line 2: x2 is not a number: \"zz\""_s;
         QTest::newRow("out of range")
-            << u"01=99999=01=05=0=Y=ABCDE=Y=a=b="_s << u"x2 is out of range"_s;
-        QTest::newRow("no equals sign") << u"just text"_s << u"holds no \"=\""_s;
+            << u"01=99999=01=05=0=Y=ABCDE=Y=a=b="_s << u"line 2: x2 is out of range: \"99999\""_s;
+        QTest::newRow("no equals sign") << u"just text"_s << u"line 2: field 1 holds no \"=\""_s;
     }
     void warnings() {
         QFETCH(QString, line);
@@ -282,6 +283,31 @@ class LayoutFileTest : public QObject {
         QStringList warnings;
         Parse({u"40=48=9==="_s, line}, &warnings);
         QVERIFY2(warnings.join(u'\n').contains(warning), qPrintable(warnings.join(u'\n')));
+    }
+
+    // The header's numbers and an empty file are told too, each in a sentence of its own.
+    void headerWarnings_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty") << QStringList{} << QStringList{u"the layout is empty"_s};
+        QTest::newRow("not numbers")
+            << QStringList{u"x=48=zz==="_s}
+            << QStringList{u"line 1: the line count is not a number: \"x\""_s,
+                           u"line 1: the density threshold is not a number: \"zz\""_s};
+        QTest::newRow("out of range")
+            << QStringList{u"99999=48=-99999==="_s}
+            << QStringList{u"line 1: the line count is out of range: \"99999\""_s,
+                           u"line 1: the density threshold is out of range: \"-99999\""_s};
+    }
+    void headerWarnings() {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, expected);
+        QStringList warnings;
+        if (lines.isEmpty())
+            ParseLayoutBytes(QByteArray(), &warnings);
+        else
+            Parse(lines, &warnings);
+        QCOMPARE(warnings, expected);
     }
 
     void fixedFieldsOutsideTheGridAreFine() {

@@ -272,6 +272,64 @@ class TestLayoutSaver : public QObject {
         VerifyDecodesAlike(layout, ParseLayoutBytes(saved.bytes));
     }
 
+    // Each change is told in Turkish as a whole sentence, its line, field and texts in place;
+    // a text that looks like a hole stays as it is.
+    void changesReadInTurkish_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<QString>("turkish");
+        QTest::newRow("line ends") << int(Kind::LineEnds) << QString()
+                                   << u"Yalnız LF ile biten satırlar CR LF ile bitecek."_s;
+        QTest::newRow("final line end")
+            << int(Kind::FinalLineEnd) << QString() << u"Son satırın sonuna CR LF eklenecek."_s;
+        QTest::newRow("bytes")
+            << int(Kind::Encoding) << QString()
+            << u"Kodlamaya uymayan baytlar Unicode yedek karakteriyle yazılacak."_s;
+        QTest::newRow("encoding") << int(Kind::Encoding) << u"windows-1254"_s
+                                  << u"Dosya windows-1254 yerine %2x olarak yazılacak."_s;
+        QTest::newRow("header value") << int(Kind::HeaderValue) << u"t"_s
+                                      << u"Başlık, değer 4: \"t\" yerine \"%2x\" yazılacak."_s;
+        QTest::newRow("header rest")
+            << int(Kind::HeaderRest) << u"x=%1"_s
+            << u"Başlıkta altıncı \"=\" işaretinden sonraki \"x=%1\" okunmuyor; yazılmayacak."_s;
+        QTest::newRow("field number")
+            << int(Kind::FieldNumber) << u"3"_s
+            << u"Satır 2 (alan 1), değer 4: \"3\" yerine \"%2x\" yazılacak."_s;
+        QTest::newRow("direction")
+            << int(Kind::Direction) << u"y02"_s
+            << u"Satır 2 (alan 1), değer 4: \"y02\" yerine \"%2x\" yazılacak."_s;
+        QTest::newRow("value 5")
+            << int(Kind::FieldValue5) << u"7"_s
+            << u"Satır 2 (alan 1): değer 5 (\"7\") okunmuyor; \"0\" yazılacak."_s;
+        QTest::newRow("extra values") << int(Kind::ExtraValues) << u"Puan="_s
+                                      << u"Satır 2 (alan 1): onuncu \"=\" işaretinden sonraki "
+                                         u"\"Puan=\" okunmuyor; yazılmayacak."_s;
+        QTest::newRow("after an empty line")
+            << int(Kind::LinesAfterEmptyLine) << QString()
+            << u"Satır 2'deki boş satır ve ardından gelen 5 satır okunmuyor; yazılmayacak."_s;
+        QTest::newRow("beyond 500")
+            << int(Kind::LinesBeyondLimit) << QString()
+            << u"Satır 2'den başlayan 5 alan satırı 500 alanın ötesinde; okunmuyor, "
+               u"yazılmayacak."_s;
+        QTest::newRow("other line")
+            << int(Kind::OtherLine) << QString() << u"Satır 2 \"%2x\" olarak yazılacak."_s;
+    }
+    void changesReadInTurkish() {
+        QFETCH(int, kind);
+        QFETCH(QString, was);
+        QFETCH(QString, turkish);
+        LayoutChange change;
+        change.kind = Kind(kind);
+        change.line = 2;
+        change.field = 1;
+        change.position = 4;
+        change.count = 5;
+        change.was = was;
+        change.becomes = u"%2x"_s;
+        QCOMPARE(change.Text(false), turkish);
+        QVERIFY(change.Text(true) != turkish);
+    }
+
     // A change of encoding is told, and each encoding is written as the grammar wants it.
     void encodingIsTheFilesOwnUnlessChanged() {
         const QString text = u"10=48=9==*= =\r\n03=03=01=05=0=Y=ABCÇĞ=Y=Şık=Şık Sorusu=\r\n"_s;
@@ -294,29 +352,37 @@ class TestLayoutSaver : public QObject {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("turkish");
         QTest::newRow("= in a title")
             << u"title"_s << u"A=B"_s << int(LayoutEncoding::Utf8)
-            << u"Field 1 holds a \"=\" or a line break, which a layout file cannot hold."_s;
+            << u"Field 1 holds a \"=\" or a line break, which a layout file cannot hold."_s
+            << u"Alan 1 \"=\" ya da satır sonu içeriyor; form dosyası bunu tutamaz."_s;
         QTest::newRow("line break in an alphabet")
             << u"alphabet"_s << u"AB\nC"_s << int(LayoutEncoding::Utf8)
-            << u"Field 1 holds a \"=\" or a line break, which a layout file cannot hold."_s;
+            << u"Field 1 holds a \"=\" or a line break, which a layout file cannot hold."_s
+            << u"Alan 1 \"=\" ya da satır sonu içeriyor; form dosyası bunu tutamaz."_s;
         QTest::newRow("= in the blank text")
             << u"blank"_s << u"="_s << int(LayoutEncoding::Ansi)
-            << u"The header holds a \"=\" or a line break, which a layout file cannot hold."_s;
+            << u"The header holds a \"=\" or a line break, which a layout file cannot hold."_s
+            << u"Başlık \"=\" ya da satır sonu içeriyor; form dosyası bunu tutamaz."_s;
         QTest::newRow("empty multi-mark text")
             << u"multi"_s << QString() << int(LayoutEncoding::Ansi)
-            << u"The multi-mark and blank texts cannot be empty."_s;
+            << u"The multi-mark and blank texts cannot be empty."_s
+            << u"Çift işaret ve boş metni boş olamaz."_s;
         QTest::newRow("Chinese in the code page")
             << u"title"_s << u"数学"_s << int(LayoutEncoding::Ansi)
-            << u"The layout holds characters the Turkish code page lacks; save it as UTF-8."_s;
+            << u"The layout holds characters the Turkish code page lacks; save it as UTF-8."_s
+            << u"Form, Türkçe kod sayfasında olmayan karakterler içeriyor; UTF-8 olarak "
+               u"kaydedin."_s;
         QTest::newRow("Chinese in UTF-8")
-            << u"title"_s << u"数学"_s << int(LayoutEncoding::Utf8) << QString();
+            << u"title"_s << u"数学"_s << int(LayoutEncoding::Utf8) << QString() << QString();
     }
     void unwritableLayoutsAreRefused() {
         QFETCH(QString, what);
         QFETCH(QString, value);
         QFETCH(int, encoding);
         QFETCH(QString, reason);
+        QFETCH(QString, turkish);
         FormLayout layout =
             ParseLayoutBytes(Ansi(u"10=48=9==*= =\r\n03=03=01=05=0=Y=ABCDE=Y=S1=S1=\r\n"_s));
         FieldDef& f = layout.fields[1];
@@ -328,6 +394,7 @@ class TestLayoutSaver : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"L.fmt"_s);
         QVERIFY(WriteFile(path, "old"));
+        QCOMPARE(LayoutFileBytes(layout, LayoutEncoding(encoding), false).error, turkish);
         const QString error = SaveLayout(layout, path, LayoutEncoding(encoding), true);
         QCOMPARE(error, reason);
         if (reason.isEmpty())

@@ -5,6 +5,7 @@
 #include "layout/layout_saver.h"
 #include "layout/safe_file.h"
 #include "layout_design/layout_wizard.h"
+#include "messages/message.h"
 #include "reading/field_columns.h"
 
 #include <QCommandLineParser>
@@ -97,8 +98,9 @@ int RunCheck(const QStringList& arguments) {
         if (finding.isError()) ++errors;
     }
     const int warnings = static_cast<int>(findings.size()) - errors;
-    PrintError(english ? u"%1 errors, %2 warnings"_s.arg(errors).arg(warnings)
-                       : u"%1 hata, %2 uyarı"_s.arg(errors).arg(warnings));
+    PrintError(MessageText(
+        {MessageCode::LayoutCheckCounts, {QString::number(errors), QString::number(warnings)}},
+        english ? kMessageEnglish : kMessageTurkish));
     return errors > 0 ? kFailed : kOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "decoding_rules.h"
 #include "mark_matrix.h"
+#include "messages/message.h"
 #include "numbers.h"
 
 #include <QHash>
@@ -249,10 +250,6 @@ class Checker {
     QHash<QString, int> titles_;
 };
 
-QString Tr(bool english, const QString& turkish, const QString& englishText) {
-    return english ? englishText : turkish;
-}
-
 }  // namespace
 
 std::vector<LayoutFinding> CheckLayout(const FormLayout& layout) { return Checker(layout).Run(); }
@@ -263,102 +260,63 @@ bool HasErrors(const std::vector<LayoutFinding>& findings) {
 }
 
 QString LayoutFinding::Text(bool english) const {
-    QString what;
+    const QString number = QString::number(field);
+    const QString where = title.trimmed();
+    auto inField = [&](MessageCode code, QStringList more) {
+        return Message{code, QStringList{number, where} + more};
+    };
+    Message message;
     switch (reason) {
         case Reason::NoFields:
-            what = Tr(english, u"Dosyada hiç alan yok."_s, u"The file defines no field."_s);
+            message = {MessageCode::FindingNoFields, {}};
             break;
         case Reason::NoLineCount:
-            what =
-                Tr(english, u"Başlıktaki zamanlama çizgisi sayısı (%1) 1 ile 155 arasında değil."_s,
-                   u"The header's timing-line count (%1) is not between 1 and 155."_s)
-                    .arg(value);
+            message = {MessageCode::FindingNoLineCount, {QString::number(value)}};
             break;
         case Reason::OutsideGrid:
-            what = Tr(english, u"Dikdörtgeni 155 çizgi × 48 kanallık ızgaranın dışına taşıyor."_s,
-                      u"Its rectangle reaches outside the grid of 155 lines × 48 channels."_s);
+            message = inField(MessageCode::FindingOutsideGrid, {});
             break;
         case Reason::LastLineBeforeFirst:
-            what = Tr(english, u"Son çizgisi ilk çizgisinden önce geliyor."_s,
-                      u"Its last line comes before its first."_s);
+            message = inField(MessageCode::FindingLastLineBeforeFirst, {});
             break;
         case Reason::LastChannelBeforeFirst:
-            what = Tr(english, u"Son kanalı ilk kanalından önce geliyor."_s,
-                      u"Its last channel comes before its first."_s);
+            message = inField(MessageCode::FindingLastChannelBeforeFirst, {});
             break;
         case Reason::BeyondTimingLines:
-            what = Tr(english,
-                      u"%1. çizgiye uzanıyor; başlık yalnız %2 zamanlama çizgisi bildiriyor."_s,
-                      u"It reaches line %1, beyond the header's %2 timing lines."_s)
-                       .arg(value)
-                       .arg(count);
+            message = inField(MessageCode::FindingBeyondTimingLines,
+                              {QString::number(value), QString::number(count)});
             break;
         case Reason::NoDirection:
-            what = Tr(english, u"Yönü D, Y ya da K değil; alana hiçbir şey okunmaz."_s,
-                      u"Its direction is none of D, Y and K, so nothing is read into it."_s);
+            message = inField(MessageCode::FindingNoDirection, {});
             break;
         case Reason::Overlap:
-            what = Tr(english, u"Alan %1 ile aynı kabarcıkları okuyor."_s,
-                      u"It reads bubbles that field %1 reads too."_s)
-                       .arg(other);
+            message = inField(MessageCode::FindingOverlap, {QString::number(other)});
             break;
         case Reason::TooFewLetters:
-            what = Tr(english,
-                      u"%1 harfi (ya da seçeneği) var, kabarcık konumu ise %2; fazla "
-                      u"kabarcıklar harf vermez."_s,
-                      u"It has %1 letters (or options) for %2 bubble positions; the bubbles "
-                      u"beyond them give no letter."_s)
-                       .arg(value)
-                       .arg(count);
+            message = inField(MessageCode::FindingTooFewLetters,
+                              {QString::number(value), QString::number(count)});
             break;
         case Reason::TooManyLetters:
-            what = Tr(english,
-                      u"%1 harfi (ya da seçeneği) var, kabarcık konumu ise yalnız %2; fazlası "
-                      u"hiç seçilemez."_s,
-                      u"It has %1 letters (or options) for only %2 bubble positions; the rest "
-                      u"can never be chosen."_s)
-                       .arg(value)
-                       .arg(count);
+            message = inField(MessageCode::FindingTooManyLetters,
+                              {QString::number(value), QString::number(count)});
             break;
         case Reason::DuplicateTitle:
-            what = Tr(english, u"Başlığı alan %1 ile aynı."_s,
-                      u"Its title is the same as field %1's."_s)
-                       .arg(other);
+            message = inField(MessageCode::FindingDuplicateTitle, {QString::number(other)});
             break;
         case Reason::BackFieldOutOfOrder:
-            what = Tr(english,
-                      u"Çevresindeki arka yüz alanlarında \"/\" var, bunda yok; yine de arka "
-                      u"yüzden okunur (arka yüz alan %1 ile başlar)."_s,
-                      u"It has no \"/\" while the back fields around it have one; it is still "
-                      u"read from the back side (which starts at field %1)."_s)
-                       .arg(other);
+            message = inField(MessageCode::FindingBackFieldOutOfOrder, {QString::number(other)});
             break;
         case Reason::TooManyFields:
-            what = Tr(english, u"Dosyada 500'den fazla alan var; son %1 alan satırı okunmaz."_s,
-                      u"The file holds more than 500 fields; the last %1 field lines are not "
-                      u"read."_s)
-                       .arg(count);
+            message = {MessageCode::FindingTooManyFields, {QString::number(count)}};
             break;
         case Reason::LinesAfterEmptyLine:
-            what = Tr(english, u"Boş bir satırdan sonraki %1 satır okunmaz."_s,
-                      u"%1 lines after an empty line are not read."_s)
-                       .arg(count);
+            message = {MessageCode::FindingLinesAfterEmptyLine, {QString::number(count)}};
             break;
         case Reason::BoundNotNumber:
-            what = Tr(english, u"Aralık sınırı (değer %1, \"%2\") sayı değil; 0 sayılır."_s,
-                      u"Its range bound (value %1, \"%2\") is not a number and counts as 0."_s)
-                       .arg(QString::number(value), text);
+            message = inField(MessageCode::FindingBoundNotNumber, {QString::number(value), text});
             break;
     }
-    const QString severityText =
-        isError() ? Tr(english, u"hata"_s, u"error"_s) : Tr(english, u"uyarı"_s, u"warning"_s);
-    QString where;
-    if (field > 0)
-        where = Tr(english, u"alan %1 (%2): "_s, u"field %1 (%2): "_s)
-                    .arg(QString::number(field), title.trimmed());
-    else if (reason == Reason::NoLineCount)
-        where = Tr(english, u"başlık: "_s, u"header: "_s);
-    return severityText + u": "_s + where + what;
+    return MessageText(message, english ? kMessageEnglish : kMessageTurkish);
 }
 
 }  // namespace varmok

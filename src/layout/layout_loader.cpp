@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "field_derivation.h"
+#include "messages/message.h"
 #include "numbers.h"
 #include "safe_file.h"
 
@@ -47,26 +48,42 @@ QStringList SplitLayoutLines(const QString& text) {
 
 namespace {
 
+// What a number is called in the warnings about it: the code for each fault, and the value's
+// name in the file's grammar where the message has a hole for it.
+struct NumberName {
+    MessageCode notNumber;
+    MessageCode outOfRange;
+    QString name;
+};
+
+NumberName FieldValueName(const char16_t* name) {
+    return {MessageCode::LoaderValueNotNumber, MessageCode::LoaderValueOutOfRange,
+            QString::fromUtf16(name)};
+}
+
+// The warnings are the command line's, told in English as it tells them.
 class FieldParser {
   public:
     explicit FieldParser(QStringList* warnings) : warnings_(warnings) {}
 
-    std::int16_t Number16(const QString& value, int lineNo, const char* what) {
+    std::int16_t Number16(const QString& value, int lineNo, const NumberName& what) {
+        auto warn = [&](MessageCode code) {
+            QStringList args{QString::number(lineNo)};
+            if (!what.name.isEmpty()) args << what.name;
+            Warn(code, args << value);
+        };
         const auto number = LeadingNumber(value);
         if (!number) {
-            Warn(u"line %1: %2 is not a number: \"%3\""_s.arg(lineNo).arg(QLatin1StringView(what),
-                                                                          value));
+            warn(what.notNumber);
             return 0;
         }
         const std::int16_t result = ToInt16(*number);
-        if (result == 0 && std::nearbyint(*number) != 0.0)
-            Warn(u"line %1: %2 is out of range: \"%3\""_s.arg(lineNo).arg(QLatin1StringView(what),
-                                                                          value));
+        if (result == 0 && std::nearbyint(*number) != 0.0) warn(what.outOfRange);
         return result;
     }
 
-    void Warn(const QString& text) {
-        if (warnings_) warnings_->append(text);
+    void Warn(MessageCode code, const QStringList& args = {}) {
+        if (warnings_) warnings_->append(MessageText({code, args}, kMessageEnglish));
     }
 
   private:
@@ -88,10 +105,10 @@ FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& p
     startsBackSide = x1Text.startsWith(u'/');
     if (startsBackSide) x1Text.remove(0, 1);
     field.backMarkWritten = startsBackSide;
-    field.x1 = parser.Number16(x1Text, lineNo, "x1");
-    field.x2 = parser.Number16(v.value(2), lineNo, "x2");
-    field.y1 = parser.Number16(v.value(3), lineNo, "y1");
-    field.y2 = parser.Number16(v.value(4), lineNo, "y2");
+    field.x1 = parser.Number16(x1Text, lineNo, FieldValueName(u"x1"));
+    field.x2 = parser.Number16(v.value(2), lineNo, FieldValueName(u"x2"));
+    field.y1 = parser.Number16(v.value(3), lineNo, FieldValueName(u"y1"));
+    field.y2 = parser.Number16(v.value(4), lineNo, FieldValueName(u"y2"));
 
     const QString directionText = v.value(6);
     if (!directionText.isEmpty()) {
@@ -110,12 +127,9 @@ FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& p
     if (DecodedFromMarks(field) &&
         (field.x1 < 1 || field.x2 > kGridLines || field.y1 < 1 || field.y2 > kGridChannels))
         parser.Warn(
-            u"line %1: field %2 lies outside the 155 x 48 grid (%3..%4, %5..%6)"_s.arg(lineNo)
-                .arg(fieldNo)
-                .arg(field.x1)
-                .arg(field.x2)
-                .arg(field.y1)
-                .arg(field.y2));
+            MessageCode::LoaderOutsideGrid,
+            {QString::number(lineNo), QString::number(fieldNo), QString::number(field.x1),
+             QString::number(field.x2), QString::number(field.y1), QString::number(field.y2)});
     return field;
 }
 
@@ -124,13 +138,17 @@ FormLayout ParseLines(const QStringList& lines, bool isUtf8, QStringList* warnin
     layout.isUtf8 = isUtf8;
     FieldParser parser(warnings);
     if (lines.isEmpty()) {
-        parser.Warn(u"the layout is empty"_s);
+        parser.Warn(MessageCode::LoaderEmpty);
         return layout;
     }
 
     const LineValues header = SplitValues(lines[0]);
-    layout.expectedLineCount = parser.Number16(header.value(1).trimmed(), 1, "the line count");
-    layout.densityThreshold = parser.Number16(header.value(3), 1, "the density threshold");
+    layout.expectedLineCount = parser.Number16(
+        header.value(1).trimmed(), 1,
+        {MessageCode::LoaderLineCountNotNumber, MessageCode::LoaderLineCountOutOfRange, {}});
+    layout.densityThreshold = parser.Number16(
+        header.value(3), 1,
+        {MessageCode::LoaderThresholdNotNumber, MessageCode::LoaderThresholdOutOfRange, {}});
     layout.channelText = header.value(2);
     layout.reversedOrientation = header.value(4) == u"T"_s;
     if (!header.value(5).isEmpty()) layout.multiMarkText = header.value(5);
@@ -145,15 +163,15 @@ FormLayout ParseLines(const QStringList& lines, bool isUtf8, QStringList* warnin
         }
         const int lineNo = static_cast<int>(n + 1);
         if (layout.fieldCount == kMaxFields) {
-            parser.Warn(
-                u"line %1: more than 500 fields; this line and the rest are ignored"_s.arg(lineNo));
+            parser.Warn(MessageCode::LoaderTooManyFields, {QString::number(lineNo)});
             for (qsizetype rest = n; rest < lines.size() && !lines[rest].isEmpty(); ++rest)
                 ++layout.linesBeyondFieldLimit;
             break;
         }
         const int fieldNo = layout.fieldCount + 1;
         if (!line.contains(u'='))
-            parser.Warn(u"line %1: field %2 holds no \"=\""_s.arg(lineNo).arg(fieldNo));
+            parser.Warn(MessageCode::LoaderNoEquals,
+                        {QString::number(lineNo), QString::number(fieldNo)});
         bool startsBackSide = false;
         layout.fields[static_cast<std::size_t>(fieldNo)] =
             ParseField(line, fieldNo, lineNo, parser, startsBackSide);

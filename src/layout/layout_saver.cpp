@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "layout_loader.h"
+#include "messages/message.h"
 #include "safe_file.h"
 
 namespace varmok {
@@ -13,9 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kHeaderValues = 6;
 constexpr int kFieldValues = 10;
 
-QString Tr(bool english, const QString& turkish, const QString& englishText) {
-    return english ? englishText : turkish;
-}
+int Language(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
 
 // At least two digits, as the grammar writes positions and extents.
 QString TwoDigits(int n) {
@@ -70,22 +69,17 @@ QString UnwritableText(const FormLayout& layout, bool english) {
     auto bad = [](const QString& text, bool rest) {
         return (!rest && text.contains(u'=')) || text.contains(u'\n');
     };
-    auto why = [&](const QString& where) {
-        return Tr(english, u"%1 \"=\" ya da satır sonu içeriyor; form dosyası bunu tutamaz."_s,
-                  u"%1 holds a \"=\" or a line break, which a layout file cannot hold."_s)
-            .arg(where);
-    };
     if (bad(layout.channelText, false) || bad(layout.multiMarkText, false) ||
         bad(layout.blankText, false))
-        return why(Tr(english, u"Başlık"_s, u"The header"_s));
+        return MessageText({MessageCode::LayoutHeaderUnwritable, {}}, Language(english));
     if (layout.multiMarkText.isEmpty() || layout.blankText.isEmpty())
-        return Tr(english, u"Çift işaret ve boş metni boş olamaz."_s,
-                  u"The multi-mark and blank texts cannot be empty."_s);
+        return MessageText({MessageCode::LayoutEmptyMarkTexts, {}}, Language(english));
     for (int i = 1; i <= layout.fieldCount; ++i) {
         const FieldDef& f = layout.field(i);
         if (bad(f.alphabet, false) || bad(f.typeCode, false) || bad(f.labelText, false) ||
             bad(f.upperText, false) || bad(f.restText, true) || f.direction == u'=')
-            return why(Tr(english, u"Alan %1"_s, u"Field %1"_s).arg(i));
+            return MessageText({MessageCode::LayoutFieldUnwritable, {QString::number(i)}},
+                               Language(english));
     }
     return {};
 }
@@ -130,11 +124,7 @@ LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncodi
     bool exact = true;
     out.bytes = Encode(text, enc, &exact);
     if (!exact) {
-        out.error = Tr(english,
-                       u"Form, Türkçe kod sayfasında olmayan karakterler içeriyor; UTF-8 olarak "
-                       u"kaydedin."_s,
-                       u"The layout holds characters the Turkish code page lacks; save it as "
-                       u"UTF-8."_s);
+        out.error = MessageText({MessageCode::LayoutNotInCodePage, {}}, Language(english));
         out.bytes.clear();
         return out;
     }
@@ -142,8 +132,7 @@ LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncodi
     FormLayout expected = layout;
     expected.isUtf8 = enc == LayoutEncoding::Utf8;
     if (!ReadsTheSame(ParseLayoutBytes(out.bytes), expected)) {
-        out.error = Tr(english, u"Form, dosyaya aynen yazılamıyor."_s,
-                       u"The layout cannot be written to a file as it stands."_s);
+        out.error = MessageText({MessageCode::LayoutNotWrittenAsIs, {}}, Language(english));
         out.bytes.clear();
     }
     return out;
@@ -157,74 +146,48 @@ QString SaveLayout(const FormLayout& layout, const QString& path,
 }
 
 QString LayoutChange::Text(bool english) const {
+    const QString lineText = QString::number(line);
+    const QString fieldText = QString::number(field);
+    Message message;
     switch (kind) {
         case Kind::LineEnds:
-            return Tr(english, u"Yalnız LF ile biten satırlar CR LF ile bitecek."_s,
-                      u"Lines ended by LF alone will end in CR LF."_s);
+            message = {MessageCode::ChangeLineEnds, {}};
+            break;
         case Kind::FinalLineEnd:
-            return Tr(english, u"Son satırın sonuna CR LF eklenecek."_s,
-                      u"The last line gets its CR LF."_s);
+            message = {MessageCode::ChangeFinalLineEnd, {}};
+            break;
         case Kind::Encoding:
-            if (was.isEmpty())
-                return Tr(english,
-                          u"Kodlamaya uymayan baytlar Unicode yedek karakteriyle yazılacak."_s,
-                          u"Bytes that are not valid in the file's encoding will be written as "
-                          u"the replacement character."_s);
-            return Tr(english, u"Dosya %1 yerine %2 olarak yazılacak."_s,
-                      u"The file will be written in %2 instead of %1."_s)
-                .arg(was, becomes);
+            message = was.isEmpty() ? Message{MessageCode::ChangeInvalidBytes, {}}
+                                    : Message{MessageCode::ChangeEncoding, {was, becomes}};
+            break;
         case Kind::HeaderValue:
-            return Tr(english, u"Başlık, değer %1: \"%2\" yerine \"%3\" yazılacak."_s,
-                      u"Header value %1: \"%2\" will be written as \"%3\"."_s)
-                .arg(QString::number(position), was, becomes);
+            message = {MessageCode::ChangeHeaderValue, {QString::number(position), was, becomes}};
+            break;
         case Kind::HeaderRest:
-            return Tr(english,
-                      u"Başlıkta altıncı \"=\" işaretinden sonraki \"%1\" okunmuyor; "
-                      u"yazılmayacak."_s,
-                      u"The header's text after the sixth \"=\" (\"%1\") is never read and will "
-                      u"not be written."_s)
-                .arg(was);
+            message = {MessageCode::ChangeHeaderRest, {was}};
+            break;
         case Kind::FieldNumber:
         case Kind::Direction:
-            return Tr(english, u"Satır %1 (alan %2), değer %3: \"%4\" yerine \"%5\" yazılacak."_s,
-                      u"Line %1 (field %2), value %3: \"%4\" will be written as \"%5\"."_s)
-                .arg(QString::number(line), QString::number(field), QString::number(position), was,
-                     becomes);
+            message = {MessageCode::ChangeFieldValue,
+                       {lineText, fieldText, QString::number(position), was, becomes}};
+            break;
         case Kind::FieldValue5:
-            return Tr(english,
-                      u"Satır %1 (alan %2): değer 5 (\"%3\") okunmuyor; \"0\" yazılacak."_s,
-                      u"Line %1 (field %2): value 5 (\"%3\") is never read; \"0\" will be "
-                      u"written."_s)
-                .arg(QString::number(line), QString::number(field), was);
+            message = {MessageCode::ChangeFieldValue5, {lineText, fieldText, was}};
+            break;
         case Kind::ExtraValues:
-            return Tr(english,
-                      u"Satır %1 (alan %2): onuncu \"=\" işaretinden sonraki \"%3\" okunmuyor; "
-                      u"yazılmayacak."_s,
-                      u"Line %1 (field %2): \"%3\" after the tenth \"=\" is never read and will "
-                      u"not be written."_s)
-                .arg(QString::number(line), QString::number(field), was);
+            message = {MessageCode::ChangeExtraValues, {lineText, fieldText, was}};
+            break;
         case Kind::LinesAfterEmptyLine:
-            return Tr(english,
-                      u"Satır %1'deki boş satır ve ardından gelen %2 satır okunmuyor; "
-                      u"yazılmayacak."_s,
-                      u"The empty line %1 and the %2 lines after it are never read and will not "
-                      u"be written."_s)
-                .arg(line)
-                .arg(count);
+            message = {MessageCode::ChangeLinesAfterEmptyLine, {lineText, QString::number(count)}};
+            break;
         case Kind::LinesBeyondLimit:
-            return Tr(english,
-                      u"Satır %1'den başlayan %2 alan satırı 500 alanın ötesinde; okunmuyor, "
-                      u"yazılmayacak."_s,
-                      u"The %2 field lines from line %1 on lie beyond 500 fields; they are never "
-                      u"read and will not be written."_s)
-                .arg(line)
-                .arg(count);
+            message = {MessageCode::ChangeLinesBeyondLimit, {lineText, QString::number(count)}};
+            break;
         case Kind::OtherLine:
+            message = {MessageCode::ChangeOtherLine, {lineText, becomes}};
             break;
     }
-    return Tr(english, u"Satır %1 \"%2\" olarak yazılacak."_s,
-              u"Line %1 will be written as \"%2\"."_s)
-        .arg(QString::number(line), becomes);
+    return MessageText(message, Language(english));
 }
 
 namespace {

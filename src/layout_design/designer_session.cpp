@@ -6,6 +6,7 @@
 #include "layout/layout_loader.h"
 #include "layout/layout_saver.h"
 #include "layout/safe_file.h"
+#include "messages/message.h"
 #include "reading/field_columns.h"
 #include "render/design_sheet.h"
 
@@ -20,6 +21,8 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kMinZoom = 4;
 constexpr int kMaxZoom = 24;  // 155 lines of both sides stay a picture of about 40 MB
 const QString kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+
+int Language(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
 
 }  // namespace
 
@@ -251,7 +254,8 @@ EditedField DesignerSession::NewField(const GridRect& rect, int number, bool eng
         f.alphabet = kLetters.left(std::min<int>(channels, static_cast<int>(kLetters.size())));
     }
     f.typeCode = u"Y"_s;
-    f.SetTitle((english ? u"Field %1"_s : u"Alan %1"_s).arg(number));
+    f.SetTitle(MessageText({MessageCode::DesignerNewFieldTitle, {QString::number(number)}},
+                           Language(english)));
     return f;
 }
 
@@ -261,14 +265,14 @@ QStringList DesignerSession::FieldListItems() const {
     const std::vector<FieldColumnRange> columns = FieldColumns(l);
     for (int i = 1; i <= l.fieldCount; ++i) {
         const EditedField& s = document_.edited().field(i);
-        const QString side = document_.edited().IsBack(i) ? (english_ ? u"back"_s : u"arka"_s)
-                                                          : (english_ ? u"front"_s : u"ön"_s);
         const FieldColumnRange& c = columns[static_cast<std::size_t>(i)];
         const QString cols = !c.empty() ? u"%1-%2"_s.arg(c.first).arg(c.last) : u"-"_s;
         const QString code = s.typeCode.trimmed().isEmpty() ? u"·"_s : s.typeCode.trimmed();
-        items << u"%1. %2 — %3, %4, %5 %6"_s.arg(i).arg(
-            s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed(), code, side,
-            english_ ? u"columns"_s : u"sütun"_s, cols);
+        const QString title = s.title().trimmed().isEmpty() ? u"?"_s : s.title().trimmed();
+        items << MessageText({document_.edited().IsBack(i) ? MessageCode::DesignerBackFieldItem
+                                                           : MessageCode::DesignerFrontFieldItem,
+                              {QString::number(i), title, code, cols}},
+                             Language(english_));
     }
     return items;
 }
@@ -279,20 +283,18 @@ QString DesignerSession::RecordColumnsText() const {
     int width = 0;
     for (const FieldColumnRange& c : columns)
         if (!c.empty()) width = std::max(width, c.last);
-    QString text =
-        english_ ? u"Record: %1 characters"_s.arg(width) : u"Kayıt: %1 karakter"_s.arg(width);
+    QString text = MessageText({MessageCode::DesignerRecordWidth, {QString::number(width)}},
+                               Language(english_));
     if (selected_ >= 1 && selected_ <= l.fieldCount) {
         const FieldColumnRange& c = columns[static_cast<std::size_t>(selected_)];
+        const QString field = QString::number(selected_);
         text += u"\n"_s;
-        if (c.empty())
-            text += english_ ? u"Field %1 takes no place in the record."_s.arg(selected_)
-                             : u"Alan %1 kayıtta yer tutmaz."_s.arg(selected_);
-        else
-            text +=
-                english_
-                    ? u"Field %1 fills columns %2 to %3."_s.arg(selected_).arg(c.first).arg(c.last)
-                    : u"Alan %1, %2. ile %3. sütunları doldurur."_s.arg(selected_).arg(c.first).arg(
-                          c.last);
+        text +=
+            c.empty()
+                ? MessageText({MessageCode::DesignerFieldNotInRecord, {field}}, Language(english_))
+                : MessageText({MessageCode::DesignerFieldColumns,
+                               {field, QString::number(c.first), QString::number(c.last)}},
+                              Language(english_));
     }
     return text;
 }
@@ -307,12 +309,14 @@ QString DesignerSession::TryText() const {
     const TryResult r = Try();
     QStringList lines;
     // The record and the questions first: they are what a try is for.
-    lines << (english_ ? u"Record:"_s : u"Kayıt:"_s) << u"["_s + r.record + u"]"_s;
-    lines << (english_ ? u"Questions:"_s : u"Sorular:"_s);
-    if (r.questions.isEmpty()) lines << (english_ ? u"  none"_s : u"  yok"_s);
+    const int language = Language(english_);
+    lines << MessageText({MessageCode::TryRecord, {}}, language) << u"["_s + r.record + u"]"_s;
+    lines << MessageText({MessageCode::TryQuestions, {}}, language);
+    if (r.questions.isEmpty())
+        lines << u"  "_s + MessageText({MessageCode::TryNoQuestions, {}}, language);
     for (const QString& q : r.questions) lines << u"  "_s + q;
     if (!r.ending.isEmpty()) lines << r.ending;
-    lines << (english_ ? u"Values:"_s : u"Değerler:"_s);
+    lines << MessageText({MessageCode::TryValues, {}}, language);
     const FormLayout& l = layout();
     for (int i = 1; i <= l.fieldCount; ++i)
         lines << u"  %1. %2: [%3]"_s.arg(i).arg(document_.edited().field(i).title().trimmed(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -9,11 +11,12 @@ namespace varmok {
 // What a field's type letter makes of it, in the words the designer shows.
 struct FieldType {
     QChar letter;  // as written in the type code; a blank for plain marks
-    QString turkish;
-    QString english;
+    MessageCode meaning = MessageCode::None;
     bool fromMarks = true;  // the value is read from bubbles
 
-    QString Meaning(bool inEnglish) const { return inEnglish ? english : turkish; }
+    QString Meaning(bool inEnglish) const {
+        return MessageText({meaning, {}}, inEnglish ? kMessageEnglish : kMessageTurkish);
+    }
 };
 
 // Every type letter a layout knows, plain marks first.

@@ -5,6 +5,7 @@
 #include "layout/field_derivation.h"
 #include "layout/layout_checks.h"
 #include "layout/mark_matrix.h"
+#include "messages/message.h"
 
 #include <QSet>
 
@@ -21,8 +22,10 @@ constexpr int kLines = MarkMatrix::kLines;
 constexpr int kNumberLines = 10;
 constexpr std::int16_t kThreshold = 9;
 
-QString Tr(bool english, const QString& turkish, const QString& englishText) {
-    return english ? englishText : turkish;
+int Language(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
+
+QString Worded(MessageCode code, bool english, QStringList args = {}) {
+    return MessageText({code, std::move(args)}, Language(english));
 }
 
 // Characters a layout file or a decoder gives a meaning of their own.
@@ -32,23 +35,32 @@ bool HasReservedCharacter(const QString& text) {
     return false;
 }
 
+// What is wrong with the letters a field offers, one message for each fault.
+struct LetterProblems {
+    MessageCode tooFew;
+    MessageCode tooMany;
+    MessageCode reserved;
+    MessageCode twice;
+};
+
+constexpr LetterProblems kBookletProblems{
+    MessageCode::WizardBookletTooFew, MessageCode::WizardBookletTooMany,
+    MessageCode::WizardBookletReserved, MessageCode::WizardBookletTwice};
+constexpr LetterProblems kChoiceProblems{
+    MessageCode::WizardChoicesTooFew, MessageCode::WizardChoicesTooMany,
+    MessageCode::WizardChoicesReserved, MessageCode::WizardChoicesTwice};
+
 // Letters a field can offer: at least `minimum`, each once, none reserved, no blank.
-QString LettersProblem(const QString& letters, int minimum, const QString& what, bool english) {
+QString LettersProblem(const QString& letters, int minimum, const LetterProblems& problems,
+                       bool english) {
     if (letters.size() < minimum)
-        return Tr(english, u"%1 en az %2 harf olmalı."_s, u"%1 need at least %2 letters."_s)
-            .arg(what)
-            .arg(minimum);
+        return Worded(problems.tooFew, english, {QString::number(minimum)});
     if (letters.size() > kChannels - 1)
-        return Tr(english, u"%1 en çok %2 harf olabilir."_s, u"%1 can have at most %2 letters."_s)
-            .arg(what)
-            .arg(kChannels - 1);
+        return Worded(problems.tooMany, english, {QString::number(kChannels - 1)});
     if (HasReservedCharacter(letters) || letters.contains(u' '))
-        return Tr(english, u"%1 boşluk, \"=\", \"~\" ya da \"€\" içeremez."_s,
-                  u"%1 cannot hold a blank, \"=\", \"~\" or \"€\"."_s)
-            .arg(what);
+        return Worded(problems.reserved, english);
     if (QSet<QChar>(letters.begin(), letters.end()).size() != letters.size())
-        return Tr(english, u"%1 bir harfi iki kez içeriyor."_s, u"%1 hold a letter twice."_s)
-            .arg(what);
+        return Worded(problems.twice, english);
     return {};
 }
 
@@ -94,9 +106,7 @@ bool ParseWizardTests(const QString& text, std::vector<WizardTest>& tests, QStri
         bool ok = false;
         const int count = colon < 0 ? 0 : part.mid(colon + 1).trimmed().toInt(&ok);
         if (colon < 0 || !ok) {
-            error = Tr(english, u"\"%1\" AD:SAYI biçiminde değil."_s,
-                       u"\"%1\" is not of the form NAME:COUNT."_s)
-                        .arg(part);
+            error = Worded(MessageCode::WizardNotNameCount, english, {part});
             return false;
         }
         tests.push_back({part.left(colon).trimmed(), count});
@@ -113,50 +123,34 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
     };
 
     if (answers.numberDigits < 0 || answers.numberDigits > kChannels)
-        return refuse(Tr(english, u"Öğrenci numarası 0 ile %1 hane arasında olmalı."_s,
-                         u"The student number needs 0 to %1 digits."_s)
-                          .arg(kChannels));
+        return refuse(
+            Worded(MessageCode::WizardNumberDigits, english, {QString::number(kChannels)}));
     if (answers.nameLetters < 0 || answers.nameLetters > kChannels)
-        return refuse(Tr(english, u"Ad 0 ile %1 harf arasında olmalı."_s,
-                         u"The name needs 0 to %1 letters."_s)
-                          .arg(kChannels));
+        return refuse(
+            Worded(MessageCode::WizardNameLetters, english, {QString::number(kChannels)}));
     if (!answers.bookletTypes.isEmpty()) {
-        const QString problem =
-            LettersProblem(answers.bookletTypes, 1,
-                           Tr(english, u"Kitapçık türleri"_s, u"Booklet types"_s), english);
+        const QString problem = LettersProblem(answers.bookletTypes, 1, kBookletProblems, english);
         if (!problem.isEmpty()) return refuse(problem);
     }
     if (!answers.tests.empty()) {
-        const QString problem =
-            LettersProblem(answers.choices, 2, Tr(english, u"Şıklar"_s, u"Choices"_s), english);
+        const QString problem = LettersProblem(answers.choices, 2, kChoiceProblems, english);
         if (!problem.isEmpty()) return refuse(problem);
     }
     QSet<QString> names;
     for (const WizardTest& test : answers.tests) {
         if (test.name.trimmed().isEmpty() || HasReservedCharacter(test.name))
-            return refuse(Tr(english,
-                             u"Test adı \"%1\" boş olamaz, \"=\", \"~\" ya da \"€\" içeremez."_s,
-                             u"The test name \"%1\" cannot be empty or hold \"=\", \"~\" or "
-                             u"\"€\"."_s)
-                              .arg(test.name));
+            return refuse(Worded(MessageCode::WizardBadTestName, english, {test.name}));
         if (names.contains(test.name))
-            return refuse(Tr(english, u"\"%1\" testi iki kez verilmiş."_s,
-                             u"The test \"%1\" is given twice."_s)
-                              .arg(test.name));
+            return refuse(Worded(MessageCode::WizardTestTwice, english, {test.name}));
         names.insert(test.name);
         if (test.questions < 1)
-            return refuse(Tr(english, u"\"%1\" testinin en az bir sorusu olmalı."_s,
-                             u"The test \"%1\" needs at least one question."_s)
-                              .arg(test.name));
+            return refuse(Worded(MessageCode::WizardTestWithoutQuestions, english, {test.name}));
     }
     if (answers.numberDigits == 0 && answers.nameLetters == 0 && answers.bookletTypes.isEmpty() &&
         answers.tests.empty())
-        return refuse(Tr(english, u"Forma konacak hiçbir alan yok."_s,
-                         u"There is no field to put on the form."_s));
+        return refuse(Worded(MessageCode::WizardNoField, english));
     if (answers.timingLines != 0 && (answers.timingLines < 1 || answers.timingLines > kLines))
-        return refuse(Tr(english, u"Zamanlama çizgisi sayısı 1 ile %1 arasında olmalı."_s,
-                         u"The timing-line count must lie between 1 and %1."_s)
-                          .arg(kLines));
+        return refuse(Worded(MessageCode::WizardTimingLines, english, {QString::number(kLines)}));
 
     // The number, the name and the booklet type stand one under the other at the left, each
     // followed by a free line for its title; the tests stand in columns to their right.
@@ -178,19 +172,12 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
             ++lines;
     }
     if (identityLines > lines)
-        return refuse(Tr(english,
-                         u"Numara, ad ve kitapçık türü %1 çizgi tutuyor; formda %2 çizgi var."_s,
-                         u"The number, name and booklet type take %1 lines; the form has %2."_s)
-                          .arg(identityLines)
-                          .arg(lines));
+        return refuse(Worded(MessageCode::WizardIdentityLines, english,
+                             {QString::number(identityLines), QString::number(lines)}));
     const int lastChannel = TestsEnd(answers.tests, lines, choices, testsStart);
     if (!answers.tests.empty() && lastChannel > kChannels)
-        return refuse(Tr(english,
-                         u"Testler %1 çizgilik formda %2 kanal tutuyor; bir kağıtta 48 kanal "
-                         u"var."_s,
-                         u"On a form of %1 lines the tests take %2 channels; a sheet has 48."_s)
-                          .arg(lines)
-                          .arg(lastChannel));
+        return refuse(Worded(MessageCode::WizardTestsChannels, english,
+                             {QString::number(lines), QString::number(lastChannel)}));
 
     Placer placer;
     FormLayout& layout = placer.layout;
@@ -200,20 +187,21 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
     int line = 1;
     if (answers.numberDigits > 0) {
         placer.Add(line, line + kNumberLines - 1, 1, answers.numberDigits, u'D', u"0123456789"_s,
-                   u"G"_s, Tr(english, u"Öğrenci No"_s, u"Student No"_s),
-                   Tr(english, u"Öğrenci Numarası"_s, u"Student Number"_s));
+                   u"G"_s, Worded(MessageCode::WizardNumberLabel, english),
+                   Worded(MessageCode::WizardNumberTitle, english));
         line += kNumberLines + 1;
     }
     if (answers.nameLetters > 0) {
         placer.Add(line, line + nameLines - 1, 1, answers.nameLetters, u'D',
-                   alphabets::kTurkishCapitals, u"X"_s, Tr(english, u"Ad Soyad"_s, u"Name"_s),
-                   Tr(english, u"Adı Soyadı"_s, u"Full Name"_s));
+                   alphabets::kTurkishCapitals, u"X"_s,
+                   Worded(MessageCode::WizardNameLabel, english),
+                   Worded(MessageCode::WizardNameTitle, english));
         line += nameLines + 1;
     }
     if (!answers.bookletTypes.isEmpty()) {
         placer.Add(line, line, 1, static_cast<int>(answers.bookletTypes.size()), u'K',
-                   answers.bookletTypes, u"W"_s, Tr(english, u"Kitapçık"_s, u"Booklet"_s),
-                   Tr(english, u"Kitapçık Türü"_s, u"Booklet Type"_s));
+                   answers.bookletTypes, u"W"_s, Worded(MessageCode::WizardBookletLabel, english),
+                   Worded(MessageCode::WizardBookletTitle, english));
     }
 
     int channel = testsStart;
@@ -242,8 +230,7 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
     }
     DeriveLayout(layout);
     if (HasErrors(CheckLayout(layout)))
-        return refuse(Tr(english, u"Alanlar forma yerleştirilemedi."_s,
-                         u"The fields could not be placed on the form."_s));
+        return refuse(Worded(MessageCode::WizardNotPlaced, english));
     result.layout = layout;
     return result;
 }

@@ -3,6 +3,7 @@
 #include "device/operator.h"
 #include "layout/field_values.h"
 #include "layout/sheet_finish.h"
+#include "messages/message.h"
 #include "reading/group_state.h"
 #include "reading/run_view.h"
 #include "reading/sheet_record.h"
@@ -122,23 +123,20 @@ TryResult TryLayout(const FormLayout& layout, const TryMarks& marks, bool englis
     if (!finish.barcodeRejected) end = ValidateSheet(ctx, verdict);
     result.questions = op.asked;
 
-    if (finish.barcodeRejected) {
-        result.ending = english ? u"The barcode holds only zeros: the sheet is rejected."_s
-                                : u"Barkod yalnızca sıfır: kağıt reddedilir."_s;
-    } else if (end == ValidationEnd::Dropped) {
-        result.ending = english ? u"The value is out of range: the sheet is dropped."_s
-                                : u"Değer aralık dışında: kağıt atlanır."_s;
-    } else if (end == ValidationEnd::Rejected) {
-        result.ending = english ? u"The sheet is rejected."_s : u"Kağıt reddedilir."_s;
-    } else if (!verdict.sheetOk) {
-        result.ending = english ? u"Faulty fields%1: the sheet goes to the reject tray."_s.arg(
-                                      verdict.faultyWindows)
-                                : u"Hatalı alanlar%1: kağıt hatalı kağıt bölümüne gider."_s.arg(
-                                      verdict.faultyWindows);
+    const int language = english ? kMessageEnglish : kMessageTurkish;
+    if (finish.barcodeRejected)
+        result.ending = MessageText({MessageCode::TryBarcodeZeros, {}}, language);
+    else if (end == ValidationEnd::Dropped)
+        result.ending = MessageText({MessageCode::TryOutOfRange, {}}, language);
+    else if (end == ValidationEnd::Rejected)
+        result.ending = MessageText({MessageCode::TryRejected, {}}, language);
+    else if (!verdict.sheetOk)
+        result.ending =
+            MessageText({MessageCode::TryFaultyFields, {verdict.faultyWindows}}, language);
+    if (verdict.stopRequested) {
+        if (!result.ending.isEmpty()) result.ending += u' ';
+        result.ending += MessageText({MessageCode::TryStops, {}}, language);
     }
-    if (verdict.stopRequested)
-        result.ending +=
-            english ? u" Reading stops after this sheet."_s : u" Okuma bu kağıttan sonra durur."_s;
     for (int i = 1; i <= layout.fieldCount; ++i) {
         result.values.append(values[static_cast<std::size_t>(i)]);
         result.display.append(finish.display[static_cast<std::size_t>(i)]);

@@ -207,6 +207,462 @@
     </message>
 
     <!-- What is found wrong in a layout, and layouts loaded, saved and made. -->
+    <message>
+        <source>error: The file defines no field.</source>
+        <translation>hata: Dosyada hiç alan yok.</translation>
+    </message>
+    <message>
+        <source>error: header: The header's timing-line count (%1) is not between 1 and 155.</source>
+        <translation>hata: başlık: Başlıktaki zamanlama çizgisi sayısı (%1) 1 ile 155 arasında değil.</translation>
+    </message>
+    <message>
+        <source>error: field %1 (%2): Its rectangle reaches outside the grid of 155 lines × 48 channels.</source>
+        <translation>hata: alan %1 (%2): Dikdörtgeni 155 çizgi × 48 kanallık ızgaranın dışına taşıyor.</translation>
+    </message>
+    <message>
+        <source>error: field %1 (%2): Its last line comes before its first.</source>
+        <translation>hata: alan %1 (%2): Son çizgisi ilk çizgisinden önce geliyor.</translation>
+    </message>
+    <message>
+        <source>error: field %1 (%2): Its last channel comes before its first.</source>
+        <translation>hata: alan %1 (%2): Son kanalı ilk kanalından önce geliyor.</translation>
+    </message>
+    <message>
+        <source>error: field %1 (%2): It reaches line %3, beyond the header's %4 timing lines.</source>
+        <translation>hata: alan %1 (%2): %3. çizgiye uzanıyor; başlık yalnız %4 zamanlama çizgisi bildiriyor.</translation>
+    </message>
+    <message>
+        <source>error: field %1 (%2): Its direction is none of D, Y and K, so nothing is read into it.</source>
+        <translation>hata: alan %1 (%2): Yönü D, Y ya da K değil; alana hiçbir şey okunmaz.</translation>
+    </message>
+    <message>
+        <source>warning: field %1 (%2): It reads bubbles that field %3 reads too.</source>
+        <translation>uyarı: alan %1 (%2): Alan %3 ile aynı kabarcıkları okuyor.</translation>
+    </message>
+    <message>
+        <source>warning: field %1 (%2): It has %3 letters (or options) for %4 bubble positions; the bubbles beyond them give no letter.</source>
+        <translation>uyarı: alan %1 (%2): %3 harfi (ya da seçeneği) var, kabarcık konumu ise %4; fazla kabarcıklar harf vermez.</translation>
+    </message>
+    <message>
+        <source>warning: field %1 (%2): It has %3 letters (or options) for only %4 bubble positions; the rest can never be chosen.</source>
+        <translation>uyarı: alan %1 (%2): %3 harfi (ya da seçeneği) var, kabarcık konumu ise yalnız %4; fazlası hiç seçilemez.</translation>
+    </message>
+    <message>
+        <source>warning: field %1 (%2): Its title is the same as field %3's.</source>
+        <translation>uyarı: alan %1 (%2): Başlığı alan %3 ile aynı.</translation>
+    </message>
+    <message>
+        <source>warning: field %1 (%2): It has no "/" while the back fields around it have one; it is still read from the back side (which starts at field %3).</source>
+        <translation>uyarı: alan %1 (%2): Çevresindeki arka yüz alanlarında "/" var, bunda yok; yine de arka yüzden okunur (arka yüz alan %3 ile başlar).</translation>
+    </message>
+    <message>
+        <source>warning: The file holds more than 500 fields; the last %1 field lines are not read.</source>
+        <translation>uyarı: Dosyada 500'den fazla alan var; son %1 alan satırı okunmaz.</translation>
+    </message>
+    <message>
+        <source>warning: %1 lines after an empty line are not read.</source>
+        <translation>uyarı: Boş bir satırdan sonraki %1 satır okunmaz.</translation>
+    </message>
+    <message>
+        <source>warning: field %1 (%2): Its range bound (value %3, "%4") is not a number and counts as 0.</source>
+        <translation>uyarı: alan %1 (%2): Aralık sınırı (değer %3, "%4") sayı değil; 0 sayılır.</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 hata, %2 uyarı</translation>
+    </message>
+    <message>
+        <source>The header holds a "=" or a line break, which a layout file cannot hold.</source>
+        <translation>Başlık "=" ya da satır sonu içeriyor; form dosyası bunu tutamaz.</translation>
+    </message>
+    <message>
+        <source>Field %1 holds a "=" or a line break, which a layout file cannot hold.</source>
+        <translation>Alan %1 "=" ya da satır sonu içeriyor; form dosyası bunu tutamaz.</translation>
+    </message>
+    <message>
+        <source>The multi-mark and blank texts cannot be empty.</source>
+        <translation>Çift işaret ve boş metni boş olamaz.</translation>
+    </message>
+    <message>
+        <source>The layout holds characters the Turkish code page lacks; save it as UTF-8.</source>
+        <translation>Form, Türkçe kod sayfasında olmayan karakterler içeriyor; UTF-8 olarak kaydedin.</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to a file as it stands.</source>
+        <translation>Form, dosyaya aynen yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Lines ended by LF alone will end in CR LF.</source>
+        <translation>Yalnız LF ile biten satırlar CR LF ile bitecek.</translation>
+    </message>
+    <message>
+        <source>The last line gets its CR LF.</source>
+        <translation>Son satırın sonuna CR LF eklenecek.</translation>
+    </message>
+    <message>
+        <source>Bytes that are not valid in the file's encoding will be written as the replacement character.</source>
+        <translation>Kodlamaya uymayan baytlar Unicode yedek karakteriyle yazılacak.</translation>
+    </message>
+    <message>
+        <source>The file will be written in %2 instead of %1.</source>
+        <translation>Dosya %1 yerine %2 olarak yazılacak.</translation>
+    </message>
+    <message>
+        <source>Header value %1: "%2" will be written as "%3".</source>
+        <translation>Başlık, değer %1: "%2" yerine "%3" yazılacak.</translation>
+    </message>
+    <message>
+        <source>The header's text after the sixth "=" ("%1") is never read and will not be written.</source>
+        <translation>Başlıkta altıncı "=" işaretinden sonraki "%1" okunmuyor; yazılmayacak.</translation>
+    </message>
+    <message>
+        <source>Line %1 (field %2), value %3: "%4" will be written as "%5".</source>
+        <translation>Satır %1 (alan %2), değer %3: "%4" yerine "%5" yazılacak.</translation>
+    </message>
+    <message>
+        <source>Line %1 (field %2): value 5 ("%3") is never read; "0" will be written.</source>
+        <translation>Satır %1 (alan %2): değer 5 ("%3") okunmuyor; "0" yazılacak.</translation>
+    </message>
+    <message>
+        <source>Line %1 (field %2): "%3" after the tenth "=" is never read and will not be written.</source>
+        <translation>Satır %1 (alan %2): onuncu "=" işaretinden sonraki "%3" okunmuyor; yazılmayacak.</translation>
+    </message>
+    <message>
+        <source>The empty line %1 and the %2 lines after it are never read and will not be written.</source>
+        <translation>Satır %1'deki boş satır ve ardından gelen %2 satır okunmuyor; yazılmayacak.</translation>
+    </message>
+    <message>
+        <source>The %2 field lines from line %1 on lie beyond 500 fields; they are never read and will not be written.</source>
+        <translation>Satır %1'den başlayan %2 alan satırı 500 alanın ötesinde; okunmuyor, yazılmayacak.</translation>
+    </message>
+    <message>
+        <source>Line %1 will be written as "%2".</source>
+        <translation>Satır %1 "%2" olarak yazılacak.</translation>
+    </message>
+    <message>
+        <source>Field %1</source>
+        <translation>Alan %1</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3, front, columns %4</source>
+        <translation>%1. %2 — %3, ön, sütun %4</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3, back, columns %4</source>
+        <translation>%1. %2 — %3, arka, sütun %4</translation>
+    </message>
+    <message>
+        <source>Record: %1 characters</source>
+        <translation>Kayıt: %1 karakter</translation>
+    </message>
+    <message>
+        <source>Field %1 takes no place in the record.</source>
+        <translation>Alan %1 kayıtta yer tutmaz.</translation>
+    </message>
+    <message>
+        <source>Field %1 fills columns %2 to %3.</source>
+        <translation>Alan %1, %2. ile %3. sütunları doldurur.</translation>
+    </message>
+    <message>
+        <source>Record:</source>
+        <translation>Kayıt:</translation>
+    </message>
+    <message>
+        <source>Questions:</source>
+        <translation>Sorular:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>Values:</source>
+        <translation>Değerler:</translation>
+    </message>
+    <message>
+        <source>The barcode holds only zeros: the sheet is rejected.</source>
+        <translation>Barkod yalnızca sıfır: kağıt reddedilir.</translation>
+    </message>
+    <message>
+        <source>The value is out of range: the sheet is dropped.</source>
+        <translation>Değer aralık dışında: kağıt atlanır.</translation>
+    </message>
+    <message>
+        <source>The sheet is rejected.</source>
+        <translation>Kağıt reddedilir.</translation>
+    </message>
+    <message>
+        <source>Faulty fields%1: the sheet goes to the reject tray.</source>
+        <translation>Hatalı alanlar%1: kağıt hatalı kağıt bölümüne gider.</translation>
+    </message>
+    <message>
+        <source>Reading stops after this sheet.</source>
+        <translation>Okuma bu kağıttan sonra durur.</translation>
+    </message>
+    <message>
+        <source>Marks, no checks</source>
+        <translation>İşaretler, kontrol yok</translation>
+    </message>
+    <message>
+        <source>Answers: a double mark is asked about</source>
+        <translation>Cevaplar: çift işaret sorulur</translation>
+    </message>
+    <message>
+        <source>Required field (name, number): a blank or double mark is asked about</source>
+        <translation>Zorunlu alan (ad, numara): boş veya çift işaret sorulur</translation>
+    </message>
+    <message>
+        <source>Unique value (student number): a blank, double mark or repeat is asked about</source>
+        <translation>Tekrar etmeyen değer (öğrenci numarası): boş, çift işaret ve tekrar sorulur</translation>
+    </message>
+    <message>
+        <source>Group key (booklet type): arms the V and S fields of its group</source>
+        <translation>Grup anahtarı (kitapçık türü): V ve S alanlarını etkinleştirir</translation>
+    </message>
+    <message>
+        <source>Depends on its group: a blank or double mark makes the sheet faulty</source>
+        <translation>Gruba bağlı: boş veya çift işaret kağıdı hatalı sayar</translation>
+    </message>
+    <message>
+        <source>Depends on its group: a double mark makes the sheet faulty</source>
+        <translation>Gruba bağlı: çift işaret kağıdı hatalı sayar</translation>
+    </message>
+    <message>
+        <source>A double mark makes the sheet faulty without asking</source>
+        <translation>Çift işaret kağıdı sormadan hatalı sayar</translation>
+    </message>
+    <message>
+        <source>A blank or double mark makes the sheet faulty without asking</source>
+        <translation>Boş veya çift işaret kağıdı sormadan hatalı sayar</translation>
+    </message>
+    <message>
+        <source>Not shown in the results, not written to the record</source>
+        <translation>Sonuç listesinde gösterilmez, kayda yazılmaz</translation>
+    </message>
+    <message>
+        <source>Range: the value must lie between the lowest and the highest</source>
+        <translation>Aralık: değer en küçük ile en büyük arasında olmalı</translation>
+    </message>
+    <message>
+        <source>All or nothing: a partly filled value is confirmed with the operator</source>
+        <translation>Hepsi ya da hiçbiri: yarım doldurulmuşsa onay sorulur</translation>
+    </message>
+    <message>
+        <source>A running number when left blank</source>
+        <translation>Boşsa sıra numarası yazılır</translation>
+    </message>
+    <message>
+        <source>Stop value: reading stops at this value</source>
+        <translation>Durdurma değeri: bu değerde okuma durur</translation>
+    </message>
+    <message>
+        <source>Shown to the operator on every sheet</source>
+        <translation>Her kağıtta operatöre gösterilir</translation>
+    </message>
+    <message>
+        <source>Characters written with the separator between them</source>
+        <translation>Karakterler ayırıcı ile yazılır</translation>
+    </message>
+    <message>
+        <source>Binary number: the marks become a three-digit number</source>
+        <translation>İkili sayı: işaretler üç haneli sayı olur</translation>
+    </message>
+    <message>
+        <source>Groups of four: every four marks become one number</source>
+        <translation>Dörtlü gruplar: her dört işaret bir sayı olur</translation>
+    </message>
+    <message>
+        <source>Bit rows: the marks are turned into numbers</source>
+        <translation>Bit satırları: işaretler sayılara çevrilir</translation>
+    </message>
+    <message>
+        <source>Box: up to two marks</source>
+        <translation>Kutu: iki işarete kadar</translation>
+    </message>
+    <message>
+        <source>Several marks, as a quoted list</source>
+        <translation>Çoklu işaret, tırnaklı liste olarak</translation>
+    </message>
+    <message>
+        <source>Several marks, line by line</source>
+        <translation>Çoklu işaret, satır satır</translation>
+    </message>
+    <message>
+        <source>Several marks, channel by channel</source>
+        <translation>Çoklu işaret, kanal kanal</translation>
+    </message>
+    <message>
+        <source>Fixed text: asked when reading starts</source>
+        <translation>Sabit metin: okuma başında sorulur</translation>
+    </message>
+    <message>
+        <source>Constant of the layout: the text in its letters</source>
+        <translation>Form sabiti: harfler alanına yazılan metin</translation>
+    </message>
+    <message>
+        <source>Running number: one more on every sheet</source>
+        <translation>Sıra numarası: her kağıtta bir artar</translation>
+    </message>
+    <message>
+        <source>Barcode: the sheet's barcode</source>
+        <translation>Barkod: kağıdın barkodu</translation>
+    </message>
+    <message>
+        <source>Across: one character per timing line</source>
+        <translation>Yatay: her zamanlama çizgisine bir karakter</translation>
+    </message>
+    <message>
+        <source>Down: one character per channel</source>
+        <translation>Dikey: her kanala bir karakter</translation>
+    </message>
+    <message>
+        <source>Box: one character for the whole box</source>
+        <translation>Kutu: bütün kutu için bir karakter</translation>
+    </message>
+    <message>
+        <source>Not read from marks</source>
+        <translation>İşaretlerden okunmaz</translation>
+    </message>
+    <message>
+        <source>Booklet types need at least %1 letters.</source>
+        <translation>Kitapçık türleri en az %1 harf olmalı.</translation>
+    </message>
+    <message>
+        <source>Booklet types can have at most %1 letters.</source>
+        <translation>Kitapçık türleri en çok %1 harf olabilir.</translation>
+    </message>
+    <message>
+        <source>Booklet types cannot hold a blank, "=", "~" or "€".</source>
+        <translation>Kitapçık türleri boşluk, "=", "~" ya da "€" içeremez.</translation>
+    </message>
+    <message>
+        <source>Booklet types hold a letter twice.</source>
+        <translation>Kitapçık türleri bir harfi iki kez içeriyor.</translation>
+    </message>
+    <message>
+        <source>Choices need at least %1 letters.</source>
+        <translation>Şıklar en az %1 harf olmalı.</translation>
+    </message>
+    <message>
+        <source>Choices can have at most %1 letters.</source>
+        <translation>Şıklar en çok %1 harf olabilir.</translation>
+    </message>
+    <message>
+        <source>Choices cannot hold a blank, "=", "~" or "€".</source>
+        <translation>Şıklar boşluk, "=", "~" ya da "€" içeremez.</translation>
+    </message>
+    <message>
+        <source>Choices hold a letter twice.</source>
+        <translation>Şıklar bir harfi iki kez içeriyor.</translation>
+    </message>
+    <message>
+        <source>"%1" is not of the form NAME:COUNT.</source>
+        <translation>"%1" AD:SAYI biçiminde değil.</translation>
+    </message>
+    <message>
+        <source>The student number needs 0 to %1 digits.</source>
+        <translation>Öğrenci numarası 0 ile %1 hane arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>The name needs 0 to %1 letters.</source>
+        <translation>Ad 0 ile %1 harf arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>The test name "%1" cannot be empty or hold "=", "~" or "€".</source>
+        <translation>Test adı "%1" boş olamaz, "=", "~" ya da "€" içeremez.</translation>
+    </message>
+    <message>
+        <source>The test "%1" is given twice.</source>
+        <translation>"%1" testi iki kez verilmiş.</translation>
+    </message>
+    <message>
+        <source>The test "%1" needs at least one question.</source>
+        <translation>"%1" testinin en az bir sorusu olmalı.</translation>
+    </message>
+    <message>
+        <source>There is no field to put on the form.</source>
+        <translation>Forma konacak hiçbir alan yok.</translation>
+    </message>
+    <message>
+        <source>The timing-line count must lie between 1 and %1.</source>
+        <translation>Zamanlama çizgisi sayısı 1 ile %1 arasında olmalı.</translation>
+    </message>
+    <message>
+        <source>The number, name and booklet type take %1 lines; the form has %2.</source>
+        <translation>Numara, ad ve kitapçık türü %1 çizgi tutuyor; formda %2 çizgi var.</translation>
+    </message>
+    <message>
+        <source>On a form of %1 lines the tests take %2 channels; a sheet has 48.</source>
+        <translation>Testler %1 çizgilik formda %2 kanal tutuyor; bir kağıtta 48 kanal var.</translation>
+    </message>
+    <message>
+        <source>The fields could not be placed on the form.</source>
+        <translation>Alanlar forma yerleştirilemedi.</translation>
+    </message>
+    <message>
+        <source>Student No</source>
+        <translation>Öğrenci No</translation>
+    </message>
+    <message>
+        <source>Student Number</source>
+        <translation>Öğrenci Numarası</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad Soyad</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Adı Soyadı</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Kitapçık</translation>
+    </message>
+    <message>
+        <source>Booklet Type</source>
+        <translation>Kitapçık Türü</translation>
+    </message>
+    <message>
+        <source>line %1: %2 is not a number: "%3"</source>
+        <translation>satır %1: %2 sayı değil: "%3"</translation>
+    </message>
+    <message>
+        <source>line %1: %2 is out of range: "%3"</source>
+        <translation>satır %1: %2 aralık dışında: "%3"</translation>
+    </message>
+    <message>
+        <source>line %1: the line count is not a number: "%2"</source>
+        <translation>satır %1: zamanlama çizgisi sayısı sayı değil: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: the line count is out of range: "%2"</source>
+        <translation>satır %1: zamanlama çizgisi sayısı aralık dışında: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: the density threshold is not a number: "%2"</source>
+        <translation>satır %1: yoğunluk eşiği sayı değil: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: the density threshold is out of range: "%2"</source>
+        <translation>satır %1: yoğunluk eşiği aralık dışında: "%2"</translation>
+    </message>
+    <message>
+        <source>line %1: field %2 lies outside the 155 x 48 grid (%3..%4, %5..%6)</source>
+        <translation>satır %1: alan %2, 155 x 48 ızgaranın dışında (%3..%4, %5..%6)</translation>
+    </message>
+    <message>
+        <source>the layout is empty</source>
+        <translation>form boş</translation>
+    </message>
+    <message>
+        <source>line %1: more than 500 fields; this line and the rest are ignored</source>
+        <translation>satır %1: 500'den fazla alan; bu satır ve sonrakiler yok sayılır</translation>
+    </message>
+    <message>
+        <source>line %1: field %2 holds no "="</source>
+        <translation>satır %1: alan %2 hiç "=" içermiyor</translation>
+    </message>
 
     <!-- Scanned pages and scanners. -->
 
