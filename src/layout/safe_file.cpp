@@ -46,14 +46,19 @@ Problem ErrnoProblem(int error) {
 QString ReasonOf(const Problem& problem, const QString& path, bool english) {
     if (problem.none()) return {};
     if (problem.code != MessageCode::None) return Worded(problem.code, path, english);
-    return (english ? u"%1 cannot be used: %2"_s : u"%1 kullanılamıyor: %2"_s)
-        .arg(path, qt_error_string(problem.error));
+    return MessageText({MessageCode::FileCannotBeUsed, {path, qt_error_string(problem.error)}},
+                       english ? kMessageEnglish : kMessageTurkish);
 }
 
 Message MessageOf(const Problem& problem, const QString& path) {
     if (problem.none()) return {};
     if (problem.code != MessageCode::None) return {problem.code, {path}};
     return {MessageCode::SystemError, {QString::number(problem.error)}};
+}
+
+QString Saving(const QString& path, const QString& why, bool english) {
+    return MessageText({MessageCode::FileCannotBeSaved, {path, why}},
+                       english ? kMessageEnglish : kMessageTurkish);
 }
 
 QString MissingReason(const QString& path, bool english) {
@@ -210,10 +215,8 @@ FileBytes ReadPlainFile(const QString& path, qint64 limit, bool english) {
     }
     ::close(fd);
     if (result.ok() && result.bytes.size() > limit) {
-        result.error = (english ? u"%1 is too large: files of this kind hold at most %2 bytes."_s
-                                : u"%1 çok büyük: bu tür dosyalar en çok %2 bayt olur."_s)
-                           .arg(path)
-                           .arg(limit);
+        result.error = MessageText({MessageCode::FileTooLarge, {path, QString::number(limit)}},
+                                   english ? kMessageEnglish : kMessageTurkish);
     }
     if (!result.ok()) result.bytes.clear();
     return result;
@@ -229,8 +232,7 @@ QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english
         bool exists = false;
         if (NotPlainFileReason(path, english, Links::Refuse, &exists).isEmpty() && exists)
             return WriteInPlace(path, bytes, english);
-        return (english ? u"%1 cannot be saved: %2"_s : u"%1 kaydedilemiyor: %2"_s)
-            .arg(path, tempError);
+        return Saving(path, tempError, english);
     }
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         // A short write of the buffer at commit time would go unnoticed; flush first, and
@@ -238,12 +240,9 @@ QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english
         const QString error =
             file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(EFBIG);
         file.cancelWriting();
-        return (english ? u"%1 cannot be saved: %2"_s : u"%1 kaydedilemiyor: %2"_s)
-            .arg(path, error);
+        return Saving(path, error, english);
     }
-    if (!file.commit())
-        return (english ? u"%1 cannot be saved: %2"_s : u"%1 kaydedilemiyor: %2"_s)
-            .arg(path, file.errorString());
+    if (!file.commit()) return Saving(path, file.errorString(), english);
     return {};
 }
 

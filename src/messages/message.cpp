@@ -95,6 +95,11 @@ constexpr std::array kCatalogue{
           QT_TRANSLATE_NOOP("Message",
                             "The layout file %1 has errors; nothing can be read with it:")},
     Entry{MessageCode::MoreLayoutErrors, QT_TRANSLATE_NOOP("Message", "... and %1 more errors")},
+    Entry{MessageCode::FileCannotBeUsed, QT_TRANSLATE_NOOP("Message", "%1 cannot be used: %2")},
+    Entry{
+        MessageCode::FileTooLarge,
+        QT_TRANSLATE_NOOP("Message", "%1 is too large: files of this kind hold at most %2 bytes.")},
+    Entry{MessageCode::FileCannotBeSaved, QT_TRANSLATE_NOOP("Message", "%1 cannot be saved: %2")},
 
     // What is found wrong in a layout, and layouts loaded, saved and made.
     // A layout's findings, whole lines: the field (%1 its number, %2 its title) and what is wrong.

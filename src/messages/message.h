@@ -61,6 +61,10 @@ enum class MessageCode {
     LayoutWithoutFields,
     LayoutWithErrors,
     MoreLayoutErrors,  // %1 how many more
+    // A file of ours that cannot be used, read whole or saved; %1 the file.
+    FileCannotBeUsed,   // %2 why
+    FileTooLarge,       // %2 the most bytes
+    FileCannotBeSaved,  // %2 why
 
     // What is found wrong in a layout, and layouts loaded, saved and made.
     // A layout's findings, whole lines: the field (%1 its number, %2 its title) and what is wrong.

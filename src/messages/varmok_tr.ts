@@ -205,6 +205,18 @@
         <source>... and %1 more errors</source>
         <translation>... ve %1 hata daha</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 kullanılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large: files of this kind hold at most %2 bytes.</source>
+        <translation>%1 çok büyük: bu tür dosyalar en çok %2 bayt olur.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved: %2</source>
+        <translation>%1 kaydedilemiyor: %2</translation>
+    </message>
 
     <!-- What is found wrong in a layout, and layouts loaded, saved and made. -->
     <message>
