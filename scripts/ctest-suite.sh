@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the test suite of the build folder it is started in; extra arguments go to ctest.
 # The tests on SANE's own test scanners run last, and once more when they fail: SANE's test
-# backend kills its reader thread when a scan is cancelled, and a thread killed inside malloc
-# now and then hangs the process. A fault of ours fails every time and still fails the suite.
+# backend cancels its reader thread in sane_cancel, and a thread cancelled inside malloc now and
+# then hangs the process. A fault of ours fails every time and still fails the suite.
 set -euo pipefail
 sane='^test_scanner'
 export QT_QPA_PLATFORM=offscreen
