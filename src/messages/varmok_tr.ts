@@ -617,6 +617,146 @@
         <source>unknown key %1</source>
         <translation>bilinmeyen anahtar %1</translation>
     </message>
+    <message>
+        <source>%1 is %2; it must be a size of 0 mm or more</source>
+        <translation>%1 değeri %2; 0 mm ya da daha büyük bir boyut olmalı</translation>
+    </message>
+    <message>
+        <source>every size and pitch must be larger than 0 mm</source>
+        <translation>her boyut ve aralık 0 mm'den büyük olmalı</translation>
+    </message>
+    <message>
+        <source>min_line_pitch is larger than line_pitch</source>
+        <translation>min_line_pitch, line_pitch değerinden büyük</translation>
+    </message>
+    <message>
+        <source>last_line_limit lies above first_line</source>
+        <translation>last_line_limit, first_line değerinin üstünde</translation>
+    </message>
+    <message>
+        <source>timing marks and bubbles must be shorter than the line pitch</source>
+        <translation>okuma çizgileri ve kutucuklar çizgi aralığından kısa olmalı</translation>
+    </message>
+    <message>
+        <source>bubbles must be narrower than the channel pitch</source>
+        <translation>kutucuklar kanal aralığından dar olmalı</translation>
+    </message>
+    <message>
+        <source>the bubbles reach off the page</source>
+        <translation>kutucuklar sayfanın dışına taşıyor</translation>
+    </message>
+    <message>
+        <source>the timing track reaches off the page</source>
+        <translation>okuma çizgisi izi sayfanın dışına taşıyor</translation>
+    </message>
+    <message>
+        <source>the bubbles come within %1 mm of the timing track</source>
+        <translation>kutucuklar okuma çizgisi izine %1 mm'den fazla yaklaşıyor</translation>
+    </message>
+    <message>
+        <source>the orientation mark lies off the page</source>
+        <translation>yön işareti sayfanın dışında</translation>
+    </message>
+    <message>
+        <source>the orientation mark touches the bubbles or the timing track</source>
+        <translation>yön işareti kutucuklara ya da okuma çizgisi izine değiyor</translation>
+    </message>
+    <message>
+        <source>the orientation mark must lie towards one side of the page</source>
+        <translation>yön işareti sayfanın bir yanına yakın olmalı</translation>
+    </message>
+    <message>
+        <source>the barcode area lies off the page</source>
+        <translation>barkod alanı sayfanın dışında</translation>
+    </message>
+    <message>
+        <source>the barcode area touches the bubbles, the timing track or the orientation mark</source>
+        <translation>barkod alanı kutucuklara, okuma çizgisi izine ya da yön işaretine değiyor</translation>
+    </message>
+    <message>
+        <source>expected "key = value"</source>
+        <translation>"anahtar = değer" bekleniyordu</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 için değer yok</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 iki kez verilmiş</translation>
+    </message>
+    <message>
+        <source>page must come before every other key</source>
+        <translation>page her anahtardan önce gelmeli</translation>
+    </message>
+    <message>
+        <source>page is "%1"; it must be A4 or Letter</source>
+        <translation>page değeri "%1"; A4 ya da Letter olmalı</translation>
+    </message>
+    <message>
+        <source>track_side is "%1"; it must be left or right</source>
+        <translation>track_side değeri "%1"; left ya da right olmalı</translation>
+    </message>
+    <message>
+        <source>unknown key "%1"</source>
+        <translation>bilinmeyen anahtar "%1"</translation>
+    </message>
+    <message>
+        <source>%1 is "%2", not a number of millimetres</source>
+        <translation>%1 değeri "%2", milimetre cinsinden bir sayı değil</translation>
+    </message>
+    <message>
+        <source>the form geometry: %1</source>
+        <translation>form ölçüleri: %1</translation>
+    </message>
+    <message>
+        <source>the layout expects no timing lines</source>
+        <translation>form düzeni hiç okuma çizgisi beklemiyor</translation>
+    </message>
+    <message>
+        <source>the layout expects %1 timing lines; the page holds at most %2</source>
+        <translation>form düzeni %1 okuma çizgisi bekliyor; sayfa en çok %2 çizgi alır</translation>
+    </message>
+    <message>
+        <source>field %1: %2 of its bubbles lie beyond the form's %3 timing lines and 48 channels and are left out</source>
+        <translation>alan %1: kutucuklarından %2 tanesi formun %3 okuma çizgisi ve 48 kanalının dışında kalıyor, basılmadı</translation>
+    </message>
+    <message>
+        <source>a mark falls on timing line %1, beyond the form's %2 lines</source>
+        <translation>bir işaret %1. okuma çizgisine, formun %2 çizgisinin ötesine düşüyor</translation>
+    </message>
+    <message>
+        <source>the barcode value is empty</source>
+        <translation>barkod değeri boş</translation>
+    </message>
+    <message>
+        <source>%1: no such layout file</source>
+        <translation>%1: böyle bir form düzeni dosyası yok</translation>
+    </message>
+    <message>
+        <source>%1: more than %2 lines</source>
+        <translation>%1: %2 satırdan fazla</translation>
+    </message>
+    <message>
+        <source>%1: no values lines</source>
+        <translation>%1: değer satırı yok</translation>
+    </message>
+    <message>
+        <source>%1: the PDF cannot be written</source>
+        <translation>%1: PDF yazılamıyor</translation>
+    </message>
+    <message>
+        <source>%1 already holds PNG files; give an empty folder</source>
+        <translation>%1 klasöründe zaten PNG dosyaları var; boş bir klasör verin</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: klasör oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>values line %1: %2</source>
+        <translation>değer satırı %1: %2</translation>
+    </message>
 
     <!-- Scores and their reports, and the designer's window. -->
 
