@@ -123,8 +123,8 @@ class DeviceStatusTest : public QObject {
         QFETCH(bool, backSideOnly);
         const StatusEntry* entry = FindStatusEntry(static_cast<std::uint32_t>(code));
         QVERIFY(entry);
-        QCOMPARE(entry->text(false).toString(), turkish);
-        QCOMPARE(entry->text(true).toString(), english);
+        QCOMPARE(entry->text(false), turkish);
+        QCOMPARE(entry->text(true), english);
         QCOMPARE(entry->askWithRejectStacker, askWithRejectStacker);
         QCOMPARE(entry->backSideOnly, backSideOnly);
         QCOMPARE(StatusQuestionText(static_cast<std::uint32_t>(code), false),
@@ -165,8 +165,8 @@ class DeviceStatusTest : public QObject {
         QVERIFY(static_cast<std::size_t>(index) < table.size());
         const StatusEntry& row = table[static_cast<std::size_t>(index)];
         QCOMPARE(StatusCodeText(row.code), codeText);
-        QCOMPARE(row.text(false).toString(), turkish);
-        QCOMPARE(row.text(true).toString(), english);
+        QCOMPARE(row.text(false), turkish);
+        QCOMPARE(row.text(true), english);
         QCOMPARE(row.askWithRejectStacker, askWithRejectStacker);
         QCOMPARE(row.backSideOnly, backSideOnly);
         QCOMPARE(FindStatusEntry(code), &row);

@@ -310,8 +310,7 @@ class PageFileSafetyTest : public QObject {
         QVERIFY2(r.exitCode == 0, qPrintable(QString::fromUtf8(r.out + r.err)));
         QVERIFY2(journal.startsWith(QByteArray(entry + status.toUtf8() + ' ')),
                  journal.constData());
-        const QString statusText =
-            FindStatusEntry(status.toUInt(nullptr, 16))->text(false).toString();
+        const QString statusText = FindStatusEntry(status.toUInt(nullptr, 16))->text(false);
         bool asked = false;
         for (const QJsonObject& e : JsonLines(ReadFile(home.path(u"t.jsonl"_s))))
             asked = asked || e[u"text"_s].toString() ==

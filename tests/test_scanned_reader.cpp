@@ -1,6 +1,8 @@
 // The scanned-page reader as a reader: which pages it feeds in which order, and what it reports
 // for pages it cannot read.
+#include "device/device_messages.h"
 #include "device/simulated_reader.h"
+#include "device/status_table.h"
 #include "scan/form_identity.h"
 #include "scan/page_measure.h"
 #include "scan/stack_reader.h"
@@ -161,6 +163,47 @@ class ScannedReaderTest : public QObject {
         QCOMPARE(fed, (QStringList{QString::fromLatin1(fileName) + u' ' + status, u"empty"_s}));
         const QString error = opened.reader->journal().entries().first().error;
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // The statuses of the page readers' own are worded from the message catalogue, in the words
+    // the operator has always seen, in either language.
+    void ownStatusesInBothLanguages_data() {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QString>("turkish");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<bool>("backSideOnly");
+        QTest::newRow("page too large")
+            << quint32(kStatusPageTooLarge) << u"Sayfa çok büyük"_s << u"Page too large"_s << false;
+        QTest::newRow("page too small")
+            << quint32(kStatusPageTooSmall) << u"Sayfa çok küçük"_s << u"Page too small"_s << false;
+        QTest::newRow("front not registered")
+            << 0x41150000u << u"Ön Yüz: Sayfa hizalanamadı"_s
+            << u"Front: the page could not be registered"_s << false;
+        QTest::newRow("back not registered") << 0x42150000u << u"Arka Yüz: Sayfa hizalanamadı"_s
+                                             << u"Back: the page could not be registered"_s << true;
+        QTest::newRow("not the front")
+            << 0x41150001u << u"Ön Yüz: Sayfa bu formun ön yüzü değil"_s
+            << u"Front: the page is not the front of this form"_s << false;
+        QTest::newRow("not the back")
+            << 0x42150001u << u"Arka Yüz: Sayfa bu formun arka yüzü değil"_s
+            << u"Back: the page is not the back of this form"_s << true;
+    }
+    void ownStatusesInBothLanguages() {
+        QFETCH(quint32, code);
+        QFETCH(QString, turkish);
+        QFETCH(QString, english);
+        QFETCH(bool, backSideOnly);
+        const StatusEntry* entry = FindStatusEntry(code);
+        QVERIFY(entry);
+        QVERIFY(entry->words != MessageCode::None);
+        QCOMPARE(entry->text(false), turkish);
+        QCOMPARE(entry->text(true), english);
+        QVERIFY(entry->askWithRejectStacker);
+        QCOMPARE(entry->backSideOnly, backSideOnly);
+        const QChar cr(13);
+        QCOMPARE(StatusQuestionText(code, false, u"a.png"_s),
+                 turkish + cr + u"a.png"_s + cr + u"Devam edilecek mi?"_s);
+        QCOMPARE(StatusQuestionText(code, true), english + cr + u"Continue?"_s);
     }
 
     // Pages put into the folder after the tray ran out (the operator refilled it, or starts a

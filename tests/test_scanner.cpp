@@ -4,6 +4,7 @@
 #include "device/omr_device.h"
 #include "layout/mark_matrix.h"
 #include "reading/reading_run.h"
+#include "scanner/sane_status_text.h"
 #include "scanner/scanner_omr_api.h"
 #include "scanner/scanner_status.h"
 #include "support/recording_run_view.h"
@@ -58,6 +59,9 @@ class TestScanner : public QObject {
     void userOptionsAreAppliedInOrderAndChecked();
     void stopWhileAPageIsScannedCancelsIt();
     void stopFeedingCountsPagesScannedAhead();
+    void saneStatusesInBothLanguages();
+    void openingFaultsInTheOperatorsLanguage_data();
+    void openingFaultsInTheOperatorsLanguage();
 };
 
 void TestScanner::eachSaneStatusBecomesAReaderStatus_data() {
@@ -256,6 +260,44 @@ void TestScanner::stopFeedingCountsPagesScannedAhead() {
     // Feeding again starts a new batch with the page after it.
     Feed(*scanner);
     QCOMPARE(scanner->journal().entries().last().fileName, u"0003"_s);
+}
+
+// SANE's words in English are SANE's own, byte for byte; the operator reading Turkish gets them
+// from the translation file. A status newer than this program keeps SANE's words.
+void TestScanner::saneStatusesInBothLanguages() {
+    for (int s = SANE_STATUS_GOOD; s <= SANE_STATUS_ACCESS_DENIED; ++s) {
+        const auto status = static_cast<SANE_Status>(s);
+        const QString sane = QString::fromUtf8(sane_strstatus(status));
+        QCOMPARE(SaneStatusText(status), sane);
+        const QString turkish = SaneStatusText(status, kMessageTurkish);
+        QVERIFY2(!turkish.isEmpty() && turkish != sane, qPrintable(sane));
+    }
+    const auto newer = static_cast<SANE_Status>(12);  // "warming up", of SANE 1.1
+    QCOMPARE(SaneStatusText(newer, kMessageTurkish), QString::fromUtf8(sane_strstatus(newer)));
+    QCOMPARE(SaneStatusText(SANE_STATUS_JAMMED, kMessageTurkish), u"Besleyicide kağıt sıkıştı"_s);
+}
+
+void TestScanner::openingFaultsInTheOperatorsLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Turkish") << kMessageTurkish
+                             << u"test:9 tarayıcısı açılamıyor: Geçersiz değer"_s;
+    QTest::newRow("English") << kMessageEnglish
+                             << u"the scanner test:9 cannot be opened: Invalid argument"_s;
+}
+
+void TestScanner::openingFaultsInTheOperatorsLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, error);
+    ScannerOffer offer;
+    QString why;
+    QVERIFY(!DescribeScanner(u"test:9"_s, offer, why, language));
+    QCOMPARE(why, error);
+    // A device of the tester that is there is described without an error.
+    why.clear();
+    QVERIFY(DescribeScanner(u"test:0"_s, offer, why, language));
+    QVERIFY(why.isEmpty());
+    QVERIFY(!offer.sources.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestScanner)

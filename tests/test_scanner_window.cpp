@@ -56,6 +56,7 @@ class TestScannerWindow : public QObject {
     void choiceFileIsReadAndRefused_data();
     void choiceFileIsReadAndRefused();
     void dialogOffersWhatTheDeviceHas();
+    void dialogSpeaksTheWindowsLanguage();
     void windowReadsWithTheChosenScanner();
 };
 
@@ -133,6 +134,33 @@ void TestScannerWindow::dialogOffersWhatTheDeviceHas() {
     QCOMPARE(Items(dialog.sourceBox()), QStringList{u"Feeder (automatic)"_s});
     QVERIFY(Items(dialog.resolutionBox()).contains(u"300"_s));
     QCOMPARE(dialog.choice().resolution, 300);
+}
+
+// The dialog in Turkish, as the window shows it by default: its own words and why a device
+// chosen before cannot be opened now.
+void TestScannerWindow::dialogSpeaksTheWindowsLanguage() {
+    QList<ScannerDevice> devices;
+    QString error;
+    QVERIFY(ListScanners(devices, error));
+    ScannerDialog dialog(devices, {u"test:9"_s, QString(), 300, true}, false, DescribeScanner);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), u"Tarayıcı"_s);
+    QCOMPARE(dialog.deviceBox()->itemText(0), u"Tarayıcı yok: optik okuyucu"_s);
+    QCOMPARE(dialog.deviceBox()->currentText(), u"test:9"_s);
+    QCOMPARE(Items(dialog.sourceBox()), QStringList{u"Besleyici (kendiliğinden)"_s});
+    QCOMPARE(dialog.duplexBox()->text(), u"İki yüz birden (dupleks)"_s);
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label != dialog.problemLabel()) labels << label->text();
+    labels.sort();
+    QCOMPARE(labels, (QStringList{u"Aygıt"_s, u"Kaynak"_s, u"Çözünürlük (dpi)"_s}));
+    QCOMPARE(dialog.problemLabel()->text(), u"test:9 tarayıcısı açılamıyor: Geçersiz değer"_s);
+    // Going to a device that opens clears the problem.
+    dialog.deviceBox()->setCurrentIndex(int(dialog.deviceBox()->findData(u"test:0"_s)));
+    QCOMPARE(dialog.problemLabel()->text(), QString());
+    QCOMPARE(dialog.sourceBox()->itemText(0), u"Besleyici (kendiliğinden)"_s);
+    QCOMPARE(dialog.sourceBox()->count(), 3);
 }
 
 void TestScannerWindow::windowReadsWithTheChosenScanner() {

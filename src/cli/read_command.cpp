@@ -14,6 +14,7 @@
 #include "reading/torn_record.h"
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
+#include "scan/english_text.h"
 #include "scan/form_identity.h"
 #include "scan/scanned_page_reader.h"
 #include "scan/stack_reader.h"
@@ -251,9 +252,8 @@ int RunReadCommand(const QStringList& arguments) {
         PrintError(u"cannot write the journal: "_s + journal->streamError());
     if (scanner) scanner->StopFeeding();
     if (scanner && scanner->pagesNotRead() > 0)
-        PrintLine(
-            u"%1 page(s) went through the scanner after the last sheet and were not read: "
-            u"put them back on the feeder"_s.arg(scanner->pagesNotRead()));
+        PrintLine(EnglishText(MessageCode::PagesLeftInScanner,
+                              {QString::number(scanner->pagesNotRead())}));
     const EndReport report = ReportOf(summary.end);
     PrintLine(u"run ended: %1; sheets saved: %2, rejected: %3, dropped: %4; data file: %5"_s.arg(
         report.text, QString::number(summary.saved), QString::number(summary.rejected),

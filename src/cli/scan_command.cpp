@@ -4,6 +4,7 @@
 #include "layout/layout_loader.h"
 #include "layout/safe_file.h"
 #include "layout/sheet_file.h"
+#include "scan/english_text.h"
 #include "scan/form_geometry.h"
 #include "scan/form_identity.h"
 #include "scan/page_images.h"
@@ -101,7 +102,7 @@ int RunScanCommand(const QStringList& arguments) {
     if (read.ok() && frontId && frontId->layout != layoutId) {
         read.sheet = SheetImage();
         read.sheet.status = PageFaultCodesFor(0).wrongForm;
-        read.error = u"%1: the page was printed for another layout"_s.arg(front.file);
+        read.error = EnglishText(MessageCode::PrintedForAnotherLayout, {front.file});
     }
     SheetImage sheet = read.sheet;
     QString error = read.error;
@@ -114,8 +115,7 @@ int RunScanCommand(const QStringList& arguments) {
             (backId->layout != layoutId || (frontId && frontId->sheet != backId->sheet))) {
             backRead.sheet = SheetImage();
             backRead.sheet.status = PageFaultCodesFor(1).wrongForm;
-            backRead.error =
-                u"%1: the back page is not of the same printed sheet"_s.arg(back->file);
+            backRead.error = EnglishText(MessageCode::BackNotOfSameSheet, {back->file});
         }
         sheet.back = backRead.sheet.front;
         if (!backRead.ok()) {

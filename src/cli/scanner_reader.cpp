@@ -1,5 +1,6 @@
 #include "scanner_reader.h"
 
+#include "scan/english_text.h"
 #include "scan/form_geometry.h"
 
 namespace varmok::cli {
@@ -13,7 +14,7 @@ std::unique_ptr<ScannerOmrApi> OpenScannerReader(const QString& device, const QS
     setup.device = device;
     setup.backPages = backPages;
     if (device.isEmpty()) {
-        error = u"no scanner named; varmok-cli scanners lists them"_s;
+        error = EnglishText(MessageCode::NoScannerNamed);
         return nullptr;
     }
     for (const QString& text : options) {

@@ -1,5 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
+#include "scan/english_text.h"
 #include "scanner/sane_session.h"
 
 #include <QCommandLineParser>
@@ -31,7 +32,7 @@ int RunScannersCommand(const QStringList& arguments) {
     }
     for (const ScannerDevice& d : devices)
         PrintLine(u"%1\t%2 %3 (%4)"_s.arg(d.name, d.vendor, d.model, d.type));
-    if (devices.isEmpty()) PrintError(u"no scanners found"_s);
+    if (devices.isEmpty()) PrintError(EnglishText(MessageCode::NoScannersFound));
     return kOk;
 }
 

@@ -35,7 +35,7 @@ QString StatusQuestionText(std::uint32_t code, bool english) {
 QString StatusQuestionText(std::uint32_t code, bool english, const QString& sheetName) {
     QString text;
     if (const StatusEntry* entry = FindStatusEntry(code))
-        text = entry->text(english).toString();
+        text = entry->text(english);
     else
         text = StatusCodeText(code) + (english ? u" error"_s : u" nolu hata"_s);
     text += kCr;

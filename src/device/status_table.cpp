@@ -115,22 +115,28 @@ static_assert(kStatusTable.size() == 87);
 
 // clang-format off
 constexpr std::array kPageFileStatusTable = {
-    StatusEntry{kStatusPageTooLarge, u"Sayfa çok büyük", u"Page too large", yes, no},
-    StatusEntry{kStatusPageTooSmall, u"Sayfa çok küçük", u"Page too small", yes, no},
+    StatusEntry{kStatusPageTooLarge, nullptr, nullptr, yes, no, MessageCode::PageTooLarge},
+    StatusEntry{kStatusPageTooSmall, nullptr, nullptr, yes, no, MessageCode::PageTooSmall},
 };
 
 // The scanned-page reader's own statuses: a page whose bubbles cannot be placed with certainty,
 // and a page whose printed code says it is another side or another layout's form. Both are
 // asked about and go to the reject tray.
 constexpr std::array kScannedPageTable = {
-    StatusEntry{0x41150000, u"Ön Yüz: Sayfa hizalanamadı", u"Front: the page could not be registered", yes, no},
-    StatusEntry{0x42150000, u"Arka Yüz: Sayfa hizalanamadı", u"Back: the page could not be registered", yes, yes},
-    StatusEntry{0x41150001, u"Ön Yüz: Sayfa bu formun ön yüzü değil", u"Front: the page is not the front of this form", yes, no},
-    StatusEntry{0x42150001, u"Arka Yüz: Sayfa bu formun arka yüzü değil", u"Back: the page is not the back of this form", yes, yes},
+    StatusEntry{0x41150000, nullptr, nullptr, yes, no, MessageCode::FrontNotRegistered},
+    StatusEntry{0x42150000, nullptr, nullptr, yes, yes, MessageCode::BackNotRegistered},
+    StatusEntry{0x41150001, nullptr, nullptr, yes, no, MessageCode::NotFrontOfForm},
+    StatusEntry{0x42150001, nullptr, nullptr, yes, yes, MessageCode::NotBackOfForm},
 };
 // clang-format on
 
 }  // namespace
+
+QString StatusEntry::text(bool inEnglish) const {
+    if (words != MessageCode::None)
+        return MessageText({words, {}}, inEnglish ? kMessageEnglish : kMessageTurkish);
+    return QString::fromUtf16(inEnglish ? english : turkish);
+}
 
 std::span<const StatusEntry> StatusTable() { return kStatusTable; }
 

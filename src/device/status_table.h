@@ -1,7 +1,8 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QString>
-#include <QStringView>
 
 #include <cstdint>
 #include <span>
@@ -28,10 +29,10 @@ struct StatusEntry {
     bool askWithRejectStacker;
     // Without a reject stacker and with single-sided sheets, "yes" makes the fault not matter.
     bool backSideOnly;
+    // A status of the program's own has its words in the message catalogue, not the two above.
+    MessageCode words = MessageCode::None;
 
-    QStringView text(bool english) const {
-        return english ? QStringView(this->english) : QStringView(turkish);
-    }
+    QString text(bool english) const;
 };
 
 // Every status code the reader is known to report, in families.

@@ -608,10 +608,11 @@ void MainWindow::ScannerCommand() {
     const QString path = ScannerChoicePath(home_);
     // The scanner in use cannot be opened a second time; it tells what it offers itself.
     auto* inUse = dynamic_cast<ScannerOmrApi*>(api_);
-    auto describe = [inUse](const QString& device, ScannerOffer& offer, QString& why) {
+    auto describe = [inUse](const QString& device, ScannerOffer& offer, QString& why,
+                            int language) {
         if (inUse && inUse->isOpen() && inUse->setup().device == device)
             return inUse->Describe(offer);
-        return DescribeScanner(device, offer, why);
+        return DescribeScanner(device, offer, why, language);
     };
     ScannerDialog dialog(devices, LoadScannerChoice(path).choice, settings_.english(), describe,
                          this);

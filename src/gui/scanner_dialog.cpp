@@ -1,5 +1,7 @@
 #include "gui/scanner_dialog.h"
 
+#include "messages/message.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,14 +15,14 @@ using namespace Qt::Literals::StringLiterals;
 
 ScannerDialog::ScannerDialog(const QList<ScannerDevice>& devices, const ScannerChoice& current,
                              bool english, Describe describe, QWidget* parent)
-    : QDialog(parent), english_(english), describe_(std::move(describe)) {
-    auto text = [&](const QString& tr, const QString& en) { return english_ ? en : tr; };
-    setWindowTitle(text(u"Tarayıcı"_s, u"Scanner"_s));
+    : QDialog(parent),
+      language_(english ? kMessageEnglish : kMessageTurkish),
+      describe_(std::move(describe)) {
+    setWindowTitle(Text(MessageCode::ScannerTitle));
     setObjectName(u"ScannerDialog"_s);
     device_ = new QComboBox(this);
     device_->setObjectName(u"ScannerDevice"_s);
-    device_->addItem(text(u"Tarayıcı yok: optik okuyucu"_s, u"No scanner: the mark reader"_s),
-                     QString());
+    device_->addItem(Text(MessageCode::NoScannerMarkReader), QString());
     for (const ScannerDevice& d : devices)
         device_->addItem(u"%1 %2 (%3)"_s.arg(d.vendor, d.model, d.name), d.name);
     // A device chosen before that is not found now is still offered.
@@ -30,17 +32,16 @@ ScannerDialog::ScannerDialog(const QList<ScannerDevice>& devices, const ScannerC
     source_->setObjectName(u"ScannerSource"_s);
     resolution_ = new QComboBox(this);
     resolution_->setObjectName(u"ScannerResolution"_s);
-    duplex_ =
-        new QCheckBox(text(u"İki yüz birden (dupleks)"_s, u"Both sides at once (duplex)"_s), this);
+    duplex_ = new QCheckBox(Text(MessageCode::ScannerBothSides), this);
     duplex_->setObjectName(u"ScannerDuplex"_s);
     problem_ = new QLabel(this);
     problem_->setObjectName(u"ScannerProblem"_s);
     problem_->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(text(u"Aygıt"_s, u"Device"_s), device_);
-    form->addRow(text(u"Kaynak"_s, u"Source"_s), source_);
-    form->addRow(text(u"Çözünürlük (dpi)"_s, u"Resolution (dpi)"_s), resolution_);
+    form->addRow(Text(MessageCode::ScannerDeviceLabel), device_);
+    form->addRow(Text(MessageCode::ScannerSourceLabel), source_);
+    form->addRow(Text(MessageCode::ScannerResolutionLabel), resolution_);
     form->addRow(QString(), duplex_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -55,15 +56,17 @@ ScannerDialog::ScannerDialog(const QList<ScannerDevice>& devices, const ScannerC
     connect(device_, &QComboBox::currentIndexChanged, this, [this] { ShowOffer(choice()); });
 }
 
+QString ScannerDialog::Text(MessageCode code) const { return MessageText({code, {}}, language_); }
+
 void ScannerDialog::ShowOffer(const ScannerChoice& wanted) {
-    auto text = [&](const QString& tr, const QString& en) { return english_ ? en : tr; };
     const QString device = device_->currentData().toString();
     ScannerOffer offer;
     QString error;
-    const bool described = !device.isEmpty() && describe_ && describe_(device, offer, error);
+    const bool described =
+        !device.isEmpty() && describe_ && describe_(device, offer, error, language_);
     problem_->setText(error);
     source_->clear();
-    source_->addItem(text(u"Besleyici (kendiliğinden)"_s, u"Feeder (automatic)"_s), QString());
+    source_->addItem(Text(MessageCode::ScannerFeederAutomatic), QString());
     for (const QString& s : offer.sources) source_->addItem(s, s);
     source_->setCurrentIndex(std::max(0, int(source_->findData(wanted.source))));
     resolution_->clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/message.h"
 #include "scanner/sane_session.h"
 #include "scanner/scanner_choice.h"
 #include "scanner/scanner_setup.h"
@@ -15,13 +16,14 @@ class QLabel;
 namespace varmok::gui {
 
 // The scanner the operator reads with: device, source, resolution and both sides. Shows what
-// it is given; what a device offers comes from `describe`.
+// it is given; what a device offers comes from `describe`, which words why it cannot tell in the
+// dialog's language.
 class ScannerDialog : public QDialog {
     Q_OBJECT
 
   public:
-    using Describe =
-        std::function<bool(const QString& device, ScannerOffer& offer, QString& error)>;
+    using Describe = std::function<bool(const QString& device, ScannerOffer& offer, QString& error,
+                                        int language)>;
 
     ScannerDialog(const QList<ScannerDevice>& devices, const ScannerChoice& current, bool english,
                   Describe describe, QWidget* parent = nullptr);
@@ -37,8 +39,9 @@ class ScannerDialog : public QDialog {
 
   private:
     void ShowOffer(const ScannerChoice& wanted);
+    QString Text(MessageCode code) const;
 
-    bool english_;
+    int language_;
     Describe describe_;
     QComboBox* device_;
     QComboBox* source_;

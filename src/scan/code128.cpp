@@ -1,5 +1,7 @@
 #include "code128.h"
 
+#include "scan/english_text.h"
+
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -14,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 std::vector<bool> Code128Modules(const QByteArray& value, QString& error) {
     if (value.isEmpty()) {
-        error = u"the barcode value is empty"_s;
+        error = EnglishText(MessageCode::BarcodeValueEmpty);
         return {};
     }
     // Readers give the barcode as bytes; outside printable ASCII the symbol would need

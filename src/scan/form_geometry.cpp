@@ -1,5 +1,7 @@
 #include "form_geometry.h"
 
+#include "scan/english_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -181,19 +183,19 @@ QString FormGeometry::Check() const {
     for (const NumberKey& key : kNumberKeys) {
         const double value = this->*key.member;
         if (!std::isfinite(value) || value < 0)
-            return u"%1 is %2; it must be a size of 0 mm or more"_s.arg(QLatin1StringView(key.name),
-                                                                        Mm(value));
+            return EnglishText(MessageCode::FormSizeNegative,
+                               {QString::fromLatin1(key.name), Mm(value)});
     }
     for (const double* size :
          {&pageWidth, &pageHeight, &trackMarkWidth, &trackMarkLength, &linePitch, &minLinePitch,
           &channelPitch, &bubbleWidth, &bubbleHeight, &orientationSize}) {
-        if (*size <= 0) return u"every size and pitch must be larger than 0 mm"_s;
+        if (*size <= 0) return EnglishText(MessageCode::FormSizeZero);
     }
-    if (minLinePitch > linePitch) return u"min_line_pitch is larger than line_pitch"_s;
-    if (lastLineLimit < firstLine) return u"last_line_limit lies above first_line"_s;
+    if (minLinePitch > linePitch) return EnglishText(MessageCode::FormMinPitchTooLarge);
+    if (lastLineLimit < firstLine) return EnglishText(MessageCode::FormLastLineAboveFirst);
     if (trackMarkLength >= linePitch || bubbleHeight >= linePitch)
-        return u"timing marks and bubbles must be shorter than the line pitch"_s;
-    if (bubbleWidth >= channelPitch) return u"bubbles must be narrower than the channel pitch"_s;
+        return EnglishText(MessageCode::FormMarksTooLong);
+    if (bubbleWidth >= channelPitch) return EnglishText(MessageCode::FormBubblesTooWide);
 
     // The grid's extremes at the full pitch: sizes along the page only shrink with the pitch.
     const int lines = std::max(MaxLineCount(), 1);
@@ -205,25 +207,26 @@ QString FormGeometry::Check() const {
                           lastLineLimit - firstLine + bubbleHeight);
     const QRectF track = TimingMark(1, 1).united(TimingMark(lines, lines));
 
-    if (!InsidePage(grid, pageWidth, pageHeight)) return u"the bubbles reach off the page"_s;
+    if (!InsidePage(grid, pageWidth, pageHeight))
+        return EnglishText(MessageCode::FormBubblesOffPage);
     if (!InsidePage(track, pageWidth, pageHeight))
-        return u"the timing track reaches off the page"_s;
+        return EnglishText(MessageCode::FormTrackOffPage);
     if (Overlaps(track, grid, kClearance))
-        return u"the bubbles come within %1 mm of the timing track"_s.arg(Mm(kClearance));
+        return EnglishText(MessageCode::FormBubblesNearTrack, {Mm(kClearance)});
     if (!InsidePage(OrientationMark(), pageWidth, pageHeight))
-        return u"the orientation mark lies off the page"_s;
+        return EnglishText(MessageCode::FormOrientationOffPage);
     if (Overlaps(OrientationMark(), gridRows, kClearance) ||
         Overlaps(OrientationMark(), TrackStrip(), kClearance))
-        return u"the orientation mark touches the bubbles or the timing track"_s;
+        return EnglishText(MessageCode::FormOrientationTouches);
     // Past the middle of the page across, the mark tells a page turned by 180 degrees apart.
     if (std::abs(OrientationMark().center().x() - pageWidth / 2) < orientationSize)
-        return u"the orientation mark must lie towards one side of the page"_s;
+        return EnglishText(MessageCode::FormOrientationCentred);
     if (!InsidePage(BarcodeArea(), pageWidth, pageHeight))
-        return u"the barcode area lies off the page"_s;
+        return EnglishText(MessageCode::FormBarcodeOffPage);
     if (Overlaps(BarcodeArea(), gridRows, kClearance) ||
         Overlaps(BarcodeArea(), TrackStrip(), kClearance) ||
         Overlaps(BarcodeArea(), OrientationMark(), kClearance))
-        return u"the barcode area touches the bubbles, the timing track or the orientation mark"_s;
+        return EnglishText(MessageCode::FormBarcodeTouches);
     return {};
 }
 
@@ -243,20 +246,20 @@ FormGeometryResult ParseFormGeometry(const QByteArray& text, const QString& file
         line = line.trimmed();
         if (line.isEmpty()) continue;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) return fail(u"expected \"key = value\""_s);
+        if (eq < 0) return fail(EnglishText(MessageCode::FormLineNotKeyValue));
         const QString key = line.left(eq).trimmed().toLower();
         const QString value = line.mid(eq + 1).trimmed();
-        if (value.isEmpty()) return fail(u"%1 has no value"_s.arg(key));
-        if (!seen.insert(key).second) return fail(u"%1 is given twice"_s.arg(key));
+        if (value.isEmpty()) return fail(EnglishText(MessageCode::FormKeyWithoutValue, {key}));
+        if (!seen.insert(key).second) return fail(EnglishText(MessageCode::FormKeyTwice, {key}));
 
         if (key == u"page") {
-            if (seen.size() != 1) return fail(u"page must come before every other key"_s);
+            if (seen.size() != 1) return fail(EnglishText(MessageCode::FormPageFirst));
             if (value.compare(u"A4"_s, Qt::CaseInsensitive) == 0)
                 g = FormGeometry::A4();
             else if (value.compare(u"Letter"_s, Qt::CaseInsensitive) == 0)
                 g = FormGeometry::Letter();
             else
-                return fail(u"page is \"%1\"; it must be A4 or Letter"_s.arg(value));
+                return fail(EnglishText(MessageCode::FormPageSize, {value}));
             continue;
         }
         if (key == u"track_side") {
@@ -265,17 +268,18 @@ FormGeometryResult ParseFormGeometry(const QByteArray& text, const QString& file
             else if (value.compare(u"right"_s, Qt::CaseInsensitive) == 0)
                 g.trackSide = FormGeometry::TrackSide::Right;
             else
-                return fail(u"track_side is \"%1\"; it must be left or right"_s.arg(value));
+                return fail(EnglishText(MessageCode::FormTrackSide, {value}));
             continue;
         }
         const auto known =
             std::find_if(std::begin(kNumberKeys), std::end(kNumberKeys),
                          [&](const NumberKey& k) { return key == QLatin1StringView(k.name); });
-        if (known == std::end(kNumberKeys)) return fail(u"unknown key \"%1\""_s.arg(key));
+        if (known == std::end(kNumberKeys))
+            return fail(EnglishText(MessageCode::FormUnknownKey, {key}));
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))
-            return fail(u"%1 is \"%2\", not a number of millimetres"_s.arg(key, value));
+            return fail(EnglishText(MessageCode::FormNotMillimetres, {key, value}));
         g.*(known->member) = number;
     }
     if (const QString problem = g.Check(); !problem.isEmpty())

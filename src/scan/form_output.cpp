@@ -3,6 +3,7 @@
 #include "form_printer.h"
 #include "layout/layout_loader.h"
 #include "pencil_hand.h"
+#include "scan/english_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@ PrintResult RunJob(const PrintJob& job, const PageSink& page,
                    const std::function<QString(const FormPrinter&)>& start = {}) {
     PrintResult result;
     if (!QFileInfo(job.layoutPath).isFile()) {
-        result.error = u"%1: no such layout file"_s.arg(job.layoutPath);
+        result.error = EnglishText(MessageCode::NoSuchLayoutFile, {job.layoutPath});
         return result;
     }
     const auto layout = std::make_unique<FormLayout>(LoadLayout(job.layoutPath));
@@ -86,7 +87,8 @@ PrintResult RunJob(const PrintJob& job, const PageSink& page,
         if (lineNo == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
         if (bytes.isEmpty()) continue;
         if (int(lines.size()) == kMaxSheets) {
-            result.error = u"%1: more than %2 lines"_s.arg(job.valuesPath).arg(kMaxSheets);
+            result.error = EnglishText(MessageCode::ValuesTooManyLines,
+                                       {job.valuesPath, QString::number(kMaxSheets)});
             return result;
         }
         QString error;
@@ -97,7 +99,7 @@ PrintResult RunJob(const PrintJob& job, const PageSink& page,
         }
     }
     if (lines.empty()) {
-        result.error = u"%1: no values lines"_s.arg(job.valuesPath);
+        result.error = EnglishText(MessageCode::ValuesEmpty, {job.valuesPath});
         return result;
     }
     if (start) {
@@ -140,7 +142,8 @@ PrintResult PrintFormsToPdf(const PrintJob& job, const QString& pdfPath) {
         writer->setResolution(kPdfResolution);
         writer->setCreator(u"Varmok"_s);
         writer->setTitle(QFileInfo(job.layoutPath).completeBaseName());
-        if (!painter.begin(writer.get())) return u"%1: the PDF cannot be written"_s.arg(pdfPath);
+        if (!painter.begin(writer.get()))
+            return EnglishText(MessageCode::PdfCannotBeWritten, {pdfPath});
         painter.scale(kPdfResolution / 25.4, kPdfResolution / 25.4);
         return {};
     };
@@ -148,7 +151,7 @@ PrintResult PrintFormsToPdf(const PrintJob& job, const QString& pdfPath) {
         job,
         [&](const FormPrinter& printer, const FormPage& page, int, int) -> QString {
             if (!first && !writer->newPage())
-                return u"%1: the PDF cannot be written"_s.arg(pdfPath);
+                return EnglishText(MessageCode::PdfCannotBeWritten, {pdfPath});
             first = false;
             printer.Paint(painter, page);
             return {};
@@ -168,11 +171,11 @@ PrintResult PrintFormsToPngs(const PrintJob& job, const QString& dir, double dpi
     // Pages of an earlier run would be fed along with the new ones.
     if (out.exists() && !out.entryList({u"*.png"_s}, QDir::Files).isEmpty()) {
         PrintResult result;
-        result.error = u"%1 already holds PNG files; give an empty folder"_s.arg(dir);
+        result.error = EnglishText(MessageCode::FolderHoldsPngs, {dir});
         return result;
     }
     auto start = [&](const FormPrinter&) -> QString {
-        if (!out.mkpath(u"."_s)) return u"%1: the folder cannot be made"_s.arg(dir);
+        if (!out.mkpath(u"."_s)) return EnglishText(MessageCode::FolderCannotBeMade, {dir});
         return {};
     };
     return RunJob(
@@ -214,7 +217,8 @@ RenderedForms RenderForms(const FormLayout& layout, const FormGeometry& geometry
     for (qsizetype i = 0; i < valuesLines.size(); ++i) {
         QString error;
         if (!printer.FilledForm(valuesLines[i], int(i) + 1, pencil.get(), pages, error)) {
-            result.error = u"values line %1: %2"_s.arg(i + 1).arg(error);
+            result.error =
+                EnglishText(MessageCode::ValuesLineFault, {QString::number(i + 1), error});
             result.pages.clear();
             result.drawn.clear();
             return result;

@@ -4,6 +4,7 @@
 #include "form_identity.h"
 #include "layout/decoding_rules.h"
 #include "pencil_hand.h"
+#include "scan/english_text.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -84,17 +85,18 @@ FormPrinter::FormPrinter(const FormLayout& layout, const FormGeometry& geometry,
                          const QString& name)
     : layout_(layout), geometry_(geometry), name_(name) {
     if (const QString problem = geometry.Check(); !problem.isEmpty()) {
-        error_ = u"the form geometry: %1"_s.arg(problem);
+        error_ = EnglishText(MessageCode::FormGeometryFault, {problem});
         return;
     }
     lineCount_ = layout.expectedLineCount;
     if (lineCount_ < 1) {
-        error_ = u"the layout expects no timing lines"_s;
+        error_ = EnglishText(MessageCode::LayoutWithoutLines);
         return;
     }
     if (geometry.LinePitchFor(lineCount_) <= 0) {
-        error_ = u"the layout expects %1 timing lines; the page holds at most %2"_s.arg(lineCount_)
-                     .arg(geometry.MaxLineCount());
+        error_ =
+            EnglishText(MessageCode::LayoutLinesBeyondPage,
+                        {QString::number(lineCount_), QString::number(geometry.MaxLineCount())});
         return;
     }
     hasBack_ = layout.firstBackField > 0;
@@ -136,10 +138,9 @@ void FormPrinter::PlanFields() {
             }
         }
         if (beyond > 0)
-            warnings_ << u"field %1: %2 of its bubbles lie beyond the form's %3 timing lines and "
-                         u"48 channels and are left out"_s.arg(i)
-                             .arg(beyond)
-                             .arg(lineCount_);
+            warnings_ << EnglishText(
+                MessageCode::FieldBubblesLeftOut,
+                {QString::number(i), QString::number(beyond), QString::number(lineCount_)});
         fieldGroups[std::size_t(i)] = std::move(groups);
     }
     // Texts go only where no field has a bubble, so every field's bubbles are placed first.
@@ -281,9 +282,8 @@ bool FormPrinter::FilledForm(const QString& valuesLine, int sheet, PencilHand* p
         for (int x = lineCount_ + 1; x <= MarkMatrix::kLines; ++x) {
             for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
                 if (matrix.at(x, y) > t) {
-                    error =
-                        u"a mark falls on timing line %1, beyond the form's %2 lines"_s.arg(x).arg(
-                            lineCount_);
+                    error = EnglishText(MessageCode::MarkBeyondLines,
+                                        {QString::number(x), QString::number(lineCount_)});
                     return false;
                 }
             }

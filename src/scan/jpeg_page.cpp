@@ -1,5 +1,7 @@
 #include "page_decoders.h"
 
+#include "scan/english_text.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -117,14 +119,15 @@ DecodedImage DecodeJpeg(const QByteArray& bytes, std::int64_t maxPixels,
     const bool decoded = RunJpeg(job);
     if (job.tooLarge) {
         result.tooLarge = true;
-        result.error =
-            u"its image of %1 x %2 pixels is larger than a page can be (%3 pixels)"_s.arg(job.width)
-                .arg(job.height)
-                .arg(maxPixels);
+        result.error = EnglishText(
+            MessageCode::ImageLargerThanPage,
+            {QString::number(job.width), QString::number(job.height), QString::number(maxPixels)});
     } else if (!decoded) {
-        result.error = u"damaged JPEG data (%1)"_s.arg(QString::fromLocal8Bit(job.errors.message));
+        result.error =
+            EnglishText(MessageCode::DamagedJpeg, {QString::fromLocal8Bit(job.errors.message)});
     } else if (job.errors.manager.num_warnings > 0) {
-        result.error = u"damaged JPEG data (%1)"_s.arg(QString::fromLocal8Bit(job.errors.warning));
+        result.error =
+            EnglishText(MessageCode::DamagedJpeg, {QString::fromLocal8Bit(job.errors.warning)});
     }
     if (!result.ok()) result.grey.release();
     result.reduced = job.reduced;

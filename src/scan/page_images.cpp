@@ -4,6 +4,7 @@
 #include "device/status_table.h"
 #include "layout/folder_names.h"
 #include "layout/safe_file.h"
+#include "scan/english_text.h"
 #include "scan/pdf_pages.h"
 
 #include <QDir>
@@ -76,7 +77,8 @@ QByteArray ReadHead(const QString& path, QString& error) {
 }
 
 QString PageText(const QString& what, int page) {
-    return page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(what) : what;
+    return page > 0 ? EnglishText(MessageCode::PageOfFile, {QString::number(page + 1), what})
+                    : what;
 }
 
 LoadedPage Unreadable(const QString& error,
@@ -89,10 +91,12 @@ LoadedPage Unreadable(const QString& error,
 
 LoadedPage FromDecoded(DecodedImage decoded, const QString& what, int page) {
     if (decoded.tooLarge)
-        return Unreadable(PageText(what, page) + u" is too large: "_s + decoded.error,
-                          kStatusPageTooLarge);
+        return Unreadable(
+            EnglishText(MessageCode::PageFileTooLarge, {PageText(what, page), decoded.error}),
+            kStatusPageTooLarge);
     if (!decoded.ok() || decoded.grey.empty())
-        return Unreadable(PageText(what, page) + u" is not a readable image: "_s + decoded.error);
+        return Unreadable(
+            EnglishText(MessageCode::NotReadableImage, {PageText(what, page), decoded.error}));
     LoadedPage result;
     result.grey = std::move(decoded.grey);
     result.reduced = decoded.reduced;
@@ -112,7 +116,7 @@ LoadedPage DecodeRaster(const QByteArray& bytes, PageFormat format, const QStrin
 }
 
 LoadedPage NotAnImage(const QString& what) {
-    return Unreadable(what + u" is not a readable image (no PNG, JPEG, TIFF or PDF data)"_s);
+    return Unreadable(EnglishText(MessageCode::NoImageData, {what}));
 }
 
 }  // namespace
@@ -142,7 +146,7 @@ PageName SplitPageName(const QString& name) {
 
 bool ListPageFiles(const QString& folder, QStringList& files, QString& error) {
     if (!QFileInfo(folder).isDir()) {
-        error = u"the stack folder %1 does not exist"_s.arg(folder);
+        error = EnglishText(MessageCode::StackFolderMissing, {folder});
         return false;
     }
     QStringList names;
@@ -181,12 +185,12 @@ QStringList PageLoader::PagesOf(const QString& path) {
 LoadedPage PageLoader::Load(const QString& path, int page, double minPixelsPerMm) {
     // A name that is no valid text cannot be opened by the name it was listed with.
     if (QFileInfo(path).fileName().contains(QChar::ReplacementCharacter))
-        return Unreadable(u"%1 cannot be opened: its name is not valid UTF-8 text"_s.arg(path));
+        return Unreadable(EnglishText(MessageCode::PageNameNotUtf8, {path}));
     bool exists = false;
     if (const QString reason = NotPlainFileReason(path, true, Links::Follow, &exists);
         !reason.isEmpty())
         return Unreadable(reason);
-    if (!exists) return Unreadable(u"%1 does not exist"_s.arg(path));
+    if (!exists) return Unreadable(EnglishText(MessageCode::PageFileMissing, {path}));
     QString error;
     const QByteArray head = ReadHead(path, error);
     if (!error.isEmpty()) return Unreadable(error);
@@ -196,8 +200,8 @@ LoadedPage PageLoader::Load(const QString& path, int page, double minPixelsPerMm
                 minPixelsPerMm > 0 ? std::max(minPixelsPerMm, 4.0) : kPdfPixelsPerMm;
             DecodedImage rendered = RenderPdfPage(path, page, pixelsPerMm, kMaxPagePixels);
             if (!rendered.ok() && !rendered.tooLarge)
-                return Unreadable(PageText(path, page) + u" is not a readable PDF page: "_s +
-                                  rendered.error);
+                return Unreadable(EnglishText(MessageCode::NotReadablePdfPage,
+                                              {PageText(path, page), rendered.error}));
             LoadedPage result = FromDecoded(std::move(rendered), path, page);
             result.pixelsPerMm = pixelsPerMm;
             result.reduced = pixelsPerMm < kPdfPixelsPerMm;
@@ -205,21 +209,23 @@ LoadedPage PageLoader::Load(const QString& path, int page, double minPixelsPerMm
         }
         case PageFormat::Tiff: {
             TiffPages* tiff = Tiff(path, error);
-            if (!tiff) return Unreadable(path + u" is not a readable image: "_s + error);
+            if (!tiff) return Unreadable(EnglishText(MessageCode::NotReadableImage, {path, error}));
             if (tiff->count() > kMaxPagesPerFile)
-                return Unreadable(u"%1 has more than %2 pages"_s.arg(path).arg(kMaxPagesPerFile));
+                return Unreadable(EnglishText(MessageCode::TooManyPages,
+                                              {path, QString::number(kMaxPagesPerFile)}));
             return FromDecoded(tiff->Read(page, kMaxPagePixels), path, page);
         }
         case PageFormat::Png:
         case PageFormat::Jpeg: {
             if (QFileInfo(path).size() > kMaxPageFileBytes)
-                return Unreadable(
-                    u"%1 is too large: a page file holds at most %2 bytes"_s.arg(path).arg(
-                        kMaxPageFileBytes),
-                    kStatusPageTooLarge);
+                return Unreadable(EnglishText(MessageCode::PageFileTooManyBytes,
+                                              {path, QString::number(kMaxPageFileBytes)}),
+                                  kStatusPageTooLarge);
             const FileBytes bytes = ReadPlainFile(path, kMaxPageFileBytes, true);
             if (!bytes.ok()) return Unreadable(bytes.error);
-            if (page > 0) return Unreadable(u"%1 has no page %2"_s.arg(path).arg(page + 1));
+            if (page > 0)
+                return Unreadable(
+                    EnglishText(MessageCode::NoSuchPage, {path, QString::number(page + 1)}));
             return DecodeRaster(bytes.bytes, FormatOfBytes(head), path, minPixelsPerMm,
                                 kMaxPagePixels);
         }
@@ -237,21 +243,24 @@ LoadedPage LoadPage(const QString& path, int page, double minPixelsPerMm) {
 
 LoadedPage DecodePageBytes(const QByteArray& bytes, int page, double minPixelsPerMm,
                            std::int64_t maxPixels) {
-    const QString what = u"the page file"_s;
+    const QString what = EnglishText(MessageCode::ThePageFile);
     switch (FormatOfBytes(bytes.left(kHeadBytes))) {
         case PageFormat::Png:
         case PageFormat::Jpeg:
-            if (page > 0) return Unreadable(u"the page file has no page %1"_s.arg(page + 1));
+            if (page > 0)
+                return Unreadable(
+                    EnglishText(MessageCode::PageFileHasNoPage, {QString::number(page + 1)}));
             return DecodeRaster(bytes, FormatOfBytes(bytes.left(kHeadBytes)), what, minPixelsPerMm,
                                 maxPixels);
         case PageFormat::Tiff: {
             TiffPages tiff;
             const QString error = tiff.Open(bytes);
-            if (!error.isEmpty()) return Unreadable(what + u" is not a readable image: "_s + error);
+            if (!error.isEmpty())
+                return Unreadable(EnglishText(MessageCode::NotReadableImage, {what, error}));
             return FromDecoded(tiff.Read(page, maxPixels), what, page);
         }
         case PageFormat::Pdf:
-            return Unreadable(u"PDF pages are read from their files"_s);
+            return Unreadable(EnglishText(MessageCode::PdfPagesFromFiles));
         case PageFormat::Unknown:
             break;
     }

@@ -1,6 +1,7 @@
 #include "page_measure.h"
 
 #include "layout/codepage.h"
+#include "scan/english_text.h"
 #include "scan/page_orientation.h"
 #include "scan/page_registration.h"
 #include "scan/track_finder.h"
@@ -185,24 +186,24 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     if (page.empty() || page.type() != CV_8UC1 || !(pixelsPerMm > 0) ||
         !std::isfinite(pixelsPerMm)) {
         result.status = faults.emptyPage;
-        result.error = u"the page holds no image"_s;
+        result.error = EnglishText(MessageCode::PageHoldsNoImage);
         return result;
     }
     if (std::min(page.cols, page.rows) < kSmallestSide ||
         std::min(page.cols, page.rows) < 0.2 * geometry.pageWidth * pixelsPerMm) {
         result.status = faults.emptyPage;
-        result.error = u"the page is too small to hold a form"_s;
+        result.error = EnglishText(MessageCode::PageTooSmallForForm);
         return result;
     }
     if (pixelsPerMm < kCoarsest) {
         result.status = faults.emptyPage;
-        result.error = u"the page's resolution is too low to read a form"_s;
+        result.error = EnglishText(MessageCode::PageResolutionTooLow);
         return result;
     }
     const Levels levels = LevelsOf(page);
     if (levels.white - levels.darkest < 48) {
         result.status = faults.emptyPage;
-        result.error = u"nothing is printed on the page"_s;
+        result.error = EnglishText(MessageCode::NothingPrinted);
         return result;
     }
     const int threshold = (levels.white + levels.darkest) / 2;
@@ -211,7 +212,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const Track& track = up.track;
     if (track.count() < 3) {
         result.status = faults.noTrack;
-        result.error = u"no timing track found on the page"_s;
+        result.error = EnglishText(MessageCode::NoTimingTrack);
         return result;
     }
     const cv::Mat& grey = up.grey;
@@ -231,7 +232,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const double white = levels.white;
     if (white - black < 40) {
         result.status = faults.emptyPage;
-        result.error = u"the timing marks are too light to read the page"_s;
+        result.error = EnglishText(MessageCode::TimingMarksTooLight);
         return result;
     }
 
@@ -240,7 +241,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const int lineCount = track.numbers.back() + 1;
     if (geometry.LinePitchFor(lineCount) <= 0) {
         result.status = faults.noTrack;
-        result.error = u"the timing track holds %1 lines, more than the form has"_s.arg(lineCount);
+        result.error = EnglishText(MessageCode::TooManyTimingLines, {QString::number(lineCount)});
         return result;
     }
     std::vector<cv::Point2d> mm, px;
@@ -270,8 +271,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         const double half = 0.3 * mark.width() * registration.AcrossScale(1);
         if (!OrientationMarkAt(sum, registration(mark.center()), half, white, black))
             return Fail(result, faults.unregistered,
-                        u"the page could not be registered: the orientation mark is not where "
-                        u"the form puts it (a mirrored page, or not this form)"_s);
+                        EnglishText(MessageCode::OrientationMarkMissing));
     }
 
     // The code row of a form printed with one: side, sheet and layout.
@@ -292,13 +292,11 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             result.identity = unclear ? std::nullopt : DecodeIdentity(cells);
             if (!result.identity)
                 return Fail(result, faults.unregistered,
-                            u"the page could not be registered: the form's code above the first "
-                            u"line cannot be read"_s);
+                            EnglishText(MessageCode::FormCodeUnreadable));
             if (result.identity->back != (side == 1))
                 return Fail(result, faults.wrongForm,
-                            result.identity->back
-                                ? u"the page is the back of a form, read as a front"_s
-                                : u"the page is the front of a form, read as a back"_s);
+                            EnglishText(result.identity->back ? MessageCode::BackReadAsFront
+                                                              : MessageCode::FrontReadAsBack));
         }
     }
 
@@ -342,8 +340,8 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     }
     if (offInk >= 2 || result.worstInkOffset > kFarOffInk)
         return Fail(result, faults.unregistered,
-                    u"the page could not be registered: the marks lie up to %1 of a pitch off "
-                    u"their bubbles"_s.arg(result.worstInkOffset, 0, 'f', 2));
+                    EnglishText(MessageCode::MarksOffBubbles,
+                                {QString::number(result.worstInkOffset, 'f', 2)}));
 
     const QRectF area = geometry.BarcodeArea();
     if (!area.isEmpty()) {

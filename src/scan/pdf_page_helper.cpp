@@ -5,6 +5,8 @@
 //   varmok-pdf-page render FILE PAGE PX_PER_MM MAX   prints "W H\n" and W x H grey bytes,
 //                                                    or "too-large W H\n"
 // A file that cannot be read exits 1 with the reason on standard error.
+#include "scan/english_text.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QPdfDocument>
@@ -19,6 +21,8 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using varmok::EnglishText;
+using varmok::MessageCode;
 
 constexpr double kMmPerInch = 25.4;
 
@@ -52,7 +56,7 @@ static int Run(int argc, char** argv) {
     const QString path = args[2];
     QPdfDocument document;
     if (document.load(path) != QPdfDocument::Error::None)
-        return Fail(u"%1 is not a readable PDF file"_s.arg(path));
+        return Fail(EnglishText(MessageCode::NotReadablePdfFile, {path}));
     if (args[1] == u"count"_s) {
         const QByteArray text = QByteArray::number(document.pageCount()) + '\n';
         return WriteAll(text.constData(), std::size_t(text.size())) ? 0 : 1;
@@ -62,7 +66,7 @@ static int Run(int argc, char** argv) {
     const double pixelsPerMm = args[4].toDouble();
     const qint64 maxPixels = args[5].toLongLong();
     if (page < 0 || page >= document.pageCount())
-        return Fail(u"%1 has no page %2"_s.arg(path).arg(page + 1));
+        return Fail(EnglishText(MessageCode::NoSuchPage, {path, QString::number(page + 1)}));
     if (!(pixelsPerMm > 0) || maxPixels <= 0) return Fail(u"bad scale"_s);
     const QSizeF points = document.pagePointSize(page);
     const double w = std::max(1.0, std::round(points.width() / 72 * kMmPerInch * pixelsPerMm));
@@ -75,7 +79,9 @@ static int Run(int argc, char** argv) {
     }
     const QSize size{static_cast<int>(w), static_cast<int>(h)};
     const QImage image = document.render(page, size);
-    if (image.isNull()) return Fail(u"page %1 of %2 cannot be rendered"_s.arg(page + 1).arg(path));
+    if (image.isNull())
+        return Fail(
+            EnglishText(MessageCode::PageCannotBeRendered, {QString::number(page + 1), path}));
     // PDF pages are transparent where nothing is drawn: paper is white.
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage paper(argb.size(), QImage::Format_RGB32);

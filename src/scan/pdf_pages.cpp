@@ -1,5 +1,7 @@
 #include "pdf_pages.h"
 
+#include "scan/english_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,14 +40,14 @@ HelperOutput RunHelper(const QStringList& arguments) {
     HelperOutput result;
     const QString helper = HelperPath();
     if (helper.isEmpty()) {
-        result.error = u"the PDF renderer %1 is missing"_s.arg(kHelperName);
+        result.error = EnglishText(MessageCode::PdfRendererMissing, {kHelperName});
         return result;
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(helper, arguments);
     if (!process.waitForStarted()) {
-        result.error = u"the PDF renderer could not be started: %1"_s.arg(process.errorString());
+        result.error = EnglishText(MessageCode::PdfRendererNotStarted, {process.errorString()});
         return result;
     }
     process.closeWriteChannel();
@@ -53,12 +55,12 @@ HelperOutput RunHelper(const QStringList& arguments) {
     if (!process.waitForFinished(seconds * 1000)) {
         process.kill();
         process.waitForFinished();
-        result.error = u"the PDF renderer did not finish within %1 s"_s.arg(seconds);
+        result.error = EnglishText(MessageCode::PdfRendererTooSlow, {QString::number(seconds)});
         return result;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         const QString reason = QString::fromUtf8(process.readAllStandardError()).trimmed();
-        result.error = reason.isEmpty() ? u"the PDF renderer failed"_s : reason;
+        result.error = reason.isEmpty() ? EnglishText(MessageCode::PdfRendererFailed) : reason;
         return result;
     }
     result.out = process.readAllStandardOutput();
@@ -82,7 +84,7 @@ int PdfPageCount(const QString& path, QString& error) {
     bool ok = false;
     const int count = run.out.trimmed().toInt(&ok);
     if (!ok || count < 0) {
-        error = u"the PDF renderer gave no page count"_s;
+        error = EnglishText(MessageCode::PdfRendererNoCount);
         return 0;
     }
     return count;
@@ -103,9 +105,9 @@ DecodedImage RenderPdfPage(const QString& path, int page, double pixelsPerMm,
     const QList<QByteArray> head = run.out.left(std::max<qsizetype>(end, 0)).split(' ');
     if (head.size() == 3 && head[0] == "too-large") {
         result.tooLarge = true;
-        result.error = u"its page of %1 x %2 pixels is larger than a page can be (%3 pixels)"_s
-                           .arg(QString::fromLatin1(head[1]), QString::fromLatin1(head[2]))
-                           .arg(maxPixels);
+        result.error = EnglishText(MessageCode::PdfPageLargerThanPage,
+                                   {QString::fromLatin1(head[1]), QString::fromLatin1(head[2]),
+                                    QString::number(maxPixels)});
         return result;
     }
     bool wOk = false, hOk = false;
@@ -113,7 +115,7 @@ DecodedImage RenderPdfPage(const QString& path, int page, double pixelsPerMm,
     const int height = head.size() == 2 ? head[1].toInt(&hOk) : 0;
     if (!wOk || !hOk || width <= 0 || height <= 0 ||
         run.out.size() - end - 1 != qsizetype(width) * height) {
-        result.error = u"the PDF renderer gave no page"_s;
+        result.error = EnglishText(MessageCode::PdfRendererNoPage);
         return result;
     }
     result.grey =

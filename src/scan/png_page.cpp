@@ -1,5 +1,7 @@
 #include "page_decoders.h"
 
+#include "scan/english_text.h"
+
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -115,14 +117,13 @@ DecodedImage DecodePng(const QByteArray& bytes, std::int64_t maxPixels) {
     const bool decoded = RunPng(job);
     if (job.tooLarge) {
         result.tooLarge = true;
-        result.error =
-            u"its image of %1 x %2 pixels is larger than a page can be (%3 pixels)"_s.arg(job.width)
-                .arg(job.height)
-                .arg(maxPixels);
+        result.error = EnglishText(
+            MessageCode::ImageLargerThanPage,
+            {QString::number(job.width), QString::number(job.height), QString::number(maxPixels)});
     } else if (!decoded) {
-        result.error = u"damaged PNG data (%1)"_s.arg(job.error);
+        result.error = EnglishText(MessageCode::DamagedPng, {job.error});
     } else if (!job.warning.isEmpty()) {
-        result.error = u"damaged PNG data (%1)"_s.arg(job.warning);
+        result.error = EnglishText(MessageCode::DamagedPng, {job.warning});
     }
     if (!result.ok()) result.grey.release();
     return result;

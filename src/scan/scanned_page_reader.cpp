@@ -2,6 +2,7 @@
 
 #include "device/capability_word.h"
 #include "device/status_table.h"
+#include "scan/english_text.h"
 #include "scan/page_images.h"
 #include "scan/page_measure.h"
 
@@ -62,7 +63,8 @@ SheetFileResult ScannedPageReader::ReadPage(PageLoader& loader, const QString& p
                                             double minPixelsPerMm,
                                             std::optional<FormIdentity>* identity) {
     auto load = [&](double scale) { return loader.Load(path, page, scale); };
-    const QString name = page > 0 ? u"page %1 of %2"_s.arg(page + 1).arg(path) : path;
+    const QString name =
+        page > 0 ? EnglishText(MessageCode::PageOfFile, {QString::number(page + 1), path}) : path;
     return MeasureLoadedPage(load(minPixelsPerMm), name, geometry, side, minPixelsPerMm, load, true,
                              identity);
 }
@@ -97,9 +99,9 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
     auto prepare = [&](LoadedPage& page) {
         if (!page.ok()) return false;
         if (std::min(page.grey.cols, page.grey.rows) < kMinPageSide) {
-            page.error = u"%1 is too small for a form page: %2 x %3 pixels"_s.arg(name)
-                             .arg(page.grey.cols)
-                             .arg(page.grey.rows);
+            page.error = EnglishText(
+                MessageCode::PageTooSmallPixels,
+                {name, QString::number(page.grey.cols), QString::number(page.grey.rows)});
             page.status = kStatusPageTooSmall;
             page.grey.release();
             return false;
@@ -152,7 +154,8 @@ SheetFileResult ScannedPageReader::ReadImage(const cv::Mat& grey, double pixelsP
     LoadedPage page;
     page.grey = grey;
     page.pixelsPerMm = pixelsPerMm;
-    if (grey.empty() || grey.type() != CV_8UC1) page.error = u"%1 holds no grey image"_s.arg(name);
+    if (grey.empty() || grey.type() != CV_8UC1)
+        page.error = EnglishText(MessageCode::PageNoGreyImage, {name});
     return MeasureLoadedPage(std::move(page), name, geometry, side, 0, {}, false);
 }
 
@@ -190,7 +193,7 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
         if (!layout_) layout_ = frontId->layout;
         if (*layout_ != frontId->layout) {
             frontPage.sheet.status = PageFaultCodesFor(0).wrongForm;
-            frontPage.error = u"%1: the page was printed for another layout"_s.arg(front);
+            frontPage.error = EnglishText(MessageCode::PrintedForAnotherLayout, {front});
         }
     }
     bool ok = TakeSide(frontPage, 0, sheet);
@@ -198,7 +201,7 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
         const QString back = TakeName();
         if (back.isEmpty()) {
             if (ok) {
-                sheet.error = u"%1: the stack ends without the back page"_s.arg(front);
+                sheet.error = EnglishText(MessageCode::StackEndsWithoutBack, {front});
                 sheet.sheet.status = PageFaultCodesFor(1).emptyPage;
             }
             return sheet;
@@ -210,8 +213,7 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
         if (backPage.ok() && frontId && backId &&
             (backId->sheet != frontId->sheet || backId->layout != frontId->layout)) {
             backPage.sheet.status = PageFaultCodesFor(1).wrongForm;
-            backPage.error =
-                u"%1: the back page is not of the same printed sheet as %2"_s.arg(back, front);
+            backPage.error = EnglishText(MessageCode::BackOfAnotherSheet, {back, front});
         }
         // A fault of the front is the one reported.
         if (ok) TakeSide(backPage, 1, sheet);

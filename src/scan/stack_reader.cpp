@@ -1,6 +1,7 @@
 #include "stack_reader.h"
 
 #include "layout/folder_names.h"
+#include "scan/english_text.h"
 #include "scan/form_geometry.h"
 #include "scan/page_images.h"
 #include "scan/scanned_page_reader.h"
@@ -28,7 +29,7 @@ StackReader OpenStackReader(const QString& folder) {
     }
     if (sheets && pages) {
         result.reader = std::make_unique<SimulatedReader>();
-        result.error = u"the stack folder %1 holds both sheet files and page images"_s.arg(folder);
+        result.error = EnglishText(MessageCode::StackOfBothKinds, {folder});
         return result;
     }
     if (pages) {

@@ -1,6 +1,7 @@
 #include "tiff_pages.h"
 
 #include "layout/safe_file.h"
+#include "scan/english_text.h"
 
 #include <QFile>
 
@@ -110,7 +111,7 @@ QString TiffPages::Open(const QString& path) {
     TIFFOpenOptionsFree(options);
     if (!handle_->tiff) {
         ::close(fd);
-        return u"not a readable TIFF file (%1)"_s.arg(handle_->error);
+        return EnglishText(MessageCode::NotReadableTiff, {handle_->error});
     }
     return {};
 }
@@ -123,7 +124,7 @@ QString TiffPages::Open(const QByteArray& bytes) {
     handle_->tiff = TIFFClientOpenExt("page", "rm", &handle_->memory, MemoryRead, MemoryWrite,
                                       MemorySeek, MemoryClose, MemorySize, NoMap, NoUnmap, options);
     TIFFOpenOptionsFree(options);
-    if (!handle_->tiff) return u"not a readable TIFF file (%1)"_s.arg(handle_->error);
+    if (!handle_->tiff) return EnglishText(MessageCode::NotReadableTiff, {handle_->error});
     return {};
 }
 
@@ -140,7 +141,7 @@ int TiffPages::count() {
 DecodedImage TiffPages::Read(int page, std::int64_t maxPixels) {
     DecodedImage result;
     if (!isOpen()) {
-        result.error = u"the TIFF file is not open"_s;
+        result.error = EnglishText(MessageCode::TiffNotOpen);
         return result;
     }
     TIFF* tiff = handle_->tiff;
@@ -154,7 +155,8 @@ DecodedImage TiffPages::Read(int page, std::int64_t maxPixels) {
     else if (page != current)
         found = page >= 0 && TIFFSetDirectory(tiff, static_cast<tdir_t>(page)) == 1;
     if (!found) {
-        result.error = u"it has no page %1 (%2)"_s.arg(page + 1).arg(handle_->error);
+        result.error =
+            EnglishText(MessageCode::TiffHasNoPage, {QString::number(page + 1), handle_->error});
         return result;
     }
     std::uint32_t width = 0, height = 0;
@@ -162,17 +164,16 @@ DecodedImage TiffPages::Read(int page, std::int64_t maxPixels) {
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
     if (std::int64_t(width) * height > maxPixels) {
         result.tooLarge = true;
-        result.error =
-            u"its image of %1 x %2 pixels is larger than a page can be (%3 pixels)"_s.arg(width)
-                .arg(height)
-                .arg(maxPixels);
+        result.error = EnglishText(
+            MessageCode::ImageLargerThanPage,
+            {QString::number(width), QString::number(height), QString::number(maxPixels)});
         return result;
     }
     char message[1024] = {};
     TIFFRGBAImage image;
     if (width == 0 || height == 0 || !TIFFRGBAImageOK(tiff, message) ||
         !TIFFRGBAImageBegin(&image, tiff, 1, message)) {
-        result.error = u"damaged TIFF data (%1)"_s.arg(QString::fromLocal8Bit(message));
+        result.error = EnglishText(MessageCode::DamagedTiff, {QString::fromLocal8Bit(message)});
         return result;
     }
     image.req_orientation = ORIENTATION_TOPLEFT;
@@ -202,9 +203,9 @@ DecodedImage TiffPages::Read(int page, std::int64_t maxPixels) {
     TIFFRGBAImageEnd(&image);
     handle_->watchWarnings = false;
     if (!ok || !handle_->error.isEmpty())
-        result.error = u"damaged TIFF data (%1)"_s.arg(handle_->error);
+        result.error = EnglishText(MessageCode::DamagedTiff, {handle_->error});
     else if (!handle_->warning.isEmpty())
-        result.error = u"damaged TIFF data (%1)"_s.arg(handle_->warning);
+        result.error = EnglishText(MessageCode::DamagedTiff, {handle_->warning});
     if (!result.ok()) result.grey.release();
     return result;
 }

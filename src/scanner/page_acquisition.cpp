@@ -1,5 +1,6 @@
 #include "scanner/page_acquisition.h"
 
+#include "scan/english_text.h"
 #include "scanner/sane_status_text.h"
 
 #include <opencv2/imgproc.hpp>
@@ -10,15 +11,14 @@
 
 namespace varmok {
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
-AcquiredPage Fault(SANE_Status status, ScanPhase phase, const QString& what) {
+// `what` words what failed, with a hole for SANE's words of the status.
+AcquiredPage Fault(SANE_Status status, ScanPhase phase, MessageCode what) {
     AcquiredPage page;
     page.status = status;
     page.phase = phase;
-    page.error = what + u": "_s + SaneStatusText(status);
+    page.error = EnglishText(what, {SaneStatusText(status)});
     return page;
 }
 
@@ -27,7 +27,7 @@ AcquiredPage Cancelled(SANE_Handle handle) {
     AcquiredPage page;
     page.status = SANE_STATUS_CANCELLED;
     page.phase = ScanPhase::Read;
-    page.error = u"the scan was cancelled"_s;
+    page.error = EnglishText(MessageCode::ScanCancelled);
     return page;
 }
 
@@ -78,27 +78,29 @@ AcquiredPage AcquirePage(SANE_Handle handle, const std::atomic<bool>& stop) {
         const SANE_Status started = sane_start(handle);
         if (started != SANE_STATUS_GOOD)
             return Fault(started, firstFrame ? ScanPhase::Start : ScanPhase::Read,
-                         u"the scanner did not start the page"_s);
+                         MessageCode::ScanNotStarted);
         firstFrame = false;
         SANE_Parameters p{};
         const SANE_Status params = sane_get_parameters(handle, &p);
-        if (params != SANE_STATUS_GOOD) return Fault(params, ScanPhase::Read, u"no scan size"_s);
+        if (params != SANE_STATUS_GOOD)
+            return Fault(params, ScanPhase::Read, MessageCode::NoScanSize);
         if (p.bytes_per_line <= 0 || p.pixels_per_line <= 0 ||
             (p.depth != 1 && p.depth != 8 && p.depth != 16))
             return NoImage(
-                u"the scanner delivers a frame of %1 bits, %2 pixels a line"_s.arg(p.depth).arg(
-                    p.pixels_per_line));
+                EnglishText(MessageCode::ScanFrameUnread,
+                            {QString::number(p.depth), QString::number(p.pixels_per_line)}));
         const int channels = p.format == SANE_FRAME_RGB ? 3 : 1;
         if (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB &&
             p.format != SANE_FRAME_RED && p.format != SANE_FRAME_GREEN &&
             p.format != SANE_FRAME_BLUE)
-            return NoImage(u"the scanner delivers a frame type this program does not read"_s);
+            return NoImage(EnglishText(MessageCode::ScanFrameTypeUnread));
         if (qint64(p.pixels_per_line) * channels * p.depth > qint64(p.bytes_per_line) * 8)
-            return NoImage(u"the scanner's lines are shorter than their pixels"_s);
+            return NoImage(EnglishText(MessageCode::ScanLinesTooShort));
         data.clear();
         if (p.lines > 0) {
             const qint64 expected = qint64(p.lines) * p.bytes_per_line;
-            if (expected > kMaxPageBytes) return NoImage(u"the page is too large"_s);
+            if (expected > kMaxPageBytes)
+                return NoImage(EnglishText(MessageCode::ScannedPageTooLarge));
             data.reserve(std::size_t(expected));
         }
         std::array<SANE_Byte, 64 * 1024> buffer{};
@@ -109,15 +111,15 @@ AcquiredPage AcquirePage(SANE_Handle handle, const std::atomic<bool>& stop) {
                 sane_read(handle, buffer.data(), SANE_Int(buffer.size()), &length);
             if (read == SANE_STATUS_EOF) break;
             if (read != SANE_STATUS_GOOD)
-                return Fault(read, ScanPhase::Read, u"the scan stopped"_s);
+                return Fault(read, ScanPhase::Read, MessageCode::ScanStopped);
             if (length <= 0) continue;
             if (qint64(data.size()) + length > kMaxPageBytes)
-                return NoImage(u"the page is too large"_s);
+                return NoImage(EnglishText(MessageCode::ScannedPageTooLarge));
             data.insert(data.end(), buffer.begin(), buffer.begin() + length);
         }
         // A hand scanner does not know its lines beforehand; whole lines count.
         const int lines = int(qint64(data.size()) / p.bytes_per_line);
-        if (lines <= 0) return NoImage(u"the scanner delivered no image"_s);
+        if (lines <= 0) return NoImage(EnglishText(MessageCode::ScanDeliveredNothing));
         if (p.format == SANE_FRAME_RGB) {
             cv::Mat rgb;
             cv::merge(std::vector<cv::Mat>{Plane(data, p, lines, 3, 0), Plane(data, p, lines, 3, 1),
@@ -137,7 +139,7 @@ AcquiredPage AcquirePage(SANE_Handle handle, const std::atomic<bool>& stop) {
         // Separate colour frames; one that never came, or of another size, spoils the page.
         for (const cv::Mat& c : colours) {
             if (c.empty() || c.size() != colours[0].size())
-                return NoImage(u"the scanner delivered an incomplete colour page"_s);
+                return NoImage(EnglishText(MessageCode::ScanColourIncomplete));
         }
         cv::Mat rgb;
         cv::merge(std::vector<cv::Mat>(colours.begin(), colours.end()), rgb);

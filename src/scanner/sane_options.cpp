@@ -1,5 +1,6 @@
 #include "scanner/sane_options.h"
 
+#include "scan/english_text.h"
 #include "scanner/sane_status_text.h"
 
 #include <QByteArray>
@@ -73,16 +74,16 @@ QString SaneOptions::Apply(int index, void* value) {
 QString SaneOptions::Set(const QString& name, const QString& value) {
     const int index = Find(name);
     const SANE_Option_Descriptor* d = Descriptor(index);
-    if (!d) return u"the scanner has no option %1"_s.arg(name);
+    if (!d) return EnglishText(MessageCode::ScannerHasNoOption, {name});
     if (!SANE_OPTION_IS_ACTIVE(d->cap))
-        return u"the scanner's option %1 is not in use as it is set up"_s.arg(name);
+        return EnglishText(MessageCode::ScannerOptionNotInUse, {name});
     if (!SANE_OPTION_IS_SETTABLE(d->cap))
-        return u"the scanner's option %1 cannot be set"_s.arg(name);
+        return EnglishText(MessageCode::ScannerOptionFixed, {name});
     QString error;
     switch (d->type) {
         case SANE_TYPE_BOOL: {
             const std::optional<bool> on = SwitchValue(value);
-            if (!on) return u"option %1 takes yes or no, not \"%2\""_s.arg(name, value);
+            if (!on) return EnglishText(MessageCode::OptionTakesYesOrNo, {name, value});
             SANE_Bool word = *on ? SANE_TRUE : SANE_FALSE;
             error = Apply(index, &word);
             break;
@@ -92,13 +93,13 @@ QString SaneOptions::Set(const QString& name, const QString& value) {
             const qsizetype count = std::max<qsizetype>(1, d->size / qsizetype(sizeof(SANE_Word)));
             const QStringList parts = value.split(u',');
             if (parts.size() != 1 && parts.size() != count)
-                return u"option %1 takes %2 numbers"_s.arg(name).arg(count);
+                return EnglishText(MessageCode::OptionTakesNumbers, {name, QString::number(count)});
             std::vector<SANE_Word> words(static_cast<std::size_t>(count));
             for (qsizetype i = 0; i < count; ++i) {
                 bool ok = false;
                 const double number = parts[parts.size() == 1 ? 0 : i].trimmed().toDouble(&ok);
                 if (!ok || !std::isfinite(number) || std::abs(number) > 32767 * 1024.0)
-                    return u"option %1 takes a number, not \"%2\""_s.arg(name, value);
+                    return EnglishText(MessageCode::OptionTakesNumber, {name, value});
                 words[static_cast<std::size_t>(i)] = ToWord(d->type, number);
             }
             error = Apply(index, words.data());
@@ -112,12 +113,14 @@ QString SaneOptions::Set(const QString& name, const QString& value) {
                     choices.begin(), choices.end(),
                     [&](const QString& c) { return c.compare(value, Qt::CaseInsensitive) == 0; });
                 if (match == choices.end())
-                    return u"option %1 takes one of: %2"_s.arg(name, choices.join(u", "_s));
+                    return EnglishText(MessageCode::OptionTakesOneOf,
+                                       {name, choices.join(u", "_s)});
                 text = *match;
             }
             QByteArray bytes = text.toUtf8();
             if (bytes.size() >= d->size)
-                return u"option %1 takes at most %2 bytes"_s.arg(name).arg(d->size - 1);
+                return EnglishText(MessageCode::OptionTakesBytes,
+                                   {name, QString::number(d->size - 1)});
             bytes.resize(d->size, '\0');
             error = Apply(index, bytes.data());
             break;
@@ -126,9 +129,10 @@ QString SaneOptions::Set(const QString& name, const QString& value) {
             error = Apply(index, nullptr);
             break;
         case SANE_TYPE_GROUP:
-            return u"the scanner has no option %1"_s.arg(name);
+            return EnglishText(MessageCode::ScannerHasNoOption, {name});
     }
-    if (!error.isEmpty()) return u"the scanner refused %1=%2: %3"_s.arg(name, value, error);
+    if (!error.isEmpty())
+        return EnglishText(MessageCode::ScannerRefusedOption, {name, value, error});
     return QString();
 }
 

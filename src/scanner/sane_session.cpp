@@ -9,8 +9,6 @@
 
 namespace varmok {
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 std::mutex sessionMutex;
@@ -30,7 +28,12 @@ SaneSession::SaneSession() {
     if (status == SANE_STATUS_GOOD)
         initialised = true;
     else
-        error_ = u"SANE could not be set up: "_s + SaneStatusText(status);
+        status_ = status;
+}
+
+QString SaneSession::error(int language) const {
+    if (ok()) return QString();
+    return MessageText({MessageCode::SaneNotSetUp, {SaneStatusText(status_, language)}}, language);
 }
 
 bool ListScanners(QList<ScannerDevice>& devices, QString& error) {
@@ -43,7 +46,8 @@ bool ListScanners(QList<ScannerDevice>& devices, QString& error) {
     const SANE_Device** list = nullptr;
     const SANE_Status status = sane_get_devices(&list, SANE_FALSE);
     if (status != SANE_STATUS_GOOD) {
-        error = u"SANE could not list the scanners: "_s + SaneStatusText(status);
+        error =
+            MessageText({MessageCode::SaneCannotList, {SaneStatusText(status)}}, kMessageEnglish);
         return false;
     }
     for (const SANE_Device** d = list; d && *d; ++d) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QList>
 #include <QString>
+
+#include <sane/sane.h>
 
 namespace varmok {
 
@@ -22,12 +26,12 @@ class SaneSession {
     SaneSession(const SaneSession&) = delete;
     SaneSession& operator=(const SaneSession&) = delete;
 
-    // Why SANE could not be set up; empty when it was.
-    const QString& error() const { return error_; }
-    bool ok() const { return error_.isEmpty(); }
+    // Why SANE could not be set up, in `language`; empty when it was.
+    QString error(int language = kMessageEnglish) const;
+    bool ok() const { return status_ == SANE_STATUS_GOOD; }
 
   private:
-    QString error_;
+    SANE_Status status_ = SANE_STATUS_GOOD;
 };
 
 // The scanners SANE finds, local and on the network as its configuration says; false with an

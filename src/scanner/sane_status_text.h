@@ -1,12 +1,14 @@
 #pragma once
 
+#include "messages/message.h"
+
 #include <QString>
 
 #include <sane/sane.h>
 
 namespace varmok {
 
-// SANE's own words for a status, in English.
-QString SaneStatusText(SANE_Status status);
+// SANE's words for a status in `language`; in English they are SANE's own (sane_strstatus).
+QString SaneStatusText(SANE_Status status, int language = kMessageEnglish);
 
 }  // namespace varmok

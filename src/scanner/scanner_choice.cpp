@@ -1,6 +1,7 @@
 #include "scanner/scanner_choice.h"
 
 #include "layout/safe_file.h"
+#include "scan/english_text.h"
 
 #include <QDir>
 
@@ -22,10 +23,11 @@ ScannerChoiceResult ParseScannerChoice(const QByteArray& utf8, const QString& fi
         const QString key = line.left(eq).trimmed();
         const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
         auto fail = [&](const QString& why) {
-            result.error = u"%1, line %2: %3"_s.arg(fileName).arg(i + 1).arg(why);
+            result.error = EnglishText(MessageCode::ScannerChoiceLine,
+                                       {fileName, QString::number(i + 1), why});
             return result;
         };
-        if (eq < 0) return fail(u"not key=value"_s);
+        if (eq < 0) return fail(EnglishText(MessageCode::ScannerChoiceNotKeyValue));
         if (key == u"device"_s) {
             result.choice.device = value;
         } else if (key == u"source"_s) {
@@ -33,13 +35,15 @@ ScannerChoiceResult ParseScannerChoice(const QByteArray& utf8, const QString& fi
         } else if (key == u"resolution"_s) {
             bool ok = false;
             const int dpi = value.toInt(&ok);
-            if (!ok || dpi < 50 || dpi > 1200) return fail(u"a resolution of 50 to 1200 dpi"_s);
+            if (!ok || dpi < 50 || dpi > 1200)
+                return fail(EnglishText(MessageCode::ScannerChoiceResolution));
             result.choice.resolution = dpi;
         } else if (key == u"duplex"_s) {
-            if (value != u"0"_s && value != u"1"_s) return fail(u"duplex is 0 or 1"_s);
+            if (value != u"0"_s && value != u"1"_s)
+                return fail(EnglishText(MessageCode::ScannerChoiceDuplex));
             result.choice.duplex = value == u"1"_s;
         } else {
-            return fail(u"unknown key %1"_s.arg(key));
+            return fail(EnglishText(MessageCode::ScannerChoiceUnknownKey, {key}));
         }
     }
     return result;

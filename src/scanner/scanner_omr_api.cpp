@@ -1,6 +1,7 @@
 #include "scanner/scanner_omr_api.h"
 
 #include "layout/mark_matrix.h"
+#include "scan/english_text.h"
 #include "scan/scanned_page_reader.h"
 #include "scanner/sane_status_text.h"
 #include "scanner/scanner_status.h"
@@ -28,7 +29,7 @@ AcquiredPage CancelledPage() {
     AcquiredPage page;
     page.status = SANE_STATUS_CANCELLED;
     page.phase = ScanPhase::Read;
-    page.error = u"the scan was cancelled"_s;
+    page.error = EnglishText(MessageCode::ScanCancelled);
     return page;
 }
 
@@ -48,7 +49,7 @@ QString ScannerOmrApi::Open() {
     const SANE_Status status = sane_open(setup_.device.toUtf8().constData(), &handle_);
     if (status != SANE_STATUS_GOOD) {
         handle_ = nullptr;
-        return u"the scanner %1 cannot be opened: %2"_s.arg(setup_.device, SaneStatusText(status));
+        return EnglishText(MessageCode::ScannerCannotOpen, {setup_.device, SaneStatusText(status)});
     }
     options_ = std::make_unique<SaneOptions>(handle_);
     const QString error = ApplyScannerSetup(*options_, setup_);
@@ -198,8 +199,8 @@ void ScannerOmrApi::StopFeeding() {
         if (page.status != SANE_STATUS_GOOD && page.status != SANE_STATUS_CANCELLED) continue;
         ++pagesNotRead_;
         JournalEntry& entry = journal_.Append(NextPageName());
-        entry.error = page.ok() ? u"scanned after the last sheet and not read"_s
-                                : u"cancelled while it was scanned"_s;
+        entry.error = EnglishText(page.ok() ? MessageCode::ScannedAfterLastSheet
+                                            : MessageCode::CancelledWhileScanned);
         journal_.Finish(journal_.entries().size() - 1);
     }
     if (!keepJournal_) journal_.DropFinished();
@@ -266,7 +267,8 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
         if (status_ == kConnectionFault) faulted_ = true;
         // Nothing was drawn in when the feeder was empty.
         if (status_ == kTrayEmpty) return 1;
-        JournalEntry& entry = journal_.Append(u"%1 (not scanned)"_s.arg(pageCount_ + 1));
+        JournalEntry& entry = journal_.Append(
+            EnglishText(MessageCode::PageNotScanned, {QString::number(pageCount_ + 1)}));
         entry.status = status_;
         entry.error = front.error;
         inside_ = journal_.entries().size() - 1;
@@ -274,8 +276,8 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
     }
     const double pixelsPerMm = dpi_ / kMmPerInch;
     QString name = NextPageName();
-    SheetFileResult sheet =
-        ScannedPageReader::ReadImage(front.grey, pixelsPerMm, setup_.form, 0, u"page "_s + name);
+    SheetFileResult sheet = ScannedPageReader::ReadImage(
+        front.grey, pixelsPerMm, setup_.form, 0, EnglishText(MessageCode::ScannedPageName, {name}));
     bool ok = sheet.ok();
     if (PagesPerSheet() == 2) {
         const AcquiredPage back = NextPage();
@@ -284,7 +286,8 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
             name += u'+' + backName;
             if (ok && ReadsBackPages()) {
                 const SheetFileResult backSide = ScannedPageReader::ReadImage(
-                    back.grey, pixelsPerMm, setup_.form, 1, u"page "_s + backName);
+                    back.grey, pixelsPerMm, setup_.form, 1,
+                    EnglishText(MessageCode::ScannedPageName, {backName}));
                 if (backSide.ok()) {
                     sheet.sheet.back = backSide.sheet.front;
                 } else {
@@ -295,7 +298,7 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
             }
         } else if (ok) {
             // A fault of the front is the one reported.
-            sheet.error = u"page %1: the back page did not come: %2"_s.arg(name, back.error);
+            sheet.error = EnglishText(MessageCode::BackPageDidNotCome, {name, back.error});
             sheet.sheet.status = ReaderStatusOf(back.status, back.phase, 1);
             if (sheet.sheet.status == kConnectionFault) faulted_ = true;
             ok = false;

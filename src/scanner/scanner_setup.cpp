@@ -1,5 +1,6 @@
 #include "scanner/scanner_setup.h"
 
+#include "scan/english_text.h"
 #include "scanner/sane_session.h"
 #include "scanner/sane_status_text.h"
 
@@ -48,7 +49,7 @@ bool ParseScannerOption(const QString& text, ScannerOption& option, QString& err
     const qsizetype eq = text.indexOf(u'=');
     const QString name = eq < 0 ? text.trimmed() : text.left(eq).trimmed();
     if (name.isEmpty()) {
-        error = u"a scanner option is NAME=VALUE, not \"%1\""_s.arg(text);
+        error = EnglishText(MessageCode::ScannerOptionNotNameValue, {text});
         return false;
     }
     option = {name, eq < 0 ? QString() : text.mid(eq + 1)};
@@ -136,17 +137,18 @@ ScannerOffer OfferOf(const SaneOptions& options) {
     return offer;
 }
 
-bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error) {
+bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error, int language) {
     offer = ScannerOffer();
     const SaneSession session;
     if (!session.ok()) {
-        error = session.error();
+        error = session.error(language);
         return false;
     }
     SANE_Handle handle = nullptr;
     const SANE_Status status = sane_open(device.toUtf8().constData(), &handle);
     if (status != SANE_STATUS_GOOD) {
-        error = u"the scanner %1 cannot be opened: %2"_s.arg(device, SaneStatusText(status));
+        error = MessageText(
+            {MessageCode::ScannerCannotOpen, {device, SaneStatusText(status, language)}}, language);
         return false;
     }
     offer = OfferOf(SaneOptions(handle));

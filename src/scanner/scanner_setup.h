@@ -60,7 +60,8 @@ struct ScannerOffer {
 // What an open scanner offers.
 ScannerOffer OfferOf(const SaneOptions& options);
 
-// Opens `device` to see what it offers; false with an error text when it cannot be opened.
-bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error);
+// Opens `device` to see what it offers; false with an error text in `language` when it cannot
+// be opened.
+bool DescribeScanner(const QString& device, ScannerOffer& offer, QString& error, int language);
 
 }  // namespace varmok
