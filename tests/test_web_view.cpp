@@ -99,15 +99,20 @@ class WebViewTest : public QObject {
     void unreachablePageShowsOursQuietly_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("words");
-        QTest::newRow("Turkish") << 0 << u"Şu anda internet bağlantısı yok."_s;
-        QTest::newRow("English") << 1 << u"No internet connection at the moment."_s;
+        QTest::addColumn<QString>("otherWords");
+        const QString turkish = u"Şu anda internet bağlantısı yok."_s;
+        const QString english = u"No internet connection at the moment."_s;
+        QTest::newRow("Turkish") << 0 << turkish << english;
+        QTest::newRow("English") << 1 << english << turkish;
     }
 
-    // No network: the product view shows our page in the interface language, no engine error
-    // page, no dialog, and the update check stays silent.
+    // No network: the product view shows our page in the interface language, and follows it
+    // when the language changes; no engine error page, no dialog, and the update check stays
+    // silent.
     void unreachablePageShowsOursQuietly() {
         QFETCH(int, language);
         QFETCH(QString, words);
+        QFETCH(QString, otherWords);
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const QUrl nowhere(u"http://127.0.0.1:%1/urun"_s.arg(closed.serverPort()));
@@ -124,18 +129,19 @@ class WebViewTest : public QObject {
         // The page answers later, maybe after the test has moved on: the text outlives both.
         auto text = std::make_shared<QString>();
         auto asking = std::make_shared<bool>(false);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                if (!*asking) {
-                    *asking = true;
-                    view.page()->toPlainText([text, asking](const QString& t) {
-                        *text = t;
-                        *asking = false;
-                    });
-                }
-                return text->contains(words);
-            }(),
-            20000);
+        const auto shows = [&](const QString& wanted) {
+            if (!*asking) {
+                *asking = true;
+                view.page()->toPlainText([text, asking](const QString& t) {
+                    *text = t;
+                    *asking = false;
+                });
+            }
+            return text->contains(wanted);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows(words), 20000);
+        pages.SetLanguage(1 - language);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(otherWords), 20000);
         QTRY_VERIFY(!*asking);
         QVERIFY(text->startsWith(u"Varmok"_s));
         QVERIFY(!text->contains(u"ERR_"_s));

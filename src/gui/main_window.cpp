@@ -16,6 +16,7 @@
 #include "gui/window_run_view.h"
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
+#include "messages/message.h"
 #include "reading/read_command.h"
 #include "reading/run_settings_from.h"
 #include "scanner/scanner_omr_api.h"
@@ -129,7 +130,6 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     ui_->Text13->installEventFilter(this);
     // A click on the reader's model name chooses a scanner.
     ui_->Label12->installEventFilter(this);
-    ui_->Label12->setToolTip(u"Tarayıcı / Scanner"_s);
     ui_->Text13->setValidator(new QRegularExpressionValidator(
         QRegularExpression(u"[0-9]{0,%1}"_s.arg(kStopAfterDigits)), ui_->Text13));
     showInFileManager_ = &ShowInFileManager;
@@ -227,7 +227,9 @@ void MainWindow::ApplyLanguage() {
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
     ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     if (markView_) markView_->SetLanguage(settings_.Language);
-    ui_->ResultsButton->setText(settings_.english() ? u"Results"_s : u"Sonuçlar"_s);
+    ui_->ResultsButton->setText(MessageText({MessageCode::ResultsTitle, {}}, settings_.Language));
+    ui_->Label12->setToolTip(MessageText({MessageCode::ScannerTitle, {}}, settings_.Language));
+    if (webPages_) webPages_->SetLanguage(settings_.Language);
     if (results_) results_->SetEnglish(settings_.english());
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays

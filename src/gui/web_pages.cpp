@@ -75,12 +75,23 @@ void WebPages::LoadProductPage(QWebEngineView* productView, int language) {
                     // A load cut short by the next one is no failure to reach the page.
                     constexpr int kAborted = -3;
                     if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                        info.errorCode() != kAborted && info.url() == addresses_.product)
+                        info.errorCode() != kAborted && info.url() == addresses_.product) {
                         page->setHtml(OfflinePageHtml(language_));
+                        offlineShownIn_ = page;
+                    } else if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus &&
+                               info.url() == addresses_.product) {
+                        offlineShownIn_ = nullptr;
+                    }
                 });
         productView->setPage(page);
     }
     productView->setUrl(addresses_.product);
+}
+
+void WebPages::SetLanguage(int language) {
+    if (language == language_) return;
+    language_ = language;
+    if (offlineShownIn_) offlineShownIn_->setHtml(OfflinePageHtml(language_));
 }
 
 void WebPages::CheckForUpdate() { updateCheck_->Start(addresses_.update); }

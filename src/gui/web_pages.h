@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
+#include <QWebEnginePage>
 
 class QWebEngineView;
 
@@ -35,6 +37,8 @@ class WebPages : public QObject {
     // A page that cannot be reached is replaced by a quiet page of ours in `language`.
     void NavigateInfoPages(QWebEngineView* productView, int language = 0);
     void LoadProductPage(QWebEngineView* productView, int language = 0);
+    // The interface language changed: the quiet page, when it shows, follows.
+    void SetLanguage(int language);
     void CheckForUpdate();
     // Hands the support page to the system's browser; a failure is passed over.
     void OpenSupportPage();
@@ -49,6 +53,7 @@ class WebPages : public QObject {
     WebAddresses addresses_;
     UpdateCheck* updateCheck_;
     int language_ = 0;
+    QPointer<QWebEnginePage> offlineShownIn_;  // the page showing our quiet page, if one does
 };
 
 }  // namespace varmok
