@@ -234,6 +234,28 @@ class TestGuiWindow : public QObject {
         QCOMPARE(Caption(window.get(), control), turkish);
     }
 
+    // Our own captions beyond the table follow the language button at once, before the panel
+    // is confirmed, and back again.
+    void ownCaptionsFollowTheLanguageButton() {
+        Home home;
+        home.WriteSettings({{27, "0"}});
+        test::ScriptedOperator op;
+        auto window = MakeWindow(home, op);
+        auto* results = window->findChild<QPushButton*>(u"ResultsButton"_s);
+        auto* model = window->findChild<QWidget*>(u"Label12"_s);
+        QCOMPARE(results->text(), u"Sonuçlar"_s);
+        QCOMPARE(model->toolTip(), u"Tarayıcı"_s);
+        auto* toggle = window->findChild<QPushButton*>(u"Command13"_s);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(results->text(), u"Results"_s);
+        QCOMPARE(model->toolTip(), u"Scanner"_s);
+        QVERIFY(window->findChild<QWidget*>(u"Frame4"_s)->isVisibleTo(window.get()));
+        QTest::mouseClick(window->findChild<QPushButton*>(u"Command4"_s), Qt::LeftButton);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(results->text(), u"Sonuçlar"_s);
+        QCOMPARE(model->toolTip(), u"Tarayıcı"_s);
+    }
+
     // The window tells which program folder it works in: as the layout list's tooltip and,
     // with the version, in the About window, in the language of the settings.
     void showsTheProgramFolder_data() {

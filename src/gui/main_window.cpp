@@ -222,8 +222,7 @@ void MainWindow::FillLayoutList() {
     ui_->Combo1->setEditText(QString());
 }
 
-void MainWindow::ApplyLanguage() {
-    ApplyCaptionsTo(this, settings_.Language);
+void MainWindow::FollowLanguage() {
     qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
     ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     if (markView_) markView_->SetLanguage(settings_.Language);
@@ -231,6 +230,11 @@ void MainWindow::ApplyLanguage() {
     ui_->Label12->setToolTip(MessageText({MessageCode::ScannerTitle, {}}, settings_.Language));
     if (webPages_) webPages_->SetLanguage(settings_.Language);
     if (results_) results_->SetEnglish(settings_.english());
+}
+
+void MainWindow::ApplyLanguage() {
+    ApplyCaptionsTo(this, settings_.Language);
+    FollowLanguage();
     ApplyBrandColours(this, model_);
     // Controls outside the brand colours keep their own background, so that dark text stays
     // readable on the brand colour.
@@ -477,8 +481,7 @@ void MainWindow::ToggleLanguageCommand() {
     ToggleLanguage(
         ui_->Command13->text(), settings_, model_,
         [this](const QString& control, const QString& caption) { SetCaption(control, caption); });
-    qtLanguage_.Apply(settings_.Language == kLanguageEnglish ? kLanguageEnglish : kLanguageTurkish);
-    ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
+    FollowLanguage();
     SettingsCommand();
 }
 

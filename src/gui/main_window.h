@@ -126,6 +126,8 @@ class MainWindow : public QWidget {
     void ActivationStep();
     void FillLayoutList();
     void ApplyLanguage();
+    // What of ours follows the interface language beyond the caption table.
+    void FollowLanguage();
     void SetCaption(const QString& control, const QString& caption);
     void SetRunCommands(bool running);
     void ReadCommand();
