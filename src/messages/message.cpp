@@ -100,6 +100,9 @@ constexpr std::array kCatalogue{
         MessageCode::FileTooLarge,
         QT_TRANSLATE_NOOP("Message", "%1 is too large: files of this kind hold at most %2 bytes.")},
     Entry{MessageCode::FileCannotBeSaved, QT_TRANSLATE_NOOP("Message", "%1 cannot be saved: %2")},
+    Entry{MessageCode::SettingsNotSaved,
+          QT_TRANSLATE_NOOP("Message", "The settings could not be saved to %1: %2")},
+    Entry{MessageCode::ProgramFolderIs, QT_TRANSLATE_NOOP("Message", "Program folder: %1")},
 
     // What is found wrong in a layout, and layouts loaded, saved and made.
     // A layout's findings, whole lines: the field (%1 its number, %2 its title) and what is wrong.

@@ -65,6 +65,9 @@ enum class MessageCode {
     FileCannotBeUsed,   // %2 why
     FileTooLarge,       // %2 the most bytes
     FileCannotBeSaved,  // %2 why
+    // The settings file; %1 its path.
+    SettingsNotSaved,  // %2 why
+    ProgramFolderIs,
 
     // What is found wrong in a layout, and layouts loaded, saved and made.
     // A layout's findings, whole lines: the field (%1 its number, %2 its title) and what is wrong.

@@ -217,6 +217,14 @@
         <source>%1 cannot be saved: %2</source>
         <translation>%1 kaydedilemiyor: %2</translation>
     </message>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>Ayarlar %1 dosyasına kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>Program folder: %1</source>
+        <translation>Program klasörü: %1</translation>
+    </message>
 
     <!-- What is found wrong in a layout, and layouts loaded, saved and made. -->
     <message>

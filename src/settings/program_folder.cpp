@@ -1,5 +1,7 @@
 #include "settings/program_folder.h"
 
+#include "messages/message.h"
+
 #include "settings/settings_file.h"
 #include "settings/settings_model.h"
 
@@ -74,8 +76,8 @@ ProgramFolderPlaces InstalledPlaces(const QString& given) {
 }
 
 QString ProgramFolderCaption(int language, const QString& path) {
-    return (language == kLanguageEnglish ? u"Program folder: "_s : u"Program klasörü: "_s) +
-           QDir::toNativeSeparators(path);
+    return MessageText({MessageCode::ProgramFolderIs, {QDir::toNativeSeparators(path)}},
+                       language == kLanguageEnglish ? kMessageEnglish : kMessageTurkish);
 }
 
 }  // namespace varmok

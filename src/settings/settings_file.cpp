@@ -3,6 +3,7 @@
 #include "layout/codepage.h"
 #include "layout/numbers.h"
 #include "layout/safe_file.h"
+#include "messages/message.h"
 
 #include <QDir>
 
@@ -259,8 +260,8 @@ QString SaveSettings(const QString& path, SettingsModel& panel, AppSettings& set
     const QByteArray bytes = ComposeSettingsFile(panel, settings);
     const QString error = SavePlainFile(path, bytes, settings.english());
     if (error.isEmpty()) return {};
-    return settings.english() ? u"The settings could not be saved to %1: %2"_s.arg(path, error)
-                              : u"Ayarlar %1 dosyasına kaydedilemedi: %2"_s.arg(path, error);
+    return MessageText({MessageCode::SettingsNotSaved, {path, error}},
+                       settings.english() ? kMessageEnglish : kMessageTurkish);
 }
 
 }  // namespace varmok
