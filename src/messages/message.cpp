@@ -19,7 +19,8 @@ struct Entry {
     const char* source;
 };
 
-constexpr std::array kCatalogue{
+// A plain array: deducing std::array's size from some 450 entries is beyond clang's limits.
+constexpr Entry kCatalogue[]{
     Entry{MessageCode::RecordNotInCodePage,
           QT_TRANSLATE_NOOP("Message",
                             "The record holds characters that code page 1254 cannot carry: %1")},
