@@ -100,7 +100,7 @@ int RunCheck(const QStringList& arguments) {
     const int warnings = static_cast<int>(findings.size()) - errors;
     PrintError(MessageText(
         {MessageCode::LayoutCheckCounts, {QString::number(errors), QString::number(warnings)}},
-        english ? kMessageEnglish : kMessageTurkish));
+        MessageLanguage(english)));
     return errors > 0 ? kFailed : kOk;
 }
 

@@ -71,7 +71,7 @@ QString DesignerCaption(QStringView key, bool english, const QStringList& args) 
     if (key == u"language") return OtherLanguageName(english);
     const auto it = codes.constFind(key.toString());
     if (it == codes.cend()) return key.toString();
-    return MessageText({*it, args}, english ? kMessageEnglish : kMessageTurkish);
+    return MessageText({*it, args}, MessageLanguage(english));
 }
 
 QString OtherLanguageName(bool english) {

@@ -133,8 +133,7 @@ constexpr std::array kScannedPageTable = {
 }  // namespace
 
 QString StatusEntry::text(bool inEnglish) const {
-    if (words != MessageCode::None)
-        return MessageText({words, {}}, inEnglish ? kMessageEnglish : kMessageTurkish);
+    if (words != MessageCode::None) return MessageText({words, {}}, MessageLanguage(inEnglish));
     return QString::fromUtf16(inEnglish ? english : turkish);
 }
 

@@ -72,7 +72,7 @@ void ResultsWindow::SetInputs(const ResultsInputs& inputs) {
 }
 
 QString ResultsWindow::Say(MessageCode code, const QStringList& args) const {
-    return MessageText({code, args}, english_ ? kMessageEnglish : kMessageTurkish);
+    return MessageText({code, args}, MessageLanguage(english_));
 }
 
 void ResultsWindow::SetEnglish(bool english) {
@@ -92,7 +92,7 @@ void ResultsWindow::SetEnglish(bool english) {
     ui_->Tabs->setTabText(0, Say(MessageCode::ResultsStudents));
     ui_->Tabs->setTabText(1, Say(MessageCode::ResultsQuestions));
     ui_->Tabs->setTabText(2, Say(MessageCode::ResultsDistribution));
-    ui_->Histogram->SetLanguage(english ? kMessageEnglish : kMessageTurkish);
+    ui_->Histogram->SetLanguage(MessageLanguage(english));
     // Results already shown follow the language too.
     if (!results_.students.empty()) ShowResults();
 }
@@ -128,7 +128,7 @@ void ResultsWindow::Score() {
 }
 
 void ResultsWindow::ShowResults() {
-    const int language = english_ ? kMessageEnglish : kMessageTurkish;
+    const int language = MessageLanguage(english_);
     const DecimalMark mark = DecimalMark::Comma;
     QList<QStringList> students = ResultsRows(results_, mark, language);
     students_->SetRows(students, static_cast<int>(students.first().size()) - 1);
@@ -168,7 +168,7 @@ void ResultsWindow::WriteFiles() {
     if (folder.isEmpty()) return;
     const DecimalMark mark =
         ui_->DecimalChoice->currentIndex() == 1 ? DecimalMark::Point : DecimalMark::Comma;
-    const int language = english_ ? kMessageEnglish : kMessageTurkish;
+    const int language = MessageLanguage(english_);
     QString error = WriteScoreCsvFiles(results_, folder, mark, language);
     if (error.isEmpty())
         error = WriteScoreReport(results_, QDir(folder).filePath(u"report.pdf"_s), language);

@@ -15,9 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 ScannerDialog::ScannerDialog(const QList<ScannerDevice>& devices, const ScannerChoice& current,
                              bool english, Describe describe, QWidget* parent)
-    : QDialog(parent),
-      language_(english ? kMessageEnglish : kMessageTurkish),
-      describe_(std::move(describe)) {
+    : QDialog(parent), language_(MessageLanguage(english)), describe_(std::move(describe)) {
     setWindowTitle(Text(MessageCode::ScannerTitle));
     setObjectName(u"ScannerDialog"_s);
     device_ = new QComboBox(this);

@@ -316,7 +316,7 @@ QString LayoutFinding::Text(bool english) const {
             message = inField(MessageCode::FindingBoundNotNumber, {QString::number(value), text});
             break;
     }
-    return MessageText(message, english ? kMessageEnglish : kMessageTurkish);
+    return MessageText(message, MessageLanguage(english));
 }
 
 }  // namespace varmok

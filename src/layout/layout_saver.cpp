@@ -14,8 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 constexpr int kHeaderValues = 6;
 constexpr int kFieldValues = 10;
 
-int Language(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
-
 // At least two digits, as the grammar writes positions and extents.
 QString TwoDigits(int n) {
     return n >= 0 && n < 10 ? u"0"_s + QString::number(n) : QString::number(n);
@@ -71,15 +69,15 @@ QString UnwritableText(const FormLayout& layout, bool english) {
     };
     if (bad(layout.channelText, false) || bad(layout.multiMarkText, false) ||
         bad(layout.blankText, false))
-        return MessageText({MessageCode::LayoutHeaderUnwritable, {}}, Language(english));
+        return MessageText({MessageCode::LayoutHeaderUnwritable, {}}, MessageLanguage(english));
     if (layout.multiMarkText.isEmpty() || layout.blankText.isEmpty())
-        return MessageText({MessageCode::LayoutEmptyMarkTexts, {}}, Language(english));
+        return MessageText({MessageCode::LayoutEmptyMarkTexts, {}}, MessageLanguage(english));
     for (int i = 1; i <= layout.fieldCount; ++i) {
         const FieldDef& f = layout.field(i);
         if (bad(f.alphabet, false) || bad(f.typeCode, false) || bad(f.labelText, false) ||
             bad(f.upperText, false) || bad(f.restText, true) || f.direction == u'=')
             return MessageText({MessageCode::LayoutFieldUnwritable, {QString::number(i)}},
-                               Language(english));
+                               MessageLanguage(english));
     }
     return {};
 }
@@ -124,7 +122,7 @@ LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncodi
     bool exact = true;
     out.bytes = Encode(text, enc, &exact);
     if (!exact) {
-        out.error = MessageText({MessageCode::LayoutNotInCodePage, {}}, Language(english));
+        out.error = MessageText({MessageCode::LayoutNotInCodePage, {}}, MessageLanguage(english));
         out.bytes.clear();
         return out;
     }
@@ -132,7 +130,7 @@ LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncodi
     FormLayout expected = layout;
     expected.isUtf8 = enc == LayoutEncoding::Utf8;
     if (!ReadsTheSame(ParseLayoutBytes(out.bytes), expected)) {
-        out.error = MessageText({MessageCode::LayoutNotWrittenAsIs, {}}, Language(english));
+        out.error = MessageText({MessageCode::LayoutNotWrittenAsIs, {}}, MessageLanguage(english));
         out.bytes.clear();
     }
     return out;
@@ -187,7 +185,7 @@ QString LayoutChange::Text(bool english) const {
             message = {MessageCode::ChangeOtherLine, {lineText, becomes}};
             break;
     }
-    return MessageText(message, Language(english));
+    return MessageText(message, MessageLanguage(english));
 }
 
 namespace {

@@ -18,7 +18,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 QString Worded(MessageCode code, const QString& path, bool english) {
-    return MessageText({code, {path}}, english ? 1 : 0);
+    return MessageText({code, {path}}, MessageLanguage(english));
 }
 
 // Why a path cannot be used: a kind of file of ours (`code`), or a failure the system gave.
@@ -47,7 +47,7 @@ QString ReasonOf(const Problem& problem, const QString& path, bool english) {
     if (problem.none()) return {};
     if (problem.code != MessageCode::None) return Worded(problem.code, path, english);
     return MessageText({MessageCode::FileCannotBeUsed, {path, qt_error_string(problem.error)}},
-                       english ? kMessageEnglish : kMessageTurkish);
+                       MessageLanguage(english));
 }
 
 Message MessageOf(const Problem& problem, const QString& path) {
@@ -57,8 +57,7 @@ Message MessageOf(const Problem& problem, const QString& path) {
 }
 
 QString Saving(const QString& path, const QString& why, bool english) {
-    return MessageText({MessageCode::FileCannotBeSaved, {path, why}},
-                       english ? kMessageEnglish : kMessageTurkish);
+    return MessageText({MessageCode::FileCannotBeSaved, {path, why}}, MessageLanguage(english));
 }
 
 QString MissingReason(const QString& path, bool english) {
@@ -216,7 +215,7 @@ FileBytes ReadPlainFile(const QString& path, qint64 limit, bool english) {
     ::close(fd);
     if (result.ok() && result.bytes.size() > limit) {
         result.error = MessageText({MessageCode::FileTooLarge, {path, QString::number(limit)}},
-                                   english ? kMessageEnglish : kMessageTurkish);
+                                   MessageLanguage(english));
     }
     if (!result.ok()) result.bytes.clear();
     return result;

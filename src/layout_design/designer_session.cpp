@@ -22,8 +22,6 @@ constexpr int kMinZoom = 4;
 constexpr int kMaxZoom = 24;  // 155 lines of both sides stay a picture of about 40 MB
 const QString kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
 
-int Language(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
-
 }  // namespace
 
 DesignerSession::DesignerSession(QObject* parent) : QObject(parent) {
@@ -255,7 +253,7 @@ EditedField DesignerSession::NewField(const GridRect& rect, int number, bool eng
     }
     f.typeCode = u"Y"_s;
     f.SetTitle(MessageText({MessageCode::DesignerNewFieldTitle, {QString::number(number)}},
-                           Language(english)));
+                           MessageLanguage(english)));
     return f;
 }
 
@@ -272,7 +270,7 @@ QStringList DesignerSession::FieldListItems() const {
         items << MessageText({document_.edited().IsBack(i) ? MessageCode::DesignerBackFieldItem
                                                            : MessageCode::DesignerFrontFieldItem,
                               {QString::number(i), title, code, cols}},
-                             Language(english_));
+                             MessageLanguage(english_));
     }
     return items;
 }
@@ -284,17 +282,17 @@ QString DesignerSession::RecordColumnsText() const {
     for (const FieldColumnRange& c : columns)
         if (!c.empty()) width = std::max(width, c.last);
     QString text = MessageText({MessageCode::DesignerRecordWidth, {QString::number(width)}},
-                               Language(english_));
+                               MessageLanguage(english_));
     if (selected_ >= 1 && selected_ <= l.fieldCount) {
         const FieldColumnRange& c = columns[static_cast<std::size_t>(selected_)];
         const QString field = QString::number(selected_);
         text += u"\n"_s;
-        text +=
-            c.empty()
-                ? MessageText({MessageCode::DesignerFieldNotInRecord, {field}}, Language(english_))
-                : MessageText({MessageCode::DesignerFieldColumns,
-                               {field, QString::number(c.first), QString::number(c.last)}},
-                              Language(english_));
+        text += c.empty()
+                    ? MessageText({MessageCode::DesignerFieldNotInRecord, {field}},
+                                  MessageLanguage(english_))
+                    : MessageText({MessageCode::DesignerFieldColumns,
+                                   {field, QString::number(c.first), QString::number(c.last)}},
+                                  MessageLanguage(english_));
     }
     return text;
 }
@@ -309,7 +307,7 @@ QString DesignerSession::TryText() const {
     const TryResult r = Try();
     QStringList lines;
     // The record and the questions first: they are what a try is for.
-    const int language = Language(english_);
+    const int language = MessageLanguage(english_);
     lines << MessageText({MessageCode::TryRecord, {}}, language) << u"["_s + r.record + u"]"_s;
     lines << MessageText({MessageCode::TryQuestions, {}}, language);
     if (r.questions.isEmpty())

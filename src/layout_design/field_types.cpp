@@ -57,7 +57,7 @@ QString DirectionMeaning(QChar direction, bool inEnglish) {
         default:
             break;
     }
-    return MessageText({code, {}}, inEnglish ? kMessageEnglish : kMessageTurkish);
+    return MessageText({code, {}}, MessageLanguage(inEnglish));
 }
 
 }  // namespace varmok

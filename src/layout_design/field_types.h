@@ -15,7 +15,7 @@ struct FieldType {
     bool fromMarks = true;  // the value is read from bubbles
 
     QString Meaning(bool inEnglish) const {
-        return MessageText({meaning, {}}, inEnglish ? kMessageEnglish : kMessageTurkish);
+        return MessageText({meaning, {}}, MessageLanguage(inEnglish));
     }
 };
 

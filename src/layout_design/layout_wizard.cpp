@@ -22,10 +22,8 @@ constexpr int kLines = MarkMatrix::kLines;
 constexpr int kNumberLines = 10;
 constexpr std::int16_t kThreshold = 9;
 
-int Language(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
-
 QString Worded(MessageCode code, bool english, QStringList args = {}) {
-    return MessageText({code, std::move(args)}, Language(english));
+    return MessageText({code, std::move(args)}, MessageLanguage(english));
 }
 
 // Characters a layout file or a decoder gives a meaning of their own.

@@ -123,7 +123,7 @@ TryResult TryLayout(const FormLayout& layout, const TryMarks& marks, bool englis
     if (!finish.barcodeRejected) end = ValidateSheet(ctx, verdict);
     result.questions = op.asked;
 
-    const int language = english ? kMessageEnglish : kMessageTurkish;
+    const int language = MessageLanguage(english);
     if (finish.barcodeRejected)
         result.ending = MessageText({MessageCode::TryBarcodeZeros, {}}, language);
     else if (end == ValidationEnd::Dropped)

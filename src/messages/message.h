@@ -512,6 +512,9 @@ enum class MessageCode {
 inline constexpr int kMessageTurkish = 0;
 inline constexpr int kMessageEnglish = 1;
 
+// The language of a front end that keeps it as "English or not".
+constexpr int MessageLanguage(bool english) { return english ? kMessageEnglish : kMessageTurkish; }
+
 struct Message {
     MessageCode code = MessageCode::None;
     QStringList args;

@@ -98,7 +98,7 @@ QString ForEachDataLine(const QString& path, bool isUtf8,
                         const std::function<void(const QString& line)>& onLine,
                         qint64* unterminatedTail, bool english) {
     return MessageText(ReadDataLines(path, isUtf8, onLine, unterminatedTail),
-                       english ? kMessageEnglish : kMessageTurkish);
+                       MessageLanguage(english));
 }
 
 }  // namespace varmok

@@ -19,8 +19,7 @@ QString LayoutMissingText(bool english) {
 }
 
 QString LayoutWithoutFieldsText(bool english, const QString& layoutPath) {
-    return MessageText({MessageCode::LayoutWithoutFields, {layoutPath}},
-                       english ? kMessageEnglish : kMessageTurkish);
+    return MessageText({MessageCode::LayoutWithoutFields, {layoutPath}}, MessageLanguage(english));
 }
 
 QString LayoutFaultsText(bool english, const QString& layoutPath,
@@ -33,7 +32,7 @@ QString LayoutFaultsText(bool english, const QString& layoutPath,
         if (++errors <= kShown) lines.append(finding.Text(english));
     }
     if (errors == 0) return {};
-    const int language = english ? kMessageEnglish : kMessageTurkish;
+    const int language = MessageLanguage(english);
     if (errors > kShown)
         lines.append(MessageText(
             {MessageCode::MoreLayoutErrors, {QString::number(errors - kShown)}}, language));

@@ -49,7 +49,7 @@ bool ReadingRun::English() const {
     return services_.language ? services_.language() == 1 : settings_.english();
 }
 
-int ReadingRun::Language() const { return English() ? kMessageEnglish : kMessageTurkish; }
+int ReadingRun::Language() const { return MessageLanguage(English()); }
 
 QString ReadingRun::Text(MessageCode code, const QStringList& args) const {
     return MessageText({code, args}, Language());

@@ -16,7 +16,7 @@ ScoreFilesResult ScoreFiles(const QString& layoutPath, const QString& dataPath,
                             const QString& keyPath, const std::optional<QString>& separator,
                             bool english) {
     using Failure = ScoreFilesResult::Failure;
-    const int language = english ? kMessageEnglish : kMessageTurkish;
+    const int language = MessageLanguage(english);
     ScoreFilesResult out;
     auto fail = [&](Failure failure, MessageCode code, const QString& why) {
         out.failure = failure;

@@ -77,7 +77,7 @@ ProgramFolderPlaces InstalledPlaces(const QString& given) {
 
 QString ProgramFolderCaption(int language, const QString& path) {
     return MessageText({MessageCode::ProgramFolderIs, {QDir::toNativeSeparators(path)}},
-                       language == kLanguageEnglish ? kMessageEnglish : kMessageTurkish);
+                       MessageLanguage(language == kLanguageEnglish));
 }
 
 }  // namespace varmok

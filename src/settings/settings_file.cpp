@@ -261,7 +261,7 @@ QString SaveSettings(const QString& path, SettingsModel& panel, AppSettings& set
     const QString error = SavePlainFile(path, bytes, settings.english());
     if (error.isEmpty()) return {};
     return MessageText({MessageCode::SettingsNotSaved, {path, error}},
-                       settings.english() ? kMessageEnglish : kMessageTurkish);
+                       MessageLanguage(settings.english()));
 }
 
 }  // namespace varmok
