@@ -392,6 +392,10 @@ constexpr Entry kCatalogue[]{
           QT_TRANSLATE_NOOP("Message", "Front: the page is not the front of this form")},
     Entry{MessageCode::NotBackOfForm,
           QT_TRANSLATE_NOOP("Message", "Back: the page is not the back of this form")},
+    Entry{MessageCode::FrontMarkInDoubt,
+          QT_TRANSLATE_NOOP("Message", "Front: a mark is neither clearly set nor clearly empty")},
+    Entry{MessageCode::BackMarkInDoubt,
+          QT_TRANSLATE_NOOP("Message", "Back: a mark is neither clearly set nor clearly empty")},
     // Why a page file is refused or cannot be read; %1 the file or its page.
     Entry{MessageCode::PageOfFile, QT_TRANSLATE_NOOP("Message", "page %1 of %2")},
     Entry{MessageCode::ThePageFile, QT_TRANSLATE_NOOP("Message", "the page file")},
@@ -476,6 +480,10 @@ constexpr Entry kCatalogue[]{
           QT_TRANSLATE_NOOP("Message",
                             "the page could not be registered: the marks lie up to %1 of a pitch "
                             "off their bubbles")},
+    Entry{MessageCode::MarkInDoubt,
+          QT_TRANSLATE_NOOP("Message",
+                            "the bubble of line %1, channel %2 is neither clearly marked nor "
+                            "clearly empty (darkness %3 between %4 and %5)")},
     Entry{MessageCode::BackReadAsFront,
           QT_TRANSLATE_NOOP("Message", "the page is the back of a form, read as a front")},
     Entry{MessageCode::FrontReadAsBack,

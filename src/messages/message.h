@@ -200,6 +200,8 @@ enum class MessageCode {
     BackNotRegistered,
     NotFrontOfForm,
     NotBackOfForm,
+    FrontMarkInDoubt,
+    BackMarkInDoubt,
     // Why a page file is refused or cannot be read; %1 the file or its page.
     PageOfFile,
     ThePageFile,
@@ -245,6 +247,7 @@ enum class MessageCode {
     OrientationMarkMissing,
     FormCodeUnreadable,
     MarksOffBubbles,
+    MarkInDoubt,
     BackReadAsFront,
     FrontReadAsBack,
     PrintedForAnotherLayout,

@@ -2,6 +2,7 @@
 
 #include "layout/codepage.h"
 #include "scan/english_text.h"
+#include "scan/mark_judgement.h"
 #include "scan/page_orientation.h"
 #include "scan/page_registration.h"
 #include "scan/track_finder.h"
@@ -24,8 +25,8 @@ using namespace Qt::Literals::StringLiterals;
 
 // Front and back fault codes: the timing-mark errors, the black-level errors, and the
 // scanned-page reader's own: a page that cannot be registered, a page of another form.
-constexpr PageFaultCodes kFrontFaults{0x41120003, 0x41130001, 0x41150000, 0x41150001};
-constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150001};
+constexpr PageFaultCodes kFrontFaults{0x41120003, 0x41130001, 0x41150000, 0x41150001, 0x41150002};
+constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150001, 0x42150002};
 
 // Smaller than any page a scanner gives at the working scale: nothing of a form can be seen.
 constexpr int kSmallestSide = 32;
@@ -301,12 +302,24 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     }
 
     const int lines = std::min(lineCount, MarkMatrix::kLines);
+    // Each bubble against the paper about it, so that grey paper and light falling across the
+    // page are paper; a black-and-white page by how much of a bubble is filled.
+    const QSizeF bubbleMm = geometry.BubbleSize(lineCount);
+    const PaperLevel paper(grey, 2 * std::max(geometry.channelPitch,
+                                              geometry.LinePitchFor(lineCount)) *
+                                     registration.AcrossScale(1));
+    const bool blackAndWhite = IsBlackAndWhite(grey);
+    struct Place {
+        int x, y;
+        cv::Point2d centre;
+        double halfWidth, halfHeight, paper, darkness;
+    };
+    std::vector<Place> places;
+    places.reserve(std::size_t(lines) * MarkMatrix::kChannels);
     std::vector<uchar> pixels;
-    int offInk = 0;
     for (int x = 1; x <= lines; ++x) {
-        const QSizeF bubble = geometry.BubbleSize(lineCount);
-        const double halfWidth = 0.3 * bubble.width() * registration.AcrossScale(x);
-        const double halfHeight = 0.3 * bubble.height() * registration.AlongScale(x);
+        const double halfWidth = 0.3 * bubbleMm.width() * registration.AcrossScale(x);
+        const double halfHeight = 0.3 * bubbleMm.height() * registration.AlongScale(x);
         // Along the line from its track end to its far end, as far across as each channel.
         const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
@@ -315,33 +328,75 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const cv::Point2d centre = nearEnd + t * (farEnd - nearEnd);
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
-            const double darkness = (white - mean) / (white - black);
-            // Most bubbles are empty; only those with ink need the darker share looked at.
-            if (darkness < kEmptyBelow) continue;
-            const double ink =
-                (white - BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels)) / (white - black);
-            result.marks.set(x, y, DensityOfDarkness(darkness, ink));
-            // The self-check: ink lies on the bubble it is read for, not between two.
-            cv::Point2d offset;
-            if (!InkOffset(grey, centre, halfWidth / 0.6, halfHeight / 0.6, white, black, offset))
-                continue;
-            const cv::Point2d acrossAxis = farEnd - nearEnd;
-            const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
-            if (acrossLength <= 0) continue;
-            const cv::Point2d across = acrossAxis * (1 / acrossLength);
-            const double offAcross = std::abs(offset.dot(across)) /
-                                     (geometry.channelPitch * registration.AcrossScale(x));
-            const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
-                                    (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
-            const double off = std::max(offAcross, offAlong);
-            result.worstInkOffset = std::max(result.worstInkOffset, off);
-            if (off > kOffInk) ++offInk;
+            const double local = paper.At(centre);
+            const double measured =
+                blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels);
+            places.push_back({x, y, centre, halfWidth, halfHeight, local,
+                              std::clamp(1 - measured / local, 0.0, 1.0)});
         }
+    }
+    std::vector<double> darkness;
+    darkness.reserve(places.size());
+    for (const Place& p : places) darkness.push_back(p.darkness);
+    const MarkScale scale = CalibrateMarks(std::move(darkness), blackAndWhite);
+    if (qEnvironmentVariableIsSet("VARMOK_DEBUG_MARKS")) {
+        std::vector<double> sorted;
+        for (const Place& p : places) sorted.push_back(p.darkness);
+        std::sort(sorted.begin(), sorted.end());
+        QString top;
+        for (std::size_t i = sorted.size() > 60 ? sorted.size() - 60 : 0; i < sorted.size(); ++i)
+            top += QString::number(sorted[i], 'f', 2) + u' ';
+        qInfo("bw %d empty %.3f marked %.3f below %.3f from %.3f | p50 %.2f p90 %.2f p95 %.2f | %s",
+              blackAndWhite, scale.empty, scale.marked, scale.emptyBelow, scale.setFrom,
+              sorted[sorted.size() / 2], sorted[sorted.size() * 9 / 10],
+              sorted[sorted.size() * 95 / 100], qPrintable(top));
+    }
+    const Place* doubtful = nullptr;
+    int offInk = 0;
+    for (const Place& place : places) {
+        const Judgement judgement = Judge(scale, place.darkness);
+        if (judgement == Judgement::Empty) continue;
+        const int x = place.x;
+        if (judgement == Judgement::InDoubt) {
+            result.marks.set(x, place.y, std::uint8_t(std::max(1, LevelOf(scale, place.darkness))));
+            if (!doubtful) doubtful = &place;
+        } else {
+            result.marks.set(x, place.y, kSetDensity);
+        }
+        // The self-check: ink lies on the bubble it is read for, not between two. Ink is what
+        // is darker than half way from the paper to the page's marks.
+        cv::Point2d offset;
+        const double inkBlack = place.paper * (1 - std::max(scale.marked, 0.2));
+        if (!InkOffset(grey, place.centre, place.halfWidth / 0.6, place.halfHeight / 0.6,
+                       place.paper, inkBlack, offset))
+            continue;
+        const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
+        const cv::Point2d acrossAxis = farEnd - nearEnd;
+        const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
+        if (acrossLength <= 0) continue;
+        const cv::Point2d across = acrossAxis * (1 / acrossLength);
+        const double offAcross = std::abs(offset.dot(across)) /
+                                 (geometry.channelPitch * registration.AcrossScale(x));
+        const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
+                                (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
+        const double off = std::max(offAcross, offAlong);
+        result.worstInkOffset = std::max(result.worstInkOffset, off);
+        if (off > kOffInk) ++offInk;
     }
     if (offInk >= 2 || result.worstInkOffset > kFarOffInk)
         return Fail(result, faults.unregistered,
                     EnglishText(MessageCode::MarksOffBubbles,
                                 {QString::number(result.worstInkOffset, 'f', 2)}));
+    // A bubble between empty and marked is asked about with the sheet, never read as either.
+    if (doubtful) {
+        result.status = faults.markInDoubt;
+        result.error = EnglishText(
+            MessageCode::MarkInDoubt,
+            {QString::number(doubtful->x), QString::number(doubtful->y),
+             QString::number(doubtful->darkness, 'f', 2),
+             QString::number(scale.empty + scale.emptyBelow, 'f', 2),
+             QString::number(scale.empty + scale.setFrom, 'f', 2)});
+    }
 
     const QRectF area = geometry.BarcodeArea();
     if (!area.isEmpty()) {
