@@ -3,6 +3,7 @@
 #include "layout/codepage.h"
 #include "scan/english_text.h"
 #include "scan/mark_judgement.h"
+#include "scan/page_model.h"
 #include "scan/page_orientation.h"
 #include "scan/page_registration.h"
 #include "scan/track_finder.h"
@@ -163,6 +164,19 @@ bool InkOffset(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double
     return true;
 }
 
+// The timing lines the track places: every line from the first mark to the last when the marks
+// missing between them (punched out, crossed by a pen) are few and lone, so that their
+// neighbours place them; else only the marks found, which the run takes for a timing fault.
+int PlacedLines(const Track& track) {
+    if (track.count() < 3) return track.count();
+    const int lines = track.numbers.back() + 1;
+    const int missing = lines - track.count();
+    if (missing == 0 || missing > std::max(1, lines / 10)) return track.count();
+    for (std::size_t i = 1; i < track.numbers.size(); ++i)
+        if (track.numbers[i] - track.numbers[i - 1] > 3) return track.count();
+    return lines;
+}
+
 PageMeasure Fail(PageMeasure result, std::uint32_t status, const QString& error) {
     result.status = status;
     result.error = error;
@@ -257,20 +271,83 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     result.scale = transform.scale() / pixelsPerMm;
     result.angleDegrees = transform.angleDegrees();
     result.linePitchPixels = track.pitch;
-    result.lines = std::min(track.count(), MarkMatrix::kLines);
+    result.lines = std::min(PlacedLines(track), MarkMatrix::kLines);
     const PageRegistration byTrack(geometry, lineCount, near, {}, transform.AcrossPerMm());
     std::vector<LinePoint> far = FindFarMarks(grey, threshold, byTrack, geometry, lineCount);
+    // The marks found make one model of the whole page (a turned, keystoned page on the bed);
+    // the far-side marks the track alone did not lead to are looked for again where the model
+    // puts them, and those still missing (cut off, blotted) are placed by it.
+    PageModel model(geometry, lineCount, near, far, transform.scale());
+    if (model.valid() && int(far.size()) < lineCount) {
+        std::vector<LinePoint> predicted;
+        for (int k = 1; k <= lineCount; ++k)
+            predicted.push_back({double(k), model(geometry.FarMarkCentre(k, lineCount))});
+        const PageRegistration byModel(geometry, lineCount, near, predicted,
+                                       transform.AcrossPerMm());
+        std::vector<LinePoint> again = FindFarMarks(grey, threshold, byModel, geometry, lineCount);
+        if (again.size() > far.size()) {
+            const PageModel refitted(geometry, lineCount, near, again, transform.scale());
+            if (refitted.valid()) {
+                far = std::move(again);
+                model = refitted;
+            }
+        }
+        std::vector<bool> found(std::size_t(lineCount) + 1, false);
+        for (const LinePoint& p : far) found[std::size_t(std::lround(p.line))] = true;
+        for (int k = 1; k <= lineCount; ++k)
+            if (!found[std::size_t(k)])
+                far.push_back({double(k), model(geometry.FarMarkCentre(k, lineCount))});
+    }
     result.farMarks = !far.empty();
-    const PageRegistration registration =
-        far.empty()
-            ? byTrack
-            : PageRegistration(geometry, lineCount, near, std::move(far), transform.AcrossPerMm());
+    PageRegistration registration =
+        far.empty() ? byTrack
+                    : PageRegistration(geometry, lineCount, near, far, transform.AcrossPerMm());
+
+    // The paper about each point (light falling across the page, grey paper), sought over more
+    // than the orientation mark and a few bubbles.
+    const PaperLevel paper(grey,
+                           4 * std::max(geometry.channelPitch, geometry.LinePitchFor(lineCount)) *
+                               registration.AcrossScale(1));
+    // How dark a point is between its paper (0) and the track's black under the same light (1).
+    auto darknessAt = [&](cv::Point2d centre, double mean) {
+        const double local = paper.At(centre);
+        return mean < 0 ? 0.0 : (1 - mean / local) / (1 - black / white);
+    };
+    // Marks beyond the lines (the orientation mark, the code row) lie where one model of the
+    // whole page puts them, fitted to every timing and far-side mark found: the lines' own
+    // ends carry on straight past the first line, the page may not.
+    auto place = [&](const QPointF& mm) { return model.valid() ? model(mm) : registration(mm); };
 
     // A mirrored page, or one of another form, has no orientation mark where this form's is.
     {
         const QRectF mark = geometry.OrientationMark();
         const double half = 0.3 * mark.width() * registration.AcrossScale(1);
-        if (!OrientationMarkAt(sum, registration(mark.center()), half, white, black))
+        auto markFound = [&] {
+            const cv::Point2d centre = place(mark.center());
+            return darknessAt(centre, BoxMean(sum, centre, half, half)) >= 0.6;
+        };
+        // A corner pulled by a line's pitch (a keystoned page) gives the far-side marks to
+        // their neighbouring lines; the orientation mark tells which numbering is the page's.
+        if (!markFound() && model.valid()) {
+            for (const int shift : {1, -1}) {
+                std::vector<LinePoint> shifted;
+                for (const LinePoint& p : far)
+                    if (p.line + shift >= 1 && p.line + shift <= lineCount)
+                        shifted.push_back({p.line + shift, p.px});
+                const PageModel other(geometry, lineCount, near, shifted, transform.scale());
+                if (!other.valid()) continue;
+                const PageModel kept = model;
+                model = other;
+                if (markFound()) {
+                    far = std::move(shifted);
+                    registration =
+                        PageRegistration(geometry, lineCount, near, far, transform.AcrossPerMm());
+                    break;
+                }
+                model = kept;
+            }
+        }
+        if (!markFound())
             return Fail(result, faults.unregistered,
                         EnglishText(MessageCode::OrientationMarkMissing));
     }
@@ -281,10 +358,10 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         bool anyDark = false, unclear = false;
         for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
             const QRectF cell = geometry.CodeCell(i, lineCount);
-            const double mean = BoxMean(sum, registration(cell.center()),
-                                        0.3 * cell.width() * registration.AcrossScale(0),
-                                        0.3 * cell.height() * registration.AlongScale(0));
-            const double darkness = mean < 0 ? 0 : (white - mean) / (white - black);
+            const cv::Point2d centre = place(cell.center());
+            const double darkness = darknessAt(
+                centre, BoxMean(sum, centre, 0.3 * cell.width() * registration.AcrossScale(0),
+                                0.3 * cell.height() * registration.AlongScale(0)));
             cells[std::size_t(i)] = darkness >= 0.6;
             anyDark = anyDark || darkness >= 0.6;
             unclear = unclear || (darkness > 0.35 && darkness < 0.6);
@@ -305,9 +382,6 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     // Each bubble against the paper about it, so that grey paper and light falling across the
     // page are paper; a black-and-white page by how much of a bubble is filled.
     const QSizeF bubbleMm = geometry.BubbleSize(lineCount);
-    const PaperLevel paper(grey, 2 * std::max(geometry.channelPitch,
-                                              geometry.LinePitchFor(lineCount)) *
-                                     registration.AcrossScale(1));
     const bool blackAndWhite = IsBlackAndWhite(grey);
     struct Place {
         int x, y;
@@ -339,18 +413,6 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     darkness.reserve(places.size());
     for (const Place& p : places) darkness.push_back(p.darkness);
     const MarkScale scale = CalibrateMarks(std::move(darkness), blackAndWhite);
-    if (qEnvironmentVariableIsSet("VARMOK_DEBUG_MARKS")) {
-        std::vector<double> sorted;
-        for (const Place& p : places) sorted.push_back(p.darkness);
-        std::sort(sorted.begin(), sorted.end());
-        QString top;
-        for (std::size_t i = sorted.size() > 60 ? sorted.size() - 60 : 0; i < sorted.size(); ++i)
-            top += QString::number(sorted[i], 'f', 2) + u' ';
-        qInfo("bw %d empty %.3f marked %.3f below %.3f from %.3f | p50 %.2f p90 %.2f p95 %.2f | %s",
-              blackAndWhite, scale.empty, scale.marked, scale.emptyBelow, scale.setFrom,
-              sorted[sorted.size() / 2], sorted[sorted.size() * 9 / 10],
-              sorted[sorted.size() * 95 / 100], qPrintable(top));
-    }
     const Place* doubtful = nullptr;
     int offInk = 0;
     for (const Place& place : places) {
@@ -375,8 +437,8 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
         if (acrossLength <= 0) continue;
         const cv::Point2d across = acrossAxis * (1 / acrossLength);
-        const double offAcross = std::abs(offset.dot(across)) /
-                                 (geometry.channelPitch * registration.AcrossScale(x));
+        const double offAcross =
+            std::abs(offset.dot(across)) / (geometry.channelPitch * registration.AcrossScale(x));
         const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
                                 (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
         const double off = std::max(offAcross, offAlong);
@@ -390,12 +452,11 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     // A bubble between empty and marked is asked about with the sheet, never read as either.
     if (doubtful) {
         result.status = faults.markInDoubt;
-        result.error = EnglishText(
-            MessageCode::MarkInDoubt,
-            {QString::number(doubtful->x), QString::number(doubtful->y),
-             QString::number(doubtful->darkness, 'f', 2),
-             QString::number(scale.empty + scale.emptyBelow, 'f', 2),
-             QString::number(scale.empty + scale.setFrom, 'f', 2)});
+        result.error = EnglishText(MessageCode::MarkInDoubt,
+                                   {QString::number(doubtful->x), QString::number(doubtful->y),
+                                    QString::number(doubtful->darkness, 'f', 2),
+                                    QString::number(scale.empty + scale.emptyBelow, 'f', 2),
+                                    QString::number(scale.empty + scale.setFrom, 'f', 2)});
     }
 
     const QRectF area = geometry.BarcodeArea();

@@ -63,8 +63,8 @@ constexpr double kScaleSlack = 0.03;
 PageMeasure MeasureAtOwnScale(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& form,
                               int side) {
     PageMeasure measure = MeasurePage(grey, pixelsPerMm, form, side, true);
-    if (measure.lines >= 3 && std::abs(measure.scale - 1) > kScaleSlack &&
-        measure.scale > 0.5 && measure.scale < 2) {
+    if (measure.lines >= 3 && std::abs(measure.scale - 1) > kScaleSlack && measure.scale > 0.5 &&
+        measure.scale < 2) {
         PageMeasure again = MeasurePage(grey, pixelsPerMm * measure.scale, form, side, true);
         if (Registered(again) || !Registered(measure)) measure = std::move(again);
     }

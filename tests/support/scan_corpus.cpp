@@ -174,7 +174,8 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
     result.path = QDir(folder_).filePath(name);
     std::vector<int> options;
     if (r.jpeg > 0) options = {cv::IMWRITE_JPEG_QUALITY, r.jpeg};
-    if (!cv::imwrite(result.path.toStdString(), scan, options)) error_ = QStringLiteral("cannot write ") + name;
+    if (!cv::imwrite(result.path.toStdString(), scan, options))
+        error_ = QStringLiteral("cannot write ") + name;
     return result;
 }
 

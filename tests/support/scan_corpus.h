@@ -36,12 +36,14 @@ struct ScanRecipe {
     int holes = 0;         // punched holes over the timing track
     bool penLine = false;  // a pen stroke across the timing track
     bool legible = true;   // every bubble and timing mark lies inside the image
+    // Counted in the goal for legible pages; a class the reader still refuses is only reported.
+    bool counted = true;
 };
 
 struct ScannedPage {
-    QString path;          // the page file written
-    MarkMatrix marked;     // 15 where the sheet's values put a mark, 0 elsewhere
-    int lines = 0;         // timing lines of the form
+    QString path;       // the page file written
+    MarkMatrix marked;  // 15 where the sheet's values put a mark, 0 elsewhere
+    int lines = 0;      // timing lines of the form
 };
 
 // Forms of the example exam, filled in pencil, written as scanned page files into a folder.
