@@ -3,7 +3,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace varmok {
@@ -23,16 +22,17 @@ double Median(std::vector<double>& values) {
 // A mark this much darker than the empty bubbles is clear: it sets where marked lies.
 constexpr double kClearGrey = 0.22;
 constexpr double kClearBlackWhite = 0.4;
-// Where marked lies on a page without clear marks: a pencil mark of ordinary darkness.
-constexpr double kNominalGrey = 0.5;
+// Where marked lies on a page without clear marks: a dark pencil mark.
+constexpr double kNominalGrey = 0.8;
 constexpr double kNominalBlackWhite = 0.8;
 // The band between empty and marked, as shares of the way from one to the other: nearer to
 // empty is empty, nearer to marked is marked, the middle is asked about.
 constexpr double kEmptyShare = 0.35;
 constexpr double kSetShare = 0.6;
-// The smallest steps above empty that can be told from paper and print at all.
-constexpr double kLeastEmptyBelow = 0.1;
-constexpr double kLeastSetFrom = 0.16;
+// The smallest steps above empty that can be told from paper and print at all: a question's
+// number or a title printed over a bubble's place comes to about 0.23.
+constexpr double kLeastEmptyBelow = 0.25;
+constexpr double kLeastSetFrom = 0.3;
 
 }  // namespace
 

@@ -316,15 +316,23 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     // Marks beyond the lines (the orientation mark, the code row) lie where one model of the
     // whole page puts them, fitted to every timing and far-side mark found: the lines' own
     // ends carry on straight past the first line, the page may not.
-    auto place = [&](const QPointF& mm) { return model.valid() ? model(mm) : registration(mm); };
+    // A curled page is followed better by the line ends, so they are tried first.
+    bool byModel = false;
+    auto place = [&](const QPointF& mm) {
+        return byModel && model.valid() ? model(mm) : registration(mm);
+    };
 
     // A mirrored page, or one of another form, has no orientation mark where this form's is.
     {
         const QRectF mark = geometry.OrientationMark();
         const double half = 0.3 * mark.width() * registration.AcrossScale(1);
         auto markFound = [&] {
-            const cv::Point2d centre = place(mark.center());
-            return darknessAt(centre, BoxMean(sum, centre, half, half)) >= 0.6;
+            for (const bool withModel : {false, true}) {
+                byModel = withModel;
+                const cv::Point2d centre = place(mark.center());
+                if (darknessAt(centre, BoxMean(sum, centre, half, half)) >= 0.6) return true;
+            }
+            return false;
         };
         // A corner pulled by a line's pitch (a keystoned page) gives the far-side marks to
         // their neighbouring lines; the orientation mark tells which numbering is the page's.
@@ -356,15 +364,21 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     if (geometry.HasCodeRow(lineCount)) {
         IdentityCells cells{};
         bool anyDark = false, unclear = false;
-        for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
-            const QRectF cell = geometry.CodeCell(i, lineCount);
-            const cv::Point2d centre = place(cell.center());
-            const double darkness = darknessAt(
-                centre, BoxMean(sum, centre, 0.3 * cell.width() * registration.AcrossScale(0),
-                                0.3 * cell.height() * registration.AlongScale(0)));
-            cells[std::size_t(i)] = darkness >= 0.6;
-            anyDark = anyDark || darkness >= 0.6;
-            unclear = unclear || (darkness > 0.35 && darkness < 0.6);
+        for (const bool withModel : {false, true}) {
+            if (withModel && !model.valid()) break;
+            byModel = withModel;
+            anyDark = unclear = false;
+            for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
+                const QRectF cell = geometry.CodeCell(i, lineCount);
+                const cv::Point2d centre = place(cell.center());
+                const double darkness = darknessAt(
+                    centre, BoxMean(sum, centre, 0.3 * cell.width() * registration.AcrossScale(0),
+                                    0.3 * cell.height() * registration.AlongScale(0)));
+                cells[std::size_t(i)] = darkness >= 0.6;
+                anyDark = anyDark || darkness >= 0.6;
+                unclear = unclear || (darkness > 0.35 && darkness < 0.6);
+            }
+            if (!anyDark || (!unclear && DecodeIdentity(cells))) break;
         }
         if (anyDark) {
             result.identity = unclear ? std::nullopt : DecodeIdentity(cells);
