@@ -6,8 +6,8 @@
 // VARMOK_CORPUS_PAGES=N makes N pages a class in place of the few a test run makes; the table
 // of figures is printed either way.
 #include "device/status_table.h"
-#include "scan/page_measure.h"
-#include "scan/scanned_page_reader.h"
+#include "page_reading/page_measure.h"
+#include "page_reading/scanned_page_reader.h"
 #include "support/scan_corpus.h"
 
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "scan_corpus.h"
 
 #include "layout/layout_loader.h"
-#include "scan/form_printer.h"
-#include "scan/pencil_hand.h"
+#include "form_printing/form_printer.h"
+#include "test_sheets/pencil_hand.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "layout/form_layout.h"
 #include "layout/mark_matrix.h"
-#include "scan/form_geometry.h"
+#include "forms/form_geometry.h"
 
 #include <QString>
 
