@@ -1,7 +1,7 @@
 #include "scan_corpus.h"
 
-#include "layout/layout_loader.h"
 #include "form_printing/form_printer.h"
+#include "layout/layout_loader.h"
 #include "test_sheets/pencil_hand.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 // form is only drawn by the program; every turn, bed, light, pencil shade, threshold and hole is
 // put on here, so that the reader is tried on pages it did not make itself.
 
+#include "forms/form_geometry.h"
 #include "layout/form_layout.h"
 #include "layout/mark_matrix.h"
-#include "forms/form_geometry.h"
 
 #include <QString>
 
