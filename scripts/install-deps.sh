@@ -8,6 +8,7 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev li
           clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
           libsane-dev libsane1 dpkg-dev lintian desktop-file-utils appstream)
 packages+=(libjpeg-dev libpng-dev libtiff-dev)
+packages+=(libpq-dev postgresql)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,9 @@
 
 #include "gui/about_window.h"
 #include "gui/brand_colours.h"
+#include "exam_database/exam_ini.h"
+#include "exam_database/pg_connection.h"
+#include "gui/exam_dialog.h"
 #include "gui/file_manager.h"
 #include "gui/layout_list.h"
 #include "gui/mark_view_window.h"
@@ -172,6 +175,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     connect(ui_->Command13, &QPushButton::clicked, this, &MainWindow::ToggleLanguageCommand);
     connect(ui_->Command15, &QPushButton::clicked, this, &MainWindow::GoToFolderCommand);
     connect(ui_->ResultsButton, &QPushButton::clicked, this, &MainWindow::ResultsCommand);
+    connect(ui_->ExamButton, &QPushButton::clicked, this, &MainWindow::ExamCommand);
     connect(ui_->Check10, &QCheckBox::clicked, this, &MainWindow::ShowResultView);
     connect(ui_->Text13, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.stopAfter = text; });
@@ -212,6 +216,58 @@ void MainWindow::LoadStep() {
     FillLayoutList();
     if (!settings_.LastLayout.isEmpty()) ui_->Combo1->setEditText(settings_.LastLayout);
     device_->SetSettings(ToDeviceSettings(settings_));
+    JoinExam();
+}
+
+void MainWindow::JoinExam() {
+    const ExamIni ini = LoadExamIni(home_);
+    exam_.reset();
+    if (!ini.enabled || ini.join.uri.isEmpty() || ini.join.exam.isEmpty()) return;
+    // Told on the sending thread; shown on the window's, once, in the language of the moment.
+    exam_ = std::make_unique<ExamStation>(ini.join, [this](const Message& notice) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, notice] {
+                const int language = settings_.Language;
+                ShowNotice(MessageText(notice, language) + u' ' +
+                               MessageText({MessageCode::ExamGoesOnWithFile, {}}, language),
+                           QString());
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::ExamCommand() {
+    // Not modal: it shows the progress while a run goes on beside it.
+    if (examDialog_) {
+        examDialog_->raise();
+        examDialog_->activateWindow();
+        return;
+    }
+    examDialog_ = new ExamDialog(
+        LoadExamIni(home_), settings_.Language,
+        [this]() -> std::optional<StationProgress> {
+            if (!exam_) return std::nullopt;
+            return exam_->progress();
+        },
+        this);
+    examDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(examDialog_, &QDialog::accepted, this,
+            [this] { KeepExam(examDialog_->ini()); });
+    examDialog_->show();
+}
+
+void MainWindow::KeepExam(const ExamIni& ini) {
+    if (UriHoldsPassword(ini.join.uri)) {
+        ShowNotice(MessageText({MessageCode::ExamPasswordInUri, {}}, settings_.Language), {});
+        return;
+    }
+    if (const QString error = SaveExamIni(home_, ini, settings_.Language); !error.isEmpty()) {
+        ShowNotice(error, ExamIniPath(home_));
+        return;
+    }
+    // A run under way keeps the station it started with.
+    if (!running_) JoinExam();
 }
 
 void MainWindow::FillLayoutList() {
@@ -227,6 +283,7 @@ void MainWindow::FollowLanguage() {
     ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     if (markView_) markView_->SetLanguage(settings_.Language);
     ui_->ResultsButton->setText(MessageText({MessageCode::ResultsTitle, {}}, settings_.Language));
+    ui_->ExamButton->setText(MessageText({MessageCode::ExamButton, {}}, settings_.Language));
     ui_->Label12->setToolTip(MessageText({MessageCode::ScannerTitle, {}}, settings_.Language));
     if (webPages_) webPages_->SetLanguage(settings_.Language);
     if (results_) results_->SetEnglish(settings_.english());
@@ -331,6 +388,7 @@ void MainWindow::ReadCommand() {
     PrepareReaderForRun(*api_, layoutPath, runSettings.doubleSidedSheet);
     ReadingRun::Services services{*api_, *device_, *op_, *view_, program_, home_};
     services.serveEvents = [] { QCoreApplication::processEvents(); };
+    services.records = exam_.get();
     // The operator may switch the language while the run goes on.
     services.language = [this] { return int(settings_.Language); };
     ++runNumber_;
