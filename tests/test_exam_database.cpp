@@ -353,28 +353,27 @@ class ExamDatabaseTest : public QObject {
         QCOMPARE(LineCount(ReadAll(third.data)), 1);
     }
 
-    // What is wrong with the exam is told once, and the station reads on into its data file;
-    // what it could not send goes at its next start.
+    // What is wrong with the exam is told once, in the operator's language (the example's
+    // settings speak Turkish), and the station reads on into its data file.
     void faultsToldOnce_data() {
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("told");
-        QTest::addColumn<bool>("sentAtNextStart");
         const QString db = NewDatabase();
         QTest::newRow("address that does not parse")
-            << u"postgresql://[nowhere"_s << u"cannot be read"_s << false;
+            << u"postgresql://[nowhere"_s << u"okunamıyor"_s;
         QTest::newRow("no server there")
             << u"postgresql:///x?host=/nonexistent-folder&connect_timeout=2"_s
-            << u"cannot be reached"_s << false;
+            << u"ulaşılamıyor"_s;
         QTest::newRow("wrong password")
             << server_.Uri(db, QString::fromLatin1(PgServer::kPasswordUser))
-            << u"refused the password of user needs_password"_s << false;
+            << u"needs_password kullanıcısının parolasını kabul etmedi"_s;
         const QString newer = NewDatabase();
         server_.Psql(newer, u"CREATE TABLE varmok_schema_version (version integer NOT NULL); "
                             "INSERT INTO varmok_schema_version VALUES (99)"_s);
         QTest::newRow("schema of a newer program")
-            << server_.Uri(newer) << u"schema 99"_s << false;
+            << server_.Uri(newer) << u"şema 99"_s;
         QTest::newRow("no database of that name")
-            << server_.Uri(u"missing"_s) << u"cannot be reached"_s << false;
+            << server_.Uri(u"missing"_s) << u"ulaşılamıyor"_s;
     }
     void faultsToldOnce() {
         QFETCH(QString, uri);
@@ -390,8 +389,37 @@ class ExamDatabaseTest : public QObject {
         QCOMPARE(LineCount(ReadAll(s.data)), 4);
         const QString err = QString::fromUtf8(r.err);
         QVERIFY2(err.count(told) == 1, qPrintable(err));
-        QVERIFY2(err.contains(u"records wait to be sent"_s), qPrintable(err));
+        QVERIFY2(err.contains(u"gönderilmeyi bekliyor"_s), qPrintable(err));
         qunsetenv("PGPASSFILE");
+    }
+
+    // The roles the README gives: the owner sets the exam up, a station adds and reads but
+    // changes nothing.
+    void stationRole() {
+        const QString db = NewDatabase();
+        // The owner's first exam command makes the tables.
+        RunCli({u"exam"_s, u"status"_s, u"--exam-db"_s, server_.Uri(db), u"--exam"_s, u"x"_s});
+        QCOMPARE(server_.Psql(db,
+                              u"CREATE ROLE istasyon LOGIN; "
+                              "GRANT CONNECT ON DATABASE "_s + db + u" TO istasyon; "
+                              "GRANT USAGE ON SCHEMA public TO istasyon; "
+                              "GRANT SELECT, INSERT ON varmok_exams, varmok_records, "
+                              "varmok_station_reports TO istasyon; "
+                              "GRANT SELECT ON varmok_schema_version TO istasyon"_s),
+                 QString());
+        const QString uri = server_.Uri(db, u"istasyon"_s);
+        QTemporaryDir dir;
+        Station s;
+        QVERIFY(MakeStation(dir.path(), u"rol"_s, Numbers(600, 4), {0}, {}, s).isEmpty());
+        const CliResult r = RunCli(ReadArguments(s, uri, u"rol sınavı"_s));
+        QVERIFY2(r.exitCode == 0 && r.err.isEmpty(), r.err.constData());
+        const QJsonObject row = Status(uri, u"rol sınavı"_s)[u"stations"_s].toArray()[0].toObject();
+        QCOMPARE(row[u"sheets"_s].toInt(), 3);
+        QCOMPARE(row[u"rejected"_s].toInt(), 1);
+        QVERIFY(!server_.Psql(db, u"DELETE FROM varmok_records"_s, u"istasyon"_s).isEmpty());
+        QVERIFY(!server_.Psql(db, u"UPDATE varmok_records SET record = ''"_s, u"istasyon"_s)
+                     .isEmpty());
+        QCOMPARE(server_.Query(db, u"SELECT count(*) FROM varmok_records"_s), u"4"_s);
     }
 
     // Records a station wrote while the exam was out of reach go at its next start.

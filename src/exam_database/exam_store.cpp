@@ -200,7 +200,7 @@ std::optional<ExamStatus> ExamStore::Status(Message& error) {
         status.stations.append(s);
     }
     const PgResult repeated = conn_.Exec(
-        "SELECT v, array_to_json(array_agg(DISTINCT station ORDER BY station COLLATE \"C\")) "
+        "SELECT v, array_to_json(array_agg(DISTINCT station COLLATE \"C\" ORDER BY station COLLATE \"C\")) "
         "FROM varmok_records, unnest(unique_values) AS v WHERE exam_id = $1 AND NOT rejected "
         "GROUP BY v HAVING count(DISTINCT station) > 1 ORDER BY v COLLATE \"C\"",
         {Number(examId_)}, 30000);

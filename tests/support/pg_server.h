@@ -102,10 +102,11 @@ class PgServer {
     }
 
     // Runs SQL through psql as the owner; empty on success, else psql's words.
-    QString Psql(const QString& db, const QString& sql) const {
+    QString Psql(const QString& db, const QString& sql,
+                 const QString& user = QString::fromLatin1(kOwner)) const {
         QProcess psql;
         psql.start(u"psql"_s, {u"-X"_s, u"-q"_s, u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-d"_s,
-                                Uri(db), u"-c"_s, sql});
+                                Uri(db, user), u"-c"_s, sql});
         psql.waitForFinished(60000);
         if (psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0) return {};
         return QString::fromUtf8(psql.readAllStandardError());
