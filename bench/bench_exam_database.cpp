@@ -40,7 +40,7 @@ QString NewDatabase() {
 void BM_StationCost(benchmark::State& state) {
     const int count = 1000;
     BenchHome home(count, BenchHome::Folder::Memory);
-    const QStringList base{u"read"_s,   u"--home"_s,  home.path(), u"--layout"_s, u"BENCH"_s,
+    const QStringList base{u"read"_s,   u"--home"_s, home.path(),  u"--layout"_s, u"BENCH"_s,
                            u"--data"_s, home.data(), u"--stack"_s, home.stack()};
     double without = 0;
     double with = 0;
@@ -48,9 +48,9 @@ void BM_StationCost(benchmark::State& state) {
         QFile::remove(home.data());
         without = RunCli(base).seconds;
         QFile::remove(home.data());
-        const ProcessResult joined = RunCli(base + QStringList{u"--exam-db"_s, NewDatabase(),
-                                                              u"--exam"_s, u"bench"_s,
-                                                              u"--station"_s, u"s1"_s});
+        const ProcessResult joined =
+            RunCli(base + QStringList{u"--exam-db"_s, NewDatabase(), u"--exam"_s, u"bench"_s,
+                                      u"--station"_s, u"s1"_s});
         if (joined.exitCode != 0) state.SkipWithError("varmok-cli read with the exam failed");
         with = joined.seconds;
         state.SetIterationTime(with);
@@ -81,7 +81,9 @@ void BM_ServerSheetsPerSecond(benchmark::State& state) {
                     const QByteArray line =
                         "2024" + QByteArray::number(s * 100000 + i).rightJustified(6, '0') +
                         QByteArray(140, 'A');
-                    station.RecordDurable({false, line, QDateTime::currentDateTime(),
+                    station.RecordDurable({false,
+                                           line,
+                                           QDateTime::currentDateTime(),
                                            {QString::fromLatin1(line.left(10))}});
                     station.Flush(30000);
                 }

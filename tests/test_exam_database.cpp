@@ -97,9 +97,8 @@ QString MakeStation(const QString& root, const QString& name, const QStringList&
         return u"cannot write the values"_s;
     QDir stack(s.stack);
     for (const QString& f : stack.entryList(QDir::Files)) stack.remove(f);
-    const CliResult synth =
-        RunCli({u"synth"_s, u"--layout"_s, s.home + u"/SINAV.fmt"_s, u"--values"_s,
-                root + u"/values.txt"_s, u"--out"_s, s.stack});
+    const CliResult synth = RunCli({u"synth"_s, u"--layout"_s, s.home + u"/SINAV.fmt"_s,
+                                    u"--values"_s, root + u"/values.txt"_s, u"--out"_s, s.stack});
     if (synth.exitCode != 0) return QString::fromUtf8(synth.err);
     QFile::copy(examples + u"stack/reader.conf"_s, s.stack + u"/reader.conf"_s);
     return {};
@@ -112,10 +111,10 @@ QStringList Numbers(int first, int count) {
 }
 
 QStringList ReadArguments(const Station& s, const QString& uri, const QString& exam) {
-    return {u"read"_s,       u"--home"_s,        s.home,   u"--layout"_s,    u"SINAV"_s,
-            u"--data"_s,     s.data,             u"--stack"_s, s.stack,     u"--answers"_s,
-            s.answers,       u"--transcript"_s,  s.transcript, u"--exam-db"_s, uri,
-            u"--exam"_s,     exam,               u"--station"_s, s.name};
+    return {u"read"_s,    u"--home"_s,    s.home,  u"--layout"_s,  u"SINAV"_s, u"--data"_s,
+            s.data,       u"--stack"_s,   s.stack, u"--answers"_s, s.answers,  u"--transcript"_s,
+            s.transcript, u"--exam-db"_s, uri,     u"--exam"_s,    exam,       u"--station"_s,
+            s.name};
 }
 
 }  // namespace
@@ -135,8 +134,8 @@ class ExamDatabaseTest : public QObject {
     }
 
     static QJsonObject Status(const QString& uri, const QString& exam) {
-        const CliResult r = RunCli({u"exam"_s, u"status"_s, u"--exam-db"_s, uri, u"--exam"_s,
-                                    exam, u"--json"_s});
+        const CliResult r =
+            RunCli({u"exam"_s, u"status"_s, u"--exam-db"_s, uri, u"--exam"_s, exam, u"--json"_s});
         return r.json();
     }
 
@@ -157,9 +156,8 @@ class ExamDatabaseTest : public QObject {
         QTemporaryDir dir;
         QList<Station> stations(3);
         for (int i = 0; i < 3; ++i) {
-            const QString error =
-                MakeStation(dir.filePath(QString::number(i)), names[i],
-                            Numbers(100 * (i + 1), 12), {3, 7}, {}, stations[i]);
+            const QString error = MakeStation(dir.filePath(QString::number(i)), names[i],
+                                              Numbers(100 * (i + 1), 12), {3, 7}, {}, stations[i]);
             QVERIFY2(error.isEmpty(), qPrintable(error));
         }
         QList<QProcess*> runs;
@@ -230,9 +228,9 @@ class ExamDatabaseTest : public QObject {
         for (int round = 0; round < 3; ++round) {
             // Each round appends to the file the earlier rounds left.
             if (round > 0) {
-                QVERIFY(MakeStation(dir.path(), u"kill"_s, Numbers(1000 * round, 60), {}, {}, s,
-                                    true)
-                            .isEmpty());
+                QVERIFY(
+                    MakeStation(dir.path(), u"kill"_s, Numbers(1000 * round, 60), {}, {}, s, true)
+                        .isEmpty());
             }
             const qsizetype before = LineCount(ReadAll(s.data));
             const int target = static_cast<int>(random.bounded(1, 55));
@@ -241,8 +239,8 @@ class ExamDatabaseTest : public QObject {
             QVERIFY(p.waitForStarted());
             QElapsedTimer waited;
             waited.start();
-            while (LineCount(ReadAll(s.data)) < before + target &&
-                   p.state() == QProcess::Running && waited.elapsed() < 60000)
+            while (LineCount(ReadAll(s.data)) < before + target && p.state() == QProcess::Running &&
+                   waited.elapsed() < 60000)
                 QThread::usleep(200);
             ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
             QVERIFY(p.waitForFinished(30000));
@@ -256,9 +254,8 @@ class ExamDatabaseTest : public QObject {
                          .exitCode,
                      0);
             QCOMPARE(ReadAll(out), WholeLines(ReadAll(s.data)));
-            const CliResult again = RunCli({u"exam"_s, u"send"_s, u"--exam-db"_s, uri,
-                                            u"--exam"_s, exam, u"--station"_s, s.name,
-                                            u"--data"_s, s.data});
+            const CliResult again = RunCli({u"exam"_s, u"send"_s, u"--exam-db"_s, uri, u"--exam"_s,
+                                            exam, u"--station"_s, s.name, u"--data"_s, s.data});
             QVERIFY2(again.out.startsWith("0 of "), again.out.constData());
         }
     }
@@ -302,8 +299,9 @@ class ExamDatabaseTest : public QObject {
             QCOMPARE(station.progress().waiting, 0);
         }
         writer.Close();
-        QCOMPARE(server_.Query(db, u"SELECT count(*), count(DISTINCT position), min(position), "
-                                   "max(position) FROM varmok_records"_s),
+        QCOMPARE(server_.Query(db,
+                               u"SELECT count(*), count(DISTINCT position), min(position), "
+                               "max(position) FROM varmok_records"_s),
                  u"31|31|1|31"_s);
         const QString out = dir.filePath(u"exam.dat"_s);
         QCOMPARE(RunCli({u"exam"_s, u"export"_s, u"--exam-db"_s, uri, u"--exam"_s, u"restart"_s,
@@ -362,18 +360,16 @@ class ExamDatabaseTest : public QObject {
         QTest::newRow("address that does not parse")
             << u"postgresql://[nowhere"_s << u"okunamıyor"_s;
         QTest::newRow("no server there")
-            << u"postgresql:///x?host=/nonexistent-folder&connect_timeout=2"_s
-            << u"ulaşılamıyor"_s;
+            << u"postgresql:///x?host=/nonexistent-folder&connect_timeout=2"_s << u"ulaşılamıyor"_s;
         QTest::newRow("wrong password")
             << server_.Uri(db, QString::fromLatin1(PgServer::kPasswordUser))
             << u"needs_password kullanıcısının parolasını kabul etmedi"_s;
         const QString newer = NewDatabase();
-        server_.Psql(newer, u"CREATE TABLE varmok_schema_version (version integer NOT NULL); "
-                            "INSERT INTO varmok_schema_version VALUES (99)"_s);
-        QTest::newRow("schema of a newer program")
-            << server_.Uri(newer) << u"şema 99"_s;
-        QTest::newRow("no database of that name")
-            << server_.Uri(u"missing"_s) << u"ulaşılamıyor"_s;
+        server_.Psql(newer,
+                     u"CREATE TABLE varmok_schema_version (version integer NOT NULL); "
+                     "INSERT INTO varmok_schema_version VALUES (99)"_s);
+        QTest::newRow("schema of a newer program") << server_.Uri(newer) << u"şema 99"_s;
+        QTest::newRow("no database of that name") << server_.Uri(u"missing"_s) << u"ulaşılamıyor"_s;
     }
     void faultsToldOnce() {
         QFETCH(QString, uri);
@@ -401,11 +397,13 @@ class ExamDatabaseTest : public QObject {
         RunCli({u"exam"_s, u"status"_s, u"--exam-db"_s, server_.Uri(db), u"--exam"_s, u"x"_s});
         QCOMPARE(server_.Psql(db,
                               u"CREATE ROLE istasyon LOGIN; "
-                              "GRANT CONNECT ON DATABASE "_s + db + u" TO istasyon; "
-                              "GRANT USAGE ON SCHEMA public TO istasyon; "
-                              "GRANT SELECT, INSERT ON varmok_exams, varmok_records, "
-                              "varmok_station_reports TO istasyon; "
-                              "GRANT SELECT ON varmok_schema_version TO istasyon"_s),
+                              "GRANT CONNECT ON DATABASE "_s +
+                                  db +
+                                  u" TO istasyon; "
+                                  "GRANT USAGE ON SCHEMA public TO istasyon; "
+                                  "GRANT SELECT, INSERT ON varmok_exams, varmok_records, "
+                                  "varmok_station_reports TO istasyon; "
+                                  "GRANT SELECT ON varmok_schema_version TO istasyon"_s),
                  QString());
         const QString uri = server_.Uri(db, u"istasyon"_s);
         QTemporaryDir dir;
@@ -417,8 +415,8 @@ class ExamDatabaseTest : public QObject {
         QCOMPARE(row[u"sheets"_s].toInt(), 3);
         QCOMPARE(row[u"rejected"_s].toInt(), 1);
         QVERIFY(!server_.Psql(db, u"DELETE FROM varmok_records"_s, u"istasyon"_s).isEmpty());
-        QVERIFY(!server_.Psql(db, u"UPDATE varmok_records SET record = ''"_s, u"istasyon"_s)
-                     .isEmpty());
+        QVERIFY(
+            !server_.Psql(db, u"UPDATE varmok_records SET record = ''"_s, u"istasyon"_s).isEmpty());
         QCOMPARE(server_.Query(db, u"SELECT count(*) FROM varmok_records"_s), u"4"_s);
     }
 

@@ -1,4 +1,5 @@
 #include "cli_output.h"
+#include "command_inputs.h"
 #include "commands.h"
 #include "exam_database/exam_export.h"
 #include "exam_database/exam_station.h"
@@ -8,7 +9,6 @@
 #include "reading/earlier_records.h"
 #include "reading/read_command.h"
 #include "run_settings_file.h"
-#include "command_inputs.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -30,14 +30,16 @@ QCommandLineOption UriOption() {
 QCommandLineOption ExamOption() { return {u"exam"_s, u"The exam's name."_s, u"name"_s}; }
 
 CommandHelp StatusHelp() {
-    return {u"exam status"_s, u"--exam-db URI --exam NAME [--json]"_s,
+    return {u"exam status"_s,
+            u"--exam-db URI --exam NAME [--json]"_s,
             u"Per station: sheets saved, rejected, the last sheet's time and what still waits "
             "to be sent; then the unique values saved at more than one station."_s,
             {UriOption(), ExamOption(), {u"json"_s, u"Print one JSON object."_s}}};
 }
 
 CommandHelp ExportHelp() {
-    return {u"exam export"_s, u"--exam-db URI --exam NAME --out FILE"_s,
+    return {u"exam export"_s,
+            u"--exam-db URI --exam NAME --out FILE"_s,
             u"Writes the exam's data file (stations in name order, each station's records in "
             "the order read, bytes as in the stations' files) and FILE.hat with the rejects."_s,
             {UriOption(), ExamOption(), {u"out"_s, u"The data file to write."_s, u"file"_s}}};
@@ -136,8 +138,8 @@ int RunStatus(const QStringList& arguments) {
         parser.value(u"exam"_s), QString::number(sheets),
         QString::number(status->stations.size())));
     for (const RepeatedValue& r : status->repeated)
-        PrintLine(u"saved at more than one station: %1 (%2)"_s.arg(r.value,
-                                                                   r.stations.join(u", "_s)));
+        PrintLine(
+            u"saved at more than one station: %1 (%2)"_s.arg(r.value, r.stations.join(u", "_s)));
     return kOk;
 }
 
@@ -154,8 +156,8 @@ int RunExport(const QStringList& arguments) {
         PrintError(Text(exported.error));
         return kFailed;
     }
-    PrintLine(u"%1 records written to %2, %3 rejected"_s.arg(
-        QString::number(exported.records), out, QString::number(exported.rejected)));
+    PrintLine(u"%1 records written to %2, %3 rejected"_s.arg(QString::number(exported.records), out,
+                                                             QString::number(exported.rejected)));
     return kOk;
 }
 
@@ -183,7 +185,8 @@ int RunSend(const QStringList& arguments) {
             PrintError(layout.error);
             return kBadInput;
         }
-        const QString separator = settings->run.separatorEnabled ? settings->run.separator : QString();
+        const QString separator =
+            settings->run.separatorEnabled ? settings->run.separator : QString();
         uniqueValuesOf = [layout = layout.layout, separator,
                           characters = settings->run.separator](const QByteArray& line) {
             const QString text = layout.isUtf8 ? QString::fromUtf8(line) : AnsiToText(line);
@@ -202,9 +205,9 @@ int RunSend(const QStringList& arguments) {
         if (rejected && !QFileInfo(path).isFile()) continue;
         const FileSent result = SendFileLines(store, station, path, rejected, 0, uniqueValuesOf);
         if (result.differs)
-            PrintError(Text({MessageCode::ExamFileDiffers,
-                             {result.differs->dataFile, station,
-                              QString::number(result.differs->position)}}));
+            PrintError(Text(
+                {MessageCode::ExamFileDiffers,
+                 {result.differs->dataFile, station, QString::number(result.differs->position)}}));
         if (!result.ok) {
             PrintError(Text(result.error));
             return kFailed;
@@ -233,7 +236,8 @@ constexpr Sub kSubs[] = {
 }  // namespace
 
 CommandHelp ExamCommandHelp() {
-    return {u"exam"_s, u"status|export|send ... (varmok-cli exam SUBCOMMAND --help)"_s,
+    return {u"exam"_s,
+            u"status|export|send ... (varmok-cli exam SUBCOMMAND --help)"_s,
             u"The exam database of many stations: its status, its data file, sending a file."_s,
             {}};
 }
@@ -243,7 +247,9 @@ int RunExamCommand(const QStringList& arguments) {
     for (const Sub& s : kSubs)
         if (sub == QLatin1StringView(s.name)) return s.run(arguments.mid(1));
     if (AnswerHelp(arguments, ExamCommandHelp())) {
-        for (const Sub& s : kSubs) PrintLine(u"  exam "_s + QLatin1StringView(s.name).toString().leftJustified(8) + s.help().summary);
+        for (const Sub& s : kSubs)
+            PrintLine(u"  exam "_s + QLatin1StringView(s.name).toString().leftJustified(8) +
+                      s.help().summary);
         return kOk;
     }
     PrintError(u"exam needs a subcommand: status, export or send (varmok-cli exam --help)"_s);

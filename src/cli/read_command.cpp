@@ -142,8 +142,7 @@ int RunReadCommand(const QStringList& arguments) {
         PrintError(u"--scanner-option and --geometry go with --scanner"_s);
         return kBadInput;
     }
-    if ((parser.isSet(u"exam-db"_s) || parser.isSet(u"station"_s)) !=
-            parser.isSet(u"exam"_s) ||
+    if ((parser.isSet(u"exam-db"_s) || parser.isSet(u"station"_s)) != parser.isSet(u"exam"_s) ||
         (parser.isSet(u"station"_s) && !parser.isSet(u"exam-db"_s))) {
         PrintError(u"--exam-db and --exam go together (--station with them)"_s);
         return kBadInput;
@@ -305,9 +304,9 @@ int RunReadCommand(const QStringList& arguments) {
         PrintLine(u"exam %1: %2 records sent as station %3"_s.arg(
             exam->join().exam, QString::number(progress.sent), exam->join().station));
         if (progress.waiting > 0)
-            PrintError(MessageText(
-                {MessageCode::ExamRecordsWaiting, {QString::number(progress.waiting)}},
-                MessageLanguage(english)));
+            PrintError(
+                MessageText({MessageCode::ExamRecordsWaiting, {QString::number(progress.waiting)}},
+                            MessageLanguage(english)));
     }
     return report.exitCode;
 }

@@ -70,16 +70,16 @@ int RunScoreCommand(const QStringList& arguments) {
         PgConnection conn;
         ExamStore store(conn);
         dataPath = examFolder.filePath(u"exam.dat"_s);
-        Message error = OpenExam(conn, store, parser.value(u"exam-db"_s),
-                                 parser.value(u"exam"_s), false);
+        Message error =
+            OpenExam(conn, store, parser.value(u"exam-db"_s), parser.value(u"exam"_s), false);
         if (error.isEmpty()) error = ExportExam(store, dataPath, dataPath + u".hat"_s).error;
         if (!error.isEmpty()) {
             PrintError(MessageText(error, kMessageEnglish));
             return kFailed;
         }
     }
-    const ScoreFilesResult scored = ScoreFiles(parser.value(u"layout"_s), dataPath,
-                                               parser.value(u"key"_s), separator, true);
+    const ScoreFilesResult scored =
+        ScoreFiles(parser.value(u"layout"_s), dataPath, parser.value(u"key"_s), separator, true);
     if (!scored.ok()) {
         PrintError(scored.error);
         return kBadInput;

@@ -36,8 +36,7 @@ QString SaveExamIni(const QString& programFolder, const ExamIni& ini, int langua
     const QString text = u"[exam]\nenabled=%1\nuri=%2\nexam=%3\nstation=%4\n"_s.arg(
         ini.enabled ? u"1"_s : u"0"_s, OneLine(ini.join.uri), OneLine(ini.join.exam),
         OneLine(ini.join.station));
-    return SavePlainFile(ExamIniPath(programFolder), text.toUtf8(),
-                         language == kMessageEnglish);
+    return SavePlainFile(ExamIniPath(programFolder), text.toUtf8(), language == kMessageEnglish);
 }
 
 }  // namespace varmok

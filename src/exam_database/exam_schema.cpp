@@ -51,7 +51,8 @@ int CurrentVersion(PgConnection& conn, Message& error) {
         return -1;
     }
     if (exists.value(0, 0) != "t") return 0;
-    const PgResult version = conn.Exec("SELECT coalesce(max(version), 0) FROM varmok_schema_version");
+    const PgResult version =
+        conn.Exec("SELECT coalesce(max(version), 0) FROM varmok_schema_version");
     if (!version.ok) {
         error = {MessageCode::ExamStatementFailed, {version.error}};
         return -1;
@@ -81,7 +82,8 @@ Message EnsureExamSchema(PgConnection& conn) {
     PgResult step = conn.Exec("BEGIN");
     if (step.ok) step = conn.Exec(kMigrationLock);
     if (step.ok)
-        step = conn.Exec("CREATE TABLE IF NOT EXISTS varmok_schema_version (version integer NOT NULL)");
+        step = conn.Exec(
+            "CREATE TABLE IF NOT EXISTS varmok_schema_version (version integer NOT NULL)");
     if (!step.ok) return failed(step);
     // Another program may have migrated while this one waited for the lock.
     step = conn.Exec("SELECT coalesce(max(version), 0) FROM varmok_schema_version");

@@ -140,7 +140,7 @@ bool ExamStation::Flush(int timeoutMs) {
 
 StationProgress ExamStation::progress() const {
     std::lock_guard lock(mutex_);
-    return {connected_.load(), sent_.load(),          waiting_.load(),
+    return {connected_.load(),  sent_.load(),         waiting_.load(),
             examSheets_.load(), examStations_.load(), problem_};
 }
 
@@ -177,9 +177,9 @@ bool ExamStation::Send(std::deque<Item>& items) {
                                             item.upTo, item.uniqueValuesOf);
         sent_ += sent.sent;
         if (sent.differs)
-            notice_({MessageCode::ExamFileDiffers,
-                     {sent.differs->dataFile, join_.station,
-                      QString::number(sent.differs->position)}});
+            notice_(
+                {MessageCode::ExamFileDiffers,
+                 {sent.differs->dataFile, join_.station, QString::number(sent.differs->position)}});
         if (!sent.ok && !conn_.isOpen()) return false;
         // A file that cannot be read is not made readable by trying again.
         if (!sent.ok) notice_(sent.error);

@@ -13,7 +13,9 @@ QDateTime FromMs(const QByteArray& text, bool null) {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(text.toDouble()));
 }
 
-Message Failed(const PgResult& result) { return {MessageCode::ExamStatementFailed, {result.error}}; }
+Message Failed(const PgResult& result) {
+    return {MessageCode::ExamStatementFailed, {result.error}};
+}
 
 constexpr const char* kEpochMs = "(extract(epoch FROM %1) * 1000)::bigint";
 
@@ -34,9 +36,9 @@ bool ExamStore::Prepared(const QByteArray& name, const QByteArray& sql, Message&
 
 Message ExamStore::Open(const QString& exam, bool create) {
     if (create) {
-        const PgResult made = conn_.Exec(
-            "INSERT INTO varmok_exams (name) VALUES ($1) ON CONFLICT (name) DO NOTHING",
-            {PgParam::Text(exam)});
+        const PgResult made =
+            conn_.Exec("INSERT INTO varmok_exams (name) VALUES ($1) ON CONFLICT (name) DO NOTHING",
+                       {PgParam::Text(exam)});
         if (!made.ok) return Failed(made);
     }
     const PgResult found =
@@ -172,11 +174,13 @@ std::optional<ExamStatus> ExamStore::Status(Message& error) {
         "   AND NOT r.rejected), "
         "  (SELECT count(*) FROM varmok_records r WHERE r.exam_id = $1 AND r.station = s.station "
         "   AND r.rejected), "
-        "  (SELECT " + EpochMs("max(r.read_at)") +
+        "  (SELECT " +
+            EpochMs("max(r.read_at)") +
             " FROM varmok_records r WHERE r.exam_id = $1 AND r.station = s.station), "
             "  (SELECT waiting FROM varmok_station_reports p WHERE p.exam_id = $1 AND "
             "   p.station = s.station ORDER BY reported_at DESC LIMIT 1), "
-            "  (SELECT " + EpochMs("max(p.reported_at)") +
+            "  (SELECT " +
+            EpochMs("max(p.reported_at)") +
             " FROM varmok_station_reports p WHERE p.exam_id = $1 AND p.station = s.station) "
             "FROM (SELECT DISTINCT station FROM varmok_records WHERE exam_id = $1 UNION "
             "      SELECT DISTINCT station FROM varmok_station_reports WHERE exam_id = $1) s "
@@ -200,7 +204,8 @@ std::optional<ExamStatus> ExamStore::Status(Message& error) {
         status.stations.append(s);
     }
     const PgResult repeated = conn_.Exec(
-        "SELECT v, array_to_json(array_agg(DISTINCT station COLLATE \"C\" ORDER BY station COLLATE \"C\")) "
+        "SELECT v, array_to_json(array_agg(DISTINCT station COLLATE \"C\" ORDER BY station COLLATE "
+        "\"C\")) "
         "FROM varmok_records, unnest(unique_values) AS v WHERE exam_id = $1 AND NOT rejected "
         "GROUP BY v HAVING count(DISTINCT station) > 1 ORDER BY v COLLATE \"C\"",
         {Number(examId_)}, 30000);

@@ -12,8 +12,8 @@ constexpr qsizetype kBatch = 500;
 
 QString ExamFileName(const QString& path) { return QFileInfo(path).fileName(); }
 
-FileSent SendFileLines(ExamStore& store, const QString& station, const QString& path,
-                       bool rejected, qint64 upTo, const RecordSink::LineValues& uniqueValuesOf) {
+FileSent SendFileLines(ExamStore& store, const QString& station, const QString& path, bool rejected,
+                       qint64 upTo, const RecordSink::LineValues& uniqueValuesOf) {
     FileSent out;
     const QString name = ExamFileName(path);
     const auto held = store.Positions(station, name, rejected, out.error);

@@ -57,16 +57,15 @@ bool UriHoldsPassword(const QString& uri) {
 
 Message PgConnection::Connect(const QString& uri, int connectTimeoutSeconds) {
     Close();
-    if (const auto problem = UriProblem(uri))
-        return {MessageCode::ExamUriInvalid, {uri, *problem}};
+    if (const auto problem = UriProblem(uri)) return {MessageCode::ExamUriInvalid, {uri, *problem}};
     if (UriHoldsPassword(uri)) return {MessageCode::ExamPasswordInUri, {}};
     const QByteArray timeout = QByteArray::number(connectTimeoutSeconds);
     const QByteArray dbname = uri.toUtf8();
     // The URI's own values come last and win over these defaults.
     const char* keys[] = {"connect_timeout", "application_name", "options", "dbname", nullptr};
     const char* values[] = {timeout.constData(), "varmok",
-                            "-c statement_timeout=10000 -c lock_timeout=5000",
-                            dbname.constData(), nullptr};
+                            "-c statement_timeout=10000 -c lock_timeout=5000", dbname.constData(),
+                            nullptr};
     conn_ = PQconnectdbParams(keys, values, 1);
     if (conn_ && PQstatus(conn_) == CONNECTION_OK) {
         PQsetnonblocking(conn_, 1);
@@ -95,8 +94,7 @@ PgResult PgConnection::Exec(const QByteArray& sql, const QList<PgParam>& params,
         formats.push_back(p.binary ? 1 : 0);
     }
     return Finish(PQsendQueryParams(conn_, sql.constData(), static_cast<int>(params.size()),
-                                    nullptr, values.data(), lengths.data(), formats.data(),
-                                    0) == 1,
+                                    nullptr, values.data(), lengths.data(), formats.data(), 0) == 1,
                   timeoutMs);
 }
 

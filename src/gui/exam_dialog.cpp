@@ -16,8 +16,7 @@ namespace varmok::gui {
 using namespace Qt::Literals::StringLiterals;
 
 ExamDialog::ExamDialog(const ExamIni& ini, int language,
-                       std::function<std::optional<StationProgress>()> progress,
-                       QWidget* parent)
+                       std::function<std::optional<StationProgress>()> progress, QWidget* parent)
     : QDialog(parent), language_(language), progress_(std::move(progress)) {
     auto text = [language](MessageCode code) { return MessageText({code, {}}, language); };
     setWindowTitle(text(MessageCode::ExamDialogTitle));

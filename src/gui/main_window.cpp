@@ -1,9 +1,9 @@
 #include "gui/main_window.h"
 
-#include "gui/about_window.h"
-#include "gui/brand_colours.h"
 #include "exam_database/exam_ini.h"
 #include "exam_database/pg_connection.h"
+#include "gui/about_window.h"
+#include "gui/brand_colours.h"
 #include "gui/exam_dialog.h"
 #include "gui/file_manager.h"
 #include "gui/layout_list.h"
@@ -45,6 +45,8 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -252,8 +254,7 @@ void MainWindow::ExamCommand() {
         },
         this);
     examDialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(examDialog_, &QDialog::accepted, this,
-            [this] { KeepExam(examDialog_->ini()); });
+    connect(examDialog_, &QDialog::accepted, this, [this] { KeepExam(examDialog_->ini()); });
     examDialog_->show();
 }
 
@@ -266,8 +267,11 @@ void MainWindow::KeepExam(const ExamIni& ini) {
         ShowNotice(error, ExamIniPath(home_));
         return;
     }
-    // A run under way keeps the station it started with.
-    if (!running_) JoinExam();
+    // A run under way keeps the station it started with; the new one follows the run.
+    if (running_)
+        joinExamAfterRun_ = true;
+    else
+        JoinExam();
 }
 
 void MainWindow::FillLayoutList() {
@@ -406,6 +410,7 @@ void MainWindow::ReadCommand() {
     view_->SetSheetInQuestion(nullptr);
     SetRunCommands(false);
     ui_->Command1->setDefault(true);
+    if (std::exchange(joinExamAfterRun_, false)) JoinExam();
     emit runFinished();
 
     if (lastRun_.end == RunEnd::EndProgram || device_->ProgramEndRequested())

@@ -176,6 +176,7 @@ class MainWindow : public QWidget {
     std::unique_ptr<WindowRunView> view_;
     std::unique_ptr<ExamStation> exam_;
     QPointer<ExamDialog> examDialog_;
+    bool joinExamAfterRun_ = false;
     QTimer timer2_;
     QtLanguage qtLanguage_;
     SettingsPanel* panel_ = nullptr;

@@ -54,10 +54,10 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
         shown.lines << MessageText(
             {MessageCode::ExamSavedAt,
              {seen->station, seen->dataFile,
-              seen->readAt.isValid() ? QLocale(language == kMessageEnglish ? QLocale::English
-                                                                          : QLocale::Turkish)
-                                           .toString(seen->readAt, QLocale::ShortFormat)
-                                     : u"-"_s}},
+              seen->readAt.isValid()
+                  ? QLocale(language == kMessageEnglish ? QLocale::English : QLocale::Turkish)
+                        .toString(seen->readAt, QLocale::ShortFormat)
+                  : u"-"_s}},
             language);
     }
     MarkViewStyle style;

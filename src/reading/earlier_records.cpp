@@ -62,8 +62,8 @@ FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QSt
     return values;
 }
 
-QStringList UniqueValuesOfLine(const FormLayout& layout, QStringView line,
-                               const QString& separator, const QString& characterSeparator) {
+QStringList UniqueValuesOfLine(const FormLayout& layout, QStringView line, const QString& separator,
+                               const QString& characterSeparator) {
     QStringList values;
     WalkFields(layout, line, separator, characterSeparator, [&](int i, QStringView value) {
         if (!value.isEmpty() && layout.field(i).typeLetter() == u'G') {

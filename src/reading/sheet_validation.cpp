@@ -69,8 +69,7 @@ class FieldCheck {
             if (!Correct()) return ValidationEnd::Rejected;
         }
         if (type == u'G') {
-            bool seen =
-                ctx_.groupValues.Contains(value_) || verdict_.uniqueValues.contains(value_);
+            bool seen = ctx_.groupValues.Contains(value_) || verdict_.uniqueValues.contains(value_);
             // Saved at another station of the exam: the same question, the panel says where.
             if (!seen && ctx_.records) {
                 if (auto where = ctx_.records->SavedElsewhere(value_)) {

@@ -54,34 +54,33 @@ class PgServer {
             if (::chown(QFile::encodeName(dir_.path()).constData(), uid_, gid_) != 0)
                 return u"cannot hand the folder to nobody"_s;
         }
-        QString error = Run(bin_ + u"/initdb"_s,
-                            {u"-D"_s, dataDir(), u"-U"_s, QString::fromLatin1(kOwner),
-                             u"--auth-local=trust"_s, u"--encoding=UTF8"_s,
-                             u"--locale=C"_s, u"--no-sync"_s});
+        QString error =
+            Run(bin_ + u"/initdb"_s,
+                {u"-D"_s, dataDir(), u"-U"_s, QString::fromLatin1(kOwner), u"--auth-local=trust"_s,
+                 u"--encoding=UTF8"_s, u"--locale=C"_s, u"--no-sync"_s});
         if (!error.isEmpty()) return error;
         // The password user is asked for one; everyone else is trusted on the socket.
         QFile hba(dataDir() + u"/pg_hba.conf"_s);
         if (!hba.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return u"cannot write pg_hba.conf"_s;
-        hba.write(QByteArray("local all ") + kPasswordUser + " scram-sha-256\nlocal all all trust\n");
+        hba.write(QByteArray("local all ") + kPasswordUser +
+                  " scram-sha-256\nlocal all all trust\n");
         hba.close();
-        if (uid_ != 0 &&
-            ::chown(QFile::encodeName(hba.fileName()).constData(), uid_, gid_) != 0)
+        if (uid_ != 0 && ::chown(QFile::encodeName(hba.fileName()).constData(), uid_, gid_) != 0)
             return u"cannot hand pg_hba.conf to nobody"_s;
         error = StartAgain();
         if (!error.isEmpty()) return error;
-        return Psql(u"postgres"_s, QString::fromLatin1("CREATE ROLE %1 LOGIN PASSWORD '%2'")
-                                        .arg(QString::fromLatin1(kPasswordUser),
-                                             QString::fromLatin1(kPassword)));
+        return Psql(u"postgres"_s,
+                    QString::fromLatin1("CREATE ROLE %1 LOGIN PASSWORD '%2'")
+                        .arg(QString::fromLatin1(kPasswordUser), QString::fromLatin1(kPassword)));
     }
 
     QString StartAgain() {
         QString options = u"-k "_s + dir_.path() + u" -c listen_addresses= -p 5432"_s;
         if (!durable_) options += u" -c fsync=off -c full_page_writes=off"_s;
         const QString error =
-            Run(bin_ + u"/pg_ctl"_s, {u"-D"_s, dataDir(), u"-l"_s, dir_.path() + u"/log"_s,
-                                       u"-o"_s, options, u"-w"_s, u"-t"_s, u"60"_s,
-                                       u"start"_s});
+            Run(bin_ + u"/pg_ctl"_s, {u"-D"_s, dataDir(), u"-l"_s, dir_.path() + u"/log"_s, u"-o"_s,
+                                      options, u"-w"_s, u"-t"_s, u"60"_s, u"start"_s});
         running_ = error.isEmpty();
         return error;
     }
@@ -89,8 +88,8 @@ class PgServer {
     QString Stop() {
         if (!running_) return {};
         running_ = false;
-        return Run(bin_ + u"/pg_ctl"_s, {u"-D"_s, dataDir(), u"-m"_s, u"fast"_s, u"-w"_s,
-                                          u"-t"_s, u"60"_s, u"stop"_s});
+        return Run(bin_ + u"/pg_ctl"_s,
+                   {u"-D"_s, dataDir(), u"-m"_s, u"fast"_s, u"-w"_s, u"-t"_s, u"60"_s, u"stop"_s});
     }
 
     // A libpq URI of database `db` as `user`.
@@ -106,7 +105,7 @@ class PgServer {
                  const QString& user = QString::fromLatin1(kOwner)) const {
         QProcess psql;
         psql.start(u"psql"_s, {u"-X"_s, u"-q"_s, u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-d"_s,
-                                Uri(db, user), u"-c"_s, sql});
+                               Uri(db, user), u"-c"_s, sql});
         psql.waitForFinished(60000);
         if (psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0) return {};
         return QString::fromUtf8(psql.readAllStandardError());
@@ -128,10 +127,10 @@ class PgServer {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
         if (uid_ != 0) {
-            process.start(u"setpriv"_s, QStringList{u"--reuid=%1"_s.arg(uid_),
-                                                     u"--regid=%1"_s.arg(gid_),
-                                                     u"--clear-groups"_s, program} +
-                                             args);
+            process.start(u"setpriv"_s,
+                          QStringList{u"--reuid=%1"_s.arg(uid_), u"--regid=%1"_s.arg(gid_),
+                                      u"--clear-groups"_s, program} +
+                              args);
         } else {
             process.start(program, args);
         }
