@@ -204,6 +204,7 @@ bool ExamStation::Send(std::deque<Item>& items) {
 void ExamStation::Loop() {
     using Clock = std::chrono::steady_clock;
     auto lastReport = Clock::now() - kReportEvery;
+    auto lastTotals = lastReport;
     qint64 lastReported = -1;
     auto backoff = std::chrono::milliseconds(200);
     std::unique_lock lock(mutex_);
@@ -215,7 +216,11 @@ void ExamStation::Loop() {
         // What the station still holds is told now and then, and once more at its end.
         const bool reportDue = connected_ && waiting_ != lastReported &&
                                (stopping_ || Clock::now() - lastReport >= kReportEvery);
-        if (queue_.empty() && !reportDue && !(connected_ && lookupBroken_) && firstTryDone_) {
+        // The whole exam's progress, for the station's window, now and then.
+        const bool totalsDue =
+            connected_ && !stopping_ && Clock::now() - lastTotals >= kReportEvery;
+        if (queue_.empty() && !reportDue && !totalsDue && !(connected_ && lookupBroken_) &&
+            firstTryDone_) {
             if (stopping_) break;
             wake_.wait_for(lock, kReportEvery);
             continue;
@@ -243,13 +248,17 @@ void ExamStation::Loop() {
             if (waiting != lastReported && store_->Report(join_.station, waiting, error)) {
                 lastReported = waiting;
                 lastReport = Clock::now();
-                qint64 sheets = 0;
-                qint64 stations = 0;
-                if (store_->Totals(sheets, stations, error)) {
-                    examSheets_ = sheets;
-                    examStations_ = stations;
-                }
             }
+        }
+        if (ok && conn_.isOpen() && Clock::now() - lastTotals >= kReportEvery) {
+            Message error;
+            qint64 sheets = 0;
+            qint64 stations = 0;
+            if (store_->Totals(sheets, stations, error)) {
+                examSheets_ = sheets;
+                examStations_ = stations;
+            }
+            lastTotals = Clock::now();
         }
         if (ok && lookupBroken_) {
             std::lock_guard lookupLock(lookupMutex_);

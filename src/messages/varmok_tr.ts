@@ -1950,7 +1950,7 @@ Yine de kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Exam %1: %2 sheets saved at %3 stations</source>
-        <translation>%1 sınavı: %3 istasyonda %2 kağıt kaydedildi</translation>
+        <translation>Sınav %1: %3 istasyonda %2 kağıt kaydedildi</translation>
     </message>
     <message>
         <source>This station: %1 sent, %2 waiting</source>
