@@ -40,13 +40,24 @@ QString NewDatabase() {
 void BM_StationCost(benchmark::State& state) {
     const int count = 1000;
     BenchHome home(count, BenchHome::Folder::Memory);
-    const QStringList base{u"read"_s,   u"--home"_s, home.path(),  u"--layout"_s, u"BENCH"_s,
-                           u"--data"_s, home.data(), u"--stack"_s, home.stack()};
+    const QStringList base{u"read"_s,
+                           u"--home"_s,
+                           home.path(),
+                           u"--layout"_s,
+                           u"BENCH"_s,
+                           u"--data"_s,
+                           home.data(),
+                           u"--stack"_s,
+                           home.stack(),
+                           u"--answers"_s,
+                           home.path() + u"/answers"_s};
     double without = 0;
     double with = 0;
     for (auto _ : state) {
         QFile::remove(home.data());
-        without = RunCli(base).seconds;
+        const ProcessResult alone = RunCli(base);
+        if (alone.exitCode != 0) state.SkipWithError("varmok-cli read failed");
+        without = alone.seconds;
         QFile::remove(home.data());
         const ProcessResult joined =
             RunCli(base + QStringList{u"--exam-db"_s, NewDatabase(), u"--exam"_s, u"bench"_s,

@@ -389,6 +389,22 @@ class ExamDatabaseTest : public QObject {
         qunsetenv("PGPASSFILE");
     }
 
+    // A password belongs in libpq's password file, never on the command line: refused before
+    // anything is read or written.
+    void passwordInAddressRefused() {
+        QTemporaryDir dir;
+        Station s;
+        QVERIFY(MakeStation(dir.path(), u"p"_s, Numbers(1, 1), {}, {}, s).isEmpty());
+        const CliResult r =
+            RunCli(ReadArguments(s, u"postgresql://ali:gizli@localhost/sinav"_s, u"e"_s));
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("password file"), r.err.constData());
+        QVERIFY(!QFile::exists(s.data));
+        const CliResult status = RunCli({u"exam"_s, u"status"_s, u"--exam-db"_s,
+                                         u"host=/tmp password=gizli"_s, u"--exam"_s, u"e"_s});
+        QCOMPARE(status.exitCode, 2);
+    }
+
     // The roles the README gives: the owner sets the exam up, a station adds and reads but
     // changes nothing.
     void stationRole() {

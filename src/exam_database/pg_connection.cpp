@@ -68,6 +68,9 @@ Message PgConnection::Connect(const QString& uri, int connectTimeoutSeconds) {
                             nullptr};
     conn_ = PQconnectdbParams(keys, values, 1);
     if (conn_ && PQstatus(conn_) == CONNECTION_OK) {
+        // The server's notices ("already exists, skipping") are no news to the operator.
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char*) {}, nullptr);
         PQsetnonblocking(conn_, 1);
         PQsetClientEncoding(conn_, "UTF8");
         return {};
