@@ -1,7 +1,7 @@
 #include "exam_database/exam_export.h"
 
 #include "exam_database/exam_schema.h"
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "exam_database/exam_ini.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "exam_database/file_lines.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QFile>
 
