@@ -4,6 +4,7 @@
 #include "reading/run_view.h"
 #include "render/mark_view.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +47,17 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
         shown.lines << MessageText(
             {MessageCode::FieldInQuestion,
              {QString::number(sheet.field), marks.layout.field(sheet.field).title.trimmed()}},
+            language);
+    }
+    // A unique value saved before at another station of the exam: where and when.
+    if (const auto& seen = sheet.seenElsewhere) {
+        shown.lines << MessageText(
+            {MessageCode::ExamSavedAt,
+             {seen->station, seen->dataFile,
+              seen->readAt.isValid()
+                  ? QLocale(language == kMessageEnglish ? QLocale::English : QLocale::Turkish)
+                        .toString(seen->readAt, QLocale::ShortFormat)
+                  : u"-"_s}},
             language);
     }
     MarkViewStyle style;

@@ -510,6 +510,46 @@ enum class MessageCode {
     DesignerWizardLines,
     DesignerNoField,
     DesignerNoFindings,
+
+    // The exam database; the station goes on with its data file whatever it says.
+    // %1 the address, %2 why.
+    ExamUriInvalid,
+    // %1 the server's or libpq's words.
+    ExamServerRefused,
+    // %1 the user, %2 the server's words.
+    ExamWrongPassword,
+    // A password written into the address.
+    ExamPasswordInUri,
+    // %1 the database's schema version, %2 this program's.
+    ExamSchemaNewer,
+    // %1 the server's words.
+    ExamSchemaNotMade,
+    ExamGoesOnWithFile,
+    // %1 the server's words.
+    ExamStatementFailed,
+    // %1 the data file, %2 the station, %3 the record's place in the file.
+    ExamFileDiffers,
+    // %1 the exam's name.
+    ExamNotFound,
+    // Beside a repeated unique value: %1 the station, %2 its data file, %3 when.
+    ExamSavedAt,
+    // %1 how many.
+    ExamRecordsWaiting,
+    // The exam dialog.
+    ExamDialogTitle,
+    ExamDialogAddress,
+    ExamDialogExam,
+    ExamDialogStation,
+    ExamDialogJoin,
+    ExamDialogPasswordNote,
+    // %1 station, %2 sheets saved, %3 rejected, %4 waiting to be sent.
+    ExamProgressLine,
+    // %1 the exam, %2 sheets, %3 stations.
+    ExamProgressTotal,
+    // %1 records sent, %2 waiting.
+    ExamThisStation,
+    // The control beside the data file.
+    ExamButton,
 };
 
 inline constexpr int kMessageTurkish = 0;

@@ -1888,5 +1888,93 @@ Yine de kaydedilsin mi?</translation>
         <translation>Bulgu yok</translation>
     </message>
 
+    <message>
+        <source>The exam database address %1 cannot be read: %2</source>
+        <translation>Sınav veritabanı adresi %1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The exam database cannot be reached: %1</source>
+        <translation>Sınav veritabanına ulaşılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The exam database refused the password of user %1: %2</source>
+        <translation>Sınav veritabanı %1 kullanıcısının parolasını kabul etmedi: %2</translation>
+    </message>
+    <message>
+        <source>The exam database was set up by a newer program (schema %1; this program knows up to %2). Nothing is sent to it.</source>
+        <translation>Sınav veritabanı daha yeni bir programla kurulmuş (şema %1; bu program en çok %2 sürümünü tanıyor). Veritabanına bir şey gönderilmiyor.</translation>
+    </message>
+    <message>
+        <source>The exam database has no tables of this program yet and this user may not make them: %1. Run an exam command once as the database's owner.</source>
+        <translation>Sınav veritabanında bu programın tabloları henüz yok ve bu kullanıcı onları oluşturamıyor: %1. Bir sınav komutunu bir kez veritabanı sahibi olarak çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The station goes on with its data file; its records are sent when the server answers again.</source>
+        <translation>İstasyon veri dosyasına yazmaya devam ediyor; kayıtlar sunucu yeniden yanıt verdiğinde gönderilecek.</translation>
+    </message>
+    <message>
+        <source>The exam database refused a statement: %1</source>
+        <translation>Sınav veritabanı bir komutu reddetti: %1</translation>
+    </message>
+    <message>
+        <source>The exam already holds other records of data file %1 of station %2 (record %3 differs). The file was overwritten or replaced: give it a new name to send it.</source>
+        <translation>Sınav, %2 istasyonunun %1 veri dosyası için başka kayıtlar tutuyor (%3. kayıt farklı). Dosya üzerine yazılmış ya da değiştirilmiş: göndermek için yeni bir ad verin.</translation>
+    </message>
+    <message>
+        <source>The exam database holds no exam named %1.</source>
+        <translation>Sınav veritabanında %1 adlı bir sınav yok.</translation>
+    </message>
+    <message>
+        <source>Saved before at station %1 (%2), %3</source>
+        <translation>Daha önce %1 istasyonunda kaydedildi (%2), %3</translation>
+    </message>
+    <message>
+        <source>%1 records wait to be sent to the exam database; they are sent at the next start or with varmok-cli exam send.</source>
+        <translation>%1 kayıt sınav veritabanına gönderilmeyi bekliyor; bir sonraki açılışta ya da varmok-cli exam send ile gönderilecek.</translation>
+    </message>
+    <message>
+        <source>Exam database</source>
+        <translation>Sınav Veritabanı</translation>
+    </message>
+    <message>
+        <source>Database address (URI)</source>
+        <translation>Veritabanı adresi (URI)</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Sınav</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>İstasyon</translation>
+    </message>
+    <message>
+        <source>Use the exam database</source>
+        <translation>Sınav veritabanını kullan</translation>
+    </message>
+    <message>
+        <source>Passwords are never kept here: use libpq's password file (PGPASSFILE) or service file (PGSERVICE).</source>
+        <translation>Parolalar burada saklanmaz: libpq'nun parola dosyasını (PGPASSFILE) ya da servis dosyasını (PGSERVICE) kullanın.</translation>
+    </message>
+    <message>
+        <source>Station %1: %2 saved, %3 rejected, %4 waiting</source>
+        <translation>%1 istasyonu: %2 kaydedildi, %3 hatalı, %4 bekliyor</translation>
+    </message>
+    <message>
+        <source>Exam %1: %2 sheets saved at %3 stations</source>
+        <translation>Sınav %1: %3 istasyonda %2 kağıt kaydedildi</translation>
+    </message>
+    <message>
+        <source>This station: %1 sent, %2 waiting</source>
+        <translation>Bu istasyon: %1 gönderildi, %2 bekliyor</translation>
+    </message>
+    <message>
+        <source>Exam…</source>
+        <translation>Sınav…</translation>
+    </message>
+    <message>
+        <source>The exam database address holds a password; keep it in libpq's password file (PGPASSFILE, ~/.pgpass) or service file instead.</source>
+        <translation>Sınav veritabanı adresinde bir parola var; parolayı libpq'nun parola dosyasında (PGPASSFILE, ~/.pgpass) ya da servis dosyasında tutun.</translation>
+    </message>
 </context>
 </TS>
