@@ -1,5 +1,6 @@
 #include "designer/designer_window.h"
 #include "designer/property_panel.h"
+#include "designer/range_spin_box.h"
 #include "designer/sheet_view.h"
 #include "designer/wizard_dialog.h"
 #include "device/sheet_synthesizer.h"
@@ -107,6 +108,12 @@ class TestDesigner : public QObject {
     void wizard();
     void testForm_data();
     void testForm();
+    void unsavedChanges_data();
+    void unsavedChanges();
+    void firstQuestionNumber();
+    void qtButtonsInTheLanguage();
+    void numbersOutOfRange_data();
+    void numbersOutOfRange();
 };
 
 // A field drawn with the mouse, given its properties in the panel and saved decodes a sheet
@@ -383,7 +390,7 @@ void TestDesigner::saveTellsChangesFirst() {
     QVERIFY(window.SaveTo(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             QByteArray("40=48=9==*= =\r\n01=10=05=08=0=D=0123456789= =Numara=Numara=\r\n"));
+             QByteArray("40=48=9==*= =\r\n01=10=05=08=7=D=0123456789= =Numara=Numara=\r\n"));
 }
 
 // Editing another property keeps a type code the list has no entry of its own for.
@@ -622,3 +629,139 @@ void TestDesigner::testForm() {
 
 QTEST_MAIN(TestDesigner)
 #include "test_designer.moc"
+
+// Closing with unsaved changes asks Save, Discard or Cancel; saving writes the file first and
+// a save that is cancelled keeps the window open.
+void TestDesigner::unsavedChanges_data() {
+    QTest::addColumn<int>("answer");  // DesignerWindow::Unsaved
+    QTest::addColumn<bool>("chooseName");  // the file dialog gives a name, for a new layout
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("save") << int(DesignerWindow::Unsaved::Save) << true << true << true;
+    QTest::newRow("save, file dialog cancelled")
+        << int(DesignerWindow::Unsaved::Save) << false << false << false;
+    QTest::newRow("discard") << int(DesignerWindow::Unsaved::Discard) << true << true << false;
+    QTest::newRow("cancel") << int(DesignerWindow::Unsaved::Cancel) << true << false << false;
+}
+
+void TestDesigner::unsavedChanges() {
+    QFETCH(int, answer);
+    QFETCH(bool, chooseName);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"YENI.fmt"_s);
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QStringList asked;
+    window.askUnsaved = [&](const QString& text) {
+        asked << text;
+        return DesignerWindow::Unsaved(answer);
+    };
+    window.chooseFile = [&](bool, const QString&) { return chooseName ? path : QString(); };
+    Drag(window, session, SheetSide::Front, 2, 2, 6, 6);
+    QVERIFY(session.modified());
+    QCOMPARE(window.close(), closed);
+    QCOMPARE(asked, QStringList{u"Formda kaydedilmemiş değişiklikler var. Kaydedilsin mi?"_s});
+    QCOMPARE(QFile::exists(path), written);
+    QCOMPARE(session.modified(), !written);
+}
+
+// The first question number goes into the field's value 5, where the printed form finds it;
+// 0 leaves what the file had.
+void TestDesigner::firstQuestionNumber() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SORU.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("40=48=9==*= =\r\n02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n");
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QVERIFY(window.OpenFile(path));
+    session.Select(1);
+    auto* box = window.propertyPanel()->findChild<QSpinBox*>(u"firstQuestionBox"_s);
+    QVERIFY(box);
+    QCOMPARE(box->value(), 0);
+    QCOMPARE(box->text(), u"—"_s);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, u"36"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(session.document().edited().field(1).questionText, u"36"_s);
+    QVERIFY(window.SaveTo(path));
+    QCOMPARE(LoadLayout(path).field(1).firstQuestion(), 36);
+    // Another property edited keeps the number.
+    SetText(window.propertyPanel(), "titleEdit", u"Fizik 2"_s);
+    QCOMPARE(session.document().edited().field(1).questionText, u"36"_s);
+}
+
+// A number out of a box's range stays on screen, marked, and is not applied: "60" for the last
+// channel does not become 6; one in range is applied as before.
+void TestDesigner::numbersOutOfRange_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byFocus");  // finished by leaving the box instead of Return
+    QTest::addColumn<int>("held");      // what the layout holds afterwards
+    QTest::newRow("last channel 60") << u"y2Box"_s << u"60"_s << false << 9;
+    QTest::newRow("last channel 60, focus leaves") << u"y2Box"_s << u"60"_s << true << 9;
+    QTest::newRow("last channel 12") << u"y2Box"_s << u"12"_s << false << 12;
+    QTest::newRow("last line 200") << u"x2Box"_s << u"200"_s << false << 36;
+    QTest::newRow("timing lines 156") << u"lineCountBox"_s << u"156"_s << false << 40;
+    QTest::newRow("timing lines 60") << u"lineCountBox"_s << u"60"_s << true << 60;
+}
+
+void TestDesigner::numbersOutOfRange() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, byFocus);
+    QFETCH(int, held);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ARALIK.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("40=48=9==*= =\r\n02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n");
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenFile(path));
+    session.Select(1);
+    auto* spin = window.propertyPanel()->findChild<RangeSpinBox*>(box);
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    const bool out = typed.toInt() > spin->maximum();
+    QCOMPARE(spin->text(), typed);  // every digit typed is shown
+    QCOMPARE(spin->outOfRange(), out);
+    QCOMPARE(spin->toolTip().isEmpty(), !out);
+    if (out) QVERIFY2(spin->toolTip().contains(QString::number(spin->maximum())), qPrintable(spin->toolTip()));
+    if (byFocus)
+        window.propertyPanel()->findChild<QLineEdit*>(u"titleEdit"_s)->setFocus();
+    else
+        QTest::keyClick(spin, Qt::Key_Return);
+    const EditedLayout& edited = session.document().edited();
+    const int now = box == u"y2Box"_s   ? edited.field(1).y2
+                    : box == u"x2Box"_s ? edited.field(1).x2
+                                        : edited.header.lineCount;
+    QCOMPARE(now, held);
+    QCOMPARE(spin->value(), held);
+    QVERIFY(!spin->outOfRange());
+}
+
+// Qt's own buttons follow the designer's language.
+void TestDesigner::qtButtonsInTheLanguage() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    QDialogButtonBox turkish(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(turkish.button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"İptal"_s);
+    session.SetEnglish(true);
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"Cancel"_s);
+    session.SetEnglish(false);
+}

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -338,6 +339,59 @@ class FormPrinterTest : public QObject {
         QCOMPARE(PrintFormsToPdf(job, dir.filePath(u"out.pdf"_s)).error,
                  file.fileName() +
                      u": the layout expects 158 timing lines; the page holds at most 156"_s);
+    }
+
+    // Rows are numbered with the question they are in their test, and a test in several
+    // columns is named once, whole, with its range; read back from the PDF's text.
+    void questionNumbersAndTitles_data() {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QStringList>("present");  // words the page must hold
+        QTest::addColumn<QStringList>("absent");
+        QStringList all;
+        for (int n = 1; n <= 70; ++n) all << QString::number(n);
+        const QStringList mathematics = all + QStringList{u"Matematik"_s, u"1-70"_s};
+        QTest::newRow("first question in value 5")
+            << QByteArray("02=36=05=09=1=Y=ABCDE= =Matematik=Matematik=\r\n"
+                          "02=36=11=15=36=Y=ABCDE= =Matematik=Matematik=\r\n")
+            << mathematics << QStringList{u"1-35"_s, u"36-70"_s};
+        QTest::newRow("ranges in the titles, as older wizards wrote them")
+            << QByteArray("02=36=05=09=0=Y=ABCDE= =Matematik 1-35=Matematik 1-35=\r\n"
+                          "02=36=11=15=0=Y=ABCDE= =Matematik 36-70=Matematik 36-70=\r\n")
+            << mathematics << QStringList{u"1-35"_s, u"36-70"_s};
+        QTest::newRow("two tests, each from 1")
+            << QByteArray("02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n"
+                          "02=21=11=15=0=Y=ABCDE= =Kimya=Kimya=\r\n")
+            << QStringList{u"35"_s, u"Fizik"_s, u"1-35"_s, u"Kimya"_s, u"1-20"_s}
+            << QStringList{u"36"_s, u"1-55"_s};
+        QTest::newRow("a range that is not the rows' is part of the name")
+            << QByteArray("02=11=05=09=0=Y=ABCDE= =Sinif 9-12=Sinif 9-12=\r\n")
+            << QStringList{u"10"_s, u"Sinif"_s, u"9-12"_s, u"1-10"_s} << QStringList{u"11"_s};
+        QTest::newRow("three-digit numbers")
+            << QByteArray("02=36=05=09=100=Y=ABCDE= =Deneme=Deneme=\r\n")
+            << QStringList{u"100"_s, u"134"_s, u"Deneme"_s, u"100-134"_s} << QStringList{u"99"_s};
+    }
+    void questionNumbersAndTitles() {
+        QFETCH(QByteArray, fields);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"TEST.fmt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("40=48=9==*= =\r\n" + fields);
+        file.close();
+        PrintJob job;
+        job.layoutPath = file.fileName();
+        const QString pdf = dir.filePath(u"form.pdf"_s);
+        const PrintResult result = PrintFormsToPdf(job, pdf);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        const QStringList words = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        for (const QString& word : present)
+            QVERIFY2(words.contains(word), qPrintable(word + u" missing from: "_s + text));
+        for (const QString& word : absent)
+            QVERIFY2(!words.contains(word), qPrintable(word + u" printed in: "_s + text));
     }
 
     void bubblesPastTheTrackAreLeftOut() {

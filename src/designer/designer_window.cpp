@@ -48,6 +48,16 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ask = [this](const QString& text) {
         return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
     };
+    askUnsaved = [this](const QString& text) {
+        switch (QMessageBox::question(this, windowTitle(), text,
+                                      QMessageBox::Save | QMessageBox::Discard |
+                                          QMessageBox::Cancel,
+                                      QMessageBox::Save)) {
+        case QMessageBox::Save: return Unsaved::Save;
+        case QMessageBox::Discard: return Unsaved::Discard;
+        default: return Unsaved::Cancel;
+        }
+    };
     chooseFile = [this](bool save, const QString& filter) {
         return save ? QFileDialog::getSaveFileName(this, windowTitle(), session_.path(), filter)
                     : QFileDialog::getOpenFileName(this, windowTitle(), session_.path(), filter);
@@ -161,6 +171,8 @@ void DesignerWindow::BuildActions() {
 
 void DesignerWindow::ApplyCaptions() {
     const bool en = session_.english();
+    // Qt's own buttons and dialogs speak the designer's language too.
+    qtLanguage_.Apply(en ? 1 : 0);
     for (const auto& [action, key] : actions_) action->setText(DesignerCaption(key, en));
     propertiesDock_->setWindowTitle(DesignerCaption(u"properties", en));
     fieldsDock_->setWindowTitle(DesignerCaption(u"fields", en));
@@ -191,7 +203,15 @@ void DesignerWindow::RefreshPanels() {
 }
 
 bool DesignerWindow::MayDiscard() {
-    return !session_.modified() || ask(DesignerCaption(u"discard", session_.english()));
+    if (!session_.modified()) return true;
+    switch (askUnsaved(DesignerCaption(u"discard", session_.english()))) {
+    case Unsaved::Discard: return true;
+    case Unsaved::Cancel: return false;
+    case Unsaved::Save: break;
+    }
+    // Saving may be cancelled in the file dialog or fail; then nothing is lost either.
+    Save();
+    return !session_.modified();
 }
 
 bool DesignerWindow::OpenFile(const QString& path) {

@@ -5,7 +5,7 @@
 #include "device/operator.h"
 #include "device/reconnect_timer.h"
 #include "gui/open_file_dialog.h"
-#include "gui/qt_language.h"
+#include "messages/qt_language.h"
 #include "gui/question_sheet.h"
 #include "gui/reader_choice.h"
 #include "reading/reading_run.h"

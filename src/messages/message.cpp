@@ -869,7 +869,8 @@ constexpr Entry kCatalogue[]{
     Entry{MessageCode::DesignerLettersLabel,
           QT_TRANSLATE_NOOP("Message", "Letters (options end with ~)")},
     Entry{MessageCode::DesignerCodeLabel, QT_TRANSLATE_NOOP("Message", "Group / orientation code")},
-    Entry{MessageCode::DesignerLabelLabel, QT_TRANSLATE_NOOP("Message", "Label (lowest value)")},
+    Entry{MessageCode::DesignerLabelLabel,
+          QT_TRANSLATE_NOOP("Message", "Name in the results (a range: its lowest value)")},
     Entry{MessageCode::DesignerHighestLabel, QT_TRANSLATE_NOOP("Message", "Highest value")},
     Entry{MessageCode::DesignerTitleLabel, QT_TRANSLATE_NOOP("Message", "Title")},
     Entry{MessageCode::DesignerLinesLabel, QT_TRANSLATE_NOOP("Message", "First timing line")},
@@ -887,7 +888,7 @@ constexpr Entry kCatalogue[]{
           QT_TRANSLATE_NOOP("Message",
                             "Saving will also change this in the file:\n\n%1\n\nSave anyway?")},
     Entry{MessageCode::DesignerDiscard,
-          QT_TRANSLATE_NOOP("Message", "There are unsaved changes. Discard them?")},
+          QT_TRANSLATE_NOOP("Message", "The layout has unsaved changes. Save them?")},
     Entry{MessageCode::DesignerLayoutFiles, QT_TRANSLATE_NOOP("Message", "Layout File (*.fmt)")},
     Entry{MessageCode::DesignerPaper, QT_TRANSLATE_NOOP("Message", "Paper")},
     Entry{MessageCode::DesignerPrintSaveFirst,
@@ -904,6 +905,11 @@ constexpr Entry kCatalogue[]{
           QT_TRANSLATE_NOOP("Message", "Timing lines (0: fewest)")},
     Entry{MessageCode::DesignerNoField, QT_TRANSLATE_NOOP("Message", "No field chosen")},
     Entry{MessageCode::DesignerNoFindings, QT_TRANSLATE_NOOP("Message", "No findings")},
+    Entry{MessageCode::DesignerWizardFewest, QT_TRANSLATE_NOOP("Message", "fewest that fit")},
+    Entry{MessageCode::DesignerFirstQuestionLabel,
+          QT_TRANSLATE_NOOP("Message", "First question number")},
+    Entry{MessageCode::DesignerOutOfRange,
+          QT_TRANSLATE_NOOP("Message", "Not applied: the value must lie between %1 and %2.")},
 };
 
 struct SystemEntry {

@@ -507,6 +507,9 @@ enum class MessageCode {
     DesignerWizardLines,
     DesignerNoField,
     DesignerNoFindings,
+    DesignerWizardFewest,
+    DesignerFirstQuestionLabel,
+    DesignerOutOfRange,  // %1 lowest, %2 highest; "%1" and "%2" stay for the box to fill
 };
 
 inline constexpr int kMessageTurkish = 0;

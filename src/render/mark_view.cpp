@@ -81,8 +81,11 @@ class MarkViewPainter {
         for (const FieldOutline& o : outlines) {
             if (o.index < panel.firstField || o.index > panel.lastField) continue;
             const FieldDef& f = layout_.field(o.index);
-            const int x1 = std::max<int>(f.x1, 1), x2 = std::min<int>(f.x2, lines_);
-            const int y1 = std::max<int>(f.y1, 1), y2 = std::min<int>(f.y2, kChannels);
+            const bool part = o.x1 != 0;
+            const int x1 = std::max<int>(part ? o.x1 : f.x1, 1);
+            const int x2 = std::min<int>(part ? o.x2 : f.x2, lines_);
+            const int y1 = std::max<int>(part ? o.y1 : f.y1, 1);
+            const int y2 = std::min<int>(part ? o.y2 : f.y2, kChannels);
             if (x1 > x2 || y1 > y2) continue;
             const QRect box = CellRect(panel, x1, y1).united(CellRect(panel, x2, y2));
             const int w = std::max(2, cell_ / 5);

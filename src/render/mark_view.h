@@ -12,10 +12,15 @@
 
 namespace varmok {
 
-// A field to outline on the mark view, in its colour (validation's faulty-field colour).
+// A field to outline on the mark view, in its colour (validation's faulty-field colour); only
+// lines x1..x2 and channels y1..y2 of it when x1 is not 0 (a question's row, a bubble).
 struct FieldOutline {
     int index = 0;
     Rgb colour;
+    int x1 = 0;
+    int x2 = 0;
+    int y1 = 0;
+    int y2 = 0;
 };
 
 struct MarkViewStyle {
