@@ -112,6 +112,8 @@ class TestDesigner : public QObject {
     void unsavedChanges();
     void firstQuestionNumber();
     void qtButtonsInTheLanguage();
+    void dragFramesMatchTheWholePicture_data();
+    void dragFramesMatchTheWholePicture();
     void numbersOutOfRange_data();
     void numbersOutOfRange();
 };
@@ -764,4 +766,50 @@ void TestDesigner::qtButtonsInTheLanguage() {
     QDialogButtonBox english(QDialogButtonBox::Cancel);
     QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"Cancel"_s);
     session.SetEnglish(false);
+}
+
+// A frame of a drag draws only the dragged field over the rest, drawn once: it shows what the
+// whole picture shows once the field is let go there, marks read under it included.
+void TestDesigner::dragFramesMatchTheWholePicture_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("back");  // field 3, on the back, instead of field 1
+    QTest::addColumn<int>("toLine");  // where the field's top left corner goes
+    QTest::addColumn<int>("toChannel");
+    QTest::newRow("12 px, over a marked bubble") << 12 << false << 20 << 30;
+    QTest::newRow("20 px, on the back side") << 20 << true << 10 << 10;
+    QTest::newRow("20 px, down to the last line") << 20 << false << 36 << 5;
+}
+
+void TestDesigner::dragFramesMatchTheWholePicture() {
+    QFETCH(int, zoom);
+    QFETCH(bool, back);
+    QFETCH(int, toLine);
+    QFETCH(int, toChannel);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SURUKLE.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("40=48=9==*= =\r\n02=06=02=06=0=Y=ABCDE= =Bir=Bir=\r\n"
+               "10=14=20=24=0=Y=ABCDE= =Iki=Iki=\r\n/02=06=02=06=0=Y=ABCDE= =Arka=Arka=\r\n");
+    file.close();
+    DesignerSession session;
+    QString error;
+    QVERIFY2(session.Open(path, error), qPrintable(error));
+    session.SetZoom(zoom);
+    session.SetTryMode(true);
+    session.Press(CellCentre(session, SheetSide::Front, 21, 31), false);  // a mark
+    session.Release(CellCentre(session, SheetSide::Front, 21, 31));
+    session.SetTryMode(false);
+    const SheetSide side = back ? SheetSide::Back : SheetSide::Front;
+    // Taken inside, one line and channel from its corner, and let go there.
+    session.Press(CellCentre(session, side, 3, 3), false);
+    session.DragTo(CellCentre(session, side, 5, 4));
+    session.DragTo(CellCentre(session, side, toLine + 1, toChannel + 1));
+    const QImage during = session.Picture();
+    session.Release(CellCentre(session, side, toLine + 1, toChannel + 1));
+    const EditedField& moved = session.document().edited().field(back ? 3 : 1);
+    QCOMPARE(moved.x1, toLine);
+    QCOMPARE(moved.y1, toChannel);
+    QCOMPARE(during.size(), session.Picture().size());
+    QVERIFY(during == session.Picture());
 }

@@ -59,6 +59,16 @@ bool MarkViewCellAt(const FormLayout& layout, const SheetInputs& inputs, QPoint 
 QRect MarkViewArea(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int x1,
                    int x2, int y1, int y2, const MarkViewStyle& style = {});
 
+// The size of that picture.
+QSize MarkViewSize(const FormLayout& layout, const SheetInputs& inputs,
+                   const MarkViewStyle& style = {});
+// Draws the positions of lines x1..x2 and channels y1..y2 of `side` as a field's bubbles, by
+// the densities of `matrix`, over a picture RenderMarkView drew for the same layout, inputs
+// and style: a field moved over a picture drawn without it.
+void PaintMarkViewBubbles(QImage& image, const FormLayout& layout, const MarkMatrix& matrix,
+                          const SheetInputs& inputs, SheetSide side, int x1, int x2, int y1, int y2,
+                          const MarkViewStyle& style = {});
+
 namespace colours {
 inline constexpr Rgb kMarkRing{220, 0, 0};
 inline constexpr Rgb kBubbleRim{150, 150, 150};
