@@ -636,12 +636,14 @@ class ScoringTest : public QObject {
                                         {0, {MessageCode::ScoreTornTail, {u"7"_s}}}};
         QCOMPARE(NoteTexts(notes, kMessageTurkish),
                  (QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
-                              u"Kayıt 4: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s,
+                              u"Kayıt 4: \"?\", \"T1\" alanının harflerinden biri değil (harfler "
+                              u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s,
                               u"Dosyanın sonundaki 7 bayt satır sonu olmadan kesilmiş bir kayıt; "
                               u"okunmadı"_s}));
         QCOMPARE(NoteTexts(notes, kMessageEnglish),
                  (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
-                              u"Record 4: \"?\", not a letter, counted wrong in the field \"T1\""_s,
+                              u"Record 4: \"?\" is not one of the letters of the field \"T1\" (letters "
+                              u"count as written: \"b\" is not \"B\"); counted wrong"_s,
                               u"The last 7 bytes of the file are a record cut off without a line "
                               u"end; not read"_s}));
     }

@@ -20,9 +20,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varmok {
 
@@ -73,6 +76,8 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     auto* panelScroll = new QScrollArea;
     panelScroll->setWidget(panel_);
     panelScroll->setWidgetResizable(true);
+    // The panel fits the dock's width; it scrolls down only.
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     propertiesDock_ = Dock(this, u"propertiesDock"_s, panelScroll, Qt::RightDockWidgetArea);
 
     auto* fieldBox = new QWidget;
@@ -123,7 +128,11 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ApplyCaptions();
     RefreshPanels();
     resize(1400, 900);
-    resizeDocks({fieldsDock_, propertiesDock_}, {330, 430}, Qt::Horizontal);
+    // The properties dock as wide as its panel asks, beside its scroll bar.
+    const int panelWidth = panel_->minimumSizeHint().width() +
+                           panelScroll->verticalScrollBar()->sizeHint().width() +
+                           2 * panelScroll->frameWidth();
+    resizeDocks({fieldsDock_, propertiesDock_}, {330, std::max(430, panelWidth)}, Qt::Horizontal);
     resizeDocks({findingsDock_}, {170}, Qt::Vertical);
 }
 

@@ -36,6 +36,12 @@ PropertyPanel::PropertyPanel(DesignerSession& session, QWidget* parent)
     ui_->lineCountBox->setRange(1, MarkMatrix::kLines);
     ui_->thresholdBox->setRange(0, 255);
     ui_->codeEdit->setMaxLength(2);
+    // Long type meanings are cut in the closed box (the list shows them whole), so the panel
+    // keeps to the dock's width.
+    for (QComboBox* box : {ui_->typeBox, ui_->directionBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
 
     const auto field = [this] { FieldEdited(); };
     const auto header = [this] { HeaderEdited(); };

@@ -1472,8 +1472,8 @@
         <translation>Kayıt %1: %2</translation>
     </message>
     <message>
-        <source>"%2", not a letter, counted wrong in the field "%1"</source>
-        <translation>"%1" alanında harf olmayan "%2" yanlış sayıldı</translation>
+        <source>"%2" is not one of the letters of the field "%1" (letters count as written: "b" is not "B"); counted wrong</source>
+        <translation>"%2", "%1" alanının harflerinden biri değil (harfler yazıldığı gibi sayılır: "b", "B" değildir); yanlış sayıldı</translation>
     </message>
     <message>
         <source>The last %1 bytes of the file are a record cut off without a line end; not read</source>
