@@ -635,7 +635,7 @@ QTEST_MAIN(TestDesigner)
 // Closing with unsaved changes asks Save, Discard or Cancel; saving writes the file first and
 // a save that is cancelled keeps the window open.
 void TestDesigner::unsavedChanges_data() {
-    QTest::addColumn<int>("answer");  // DesignerWindow::Unsaved
+    QTest::addColumn<int>("answer");       // DesignerWindow::Unsaved
     QTest::addColumn<bool>("chooseName");  // the file dialog gives a name, for a new layout
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("written");
@@ -742,7 +742,9 @@ void TestDesigner::numbersOutOfRange() {
     QCOMPARE(spin->text(), typed);  // every digit typed is shown
     QCOMPARE(spin->outOfRange(), out);
     QCOMPARE(spin->toolTip().isEmpty(), !out);
-    if (out) QVERIFY2(spin->toolTip().contains(QString::number(spin->maximum())), qPrintable(spin->toolTip()));
+    if (out)
+        QVERIFY2(spin->toolTip().contains(QString::number(spin->maximum())),
+                 qPrintable(spin->toolTip()));
     if (byFocus)
         window.propertyPanel()->findChild<QLineEdit*>(u"titleEdit"_s)->setFocus();
     else
@@ -772,7 +774,7 @@ void TestDesigner::qtButtonsInTheLanguage() {
 // whole picture shows once the field is let go there, marks read under it included.
 void TestDesigner::dragFramesMatchTheWholePicture_data() {
     QTest::addColumn<int>("zoom");
-    QTest::addColumn<bool>("back");  // field 3, on the back, instead of field 1
+    QTest::addColumn<bool>("back");   // field 3, on the back, instead of field 1
     QTest::addColumn<int>("toLine");  // where the field's top left corner goes
     QTest::addColumn<int>("toChannel");
     QTest::newRow("12 px, over a marked bubble") << 12 << false << 20 << 30;
@@ -789,8 +791,9 @@ void TestDesigner::dragFramesMatchTheWholePicture() {
     const QString path = dir.filePath(u"SURUKLE.fmt"_s);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("40=48=9==*= =\r\n02=06=02=06=0=Y=ABCDE= =Bir=Bir=\r\n"
-               "10=14=20=24=0=Y=ABCDE= =Iki=Iki=\r\n/02=06=02=06=0=Y=ABCDE= =Arka=Arka=\r\n");
+    file.write(
+        "40=48=9==*= =\r\n02=06=02=06=0=Y=ABCDE= =Bir=Bir=\r\n"
+        "10=14=20=24=0=Y=ABCDE= =Iki=Iki=\r\n/02=06=02=06=0=Y=ABCDE= =Arka=Arka=\r\n");
     file.close();
     DesignerSession session;
     QString error;

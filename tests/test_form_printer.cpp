@@ -351,16 +351,19 @@ class FormPrinterTest : public QObject {
         for (int n = 1; n <= 70; ++n) all << QString::number(n);
         const QStringList mathematics = all + QStringList{u"Matematik"_s, u"1-70"_s};
         QTest::newRow("first question in value 5")
-            << QByteArray("02=36=05=09=1=Y=ABCDE= =Matematik=Matematik=\r\n"
-                          "02=36=11=15=36=Y=ABCDE= =Matematik=Matematik=\r\n")
+            << QByteArray(
+                   "02=36=05=09=1=Y=ABCDE= =Matematik=Matematik=\r\n"
+                   "02=36=11=15=36=Y=ABCDE= =Matematik=Matematik=\r\n")
             << mathematics << QStringList{u"1-35"_s, u"36-70"_s};
         QTest::newRow("ranges in the titles, as older wizards wrote them")
-            << QByteArray("02=36=05=09=0=Y=ABCDE= =Matematik 1-35=Matematik 1-35=\r\n"
-                          "02=36=11=15=0=Y=ABCDE= =Matematik 36-70=Matematik 36-70=\r\n")
+            << QByteArray(
+                   "02=36=05=09=0=Y=ABCDE= =Matematik 1-35=Matematik 1-35=\r\n"
+                   "02=36=11=15=0=Y=ABCDE= =Matematik 36-70=Matematik 36-70=\r\n")
             << mathematics << QStringList{u"1-35"_s, u"36-70"_s};
         QTest::newRow("two tests, each from 1")
-            << QByteArray("02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n"
-                          "02=21=11=15=0=Y=ABCDE= =Kimya=Kimya=\r\n")
+            << QByteArray(
+                   "02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n"
+                   "02=21=11=15=0=Y=ABCDE= =Kimya=Kimya=\r\n")
             << QStringList{u"35"_s, u"Fizik"_s, u"1-35"_s, u"Kimya"_s, u"1-20"_s}
             << QStringList{u"36"_s, u"1-55"_s};
         QTest::newRow("a range that is not the rows' is part of the name")

@@ -85,12 +85,11 @@ class ResultsWindowTest : public QObject {
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<QStringList>("order");  // the names, top down
-        QTest::newRow("names") << 0 << 1
-                               << QStringList{u"CEM"_s, u"ÇAĞLA"_s, u"IRMAK"_s, u"İPEK"_s,
-                                              u"ÖMER"_s, u"ZEYNEP"_s};
-        QTest::newRow("nets as numbers") << 1 << 1
-                                         << QStringList{u"ÖMER"_s, u"İPEK"_s, u"CEM"_s,
-                                                        u"ZEYNEP"_s, u"ÇAĞLA"_s, u"IRMAK"_s};
+        QTest::newRow("names") << 0 << 1 << QStringList{u"CEM"_s,  u"ÇAĞLA"_s, u"IRMAK"_s,
+                                                        u"İPEK"_s, u"ÖMER"_s,  u"ZEYNEP"_s};
+        QTest::newRow("nets as numbers")
+            << 1 << 1
+            << QStringList{u"ÖMER"_s, u"İPEK"_s, u"CEM"_s, u"ZEYNEP"_s, u"ÇAĞLA"_s, u"IRMAK"_s};
         QTest::newRow("nets downwards, empty still last")
             << 1 << 2
             << QStringList{u"ÇAĞLA"_s, u"ZEYNEP"_s, u"CEM"_s, u"İPEK"_s, u"ÖMER"_s, u"IRMAK"_s};
@@ -118,7 +117,8 @@ class ResultsWindowTest : public QObject {
         QHeaderView* header = table->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
-        for (int i = 0; i < clicks; ++i) QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         QStringList got;
         for (int r = 0; r < model->rowCount(); ++r) got << model->index(r, 0).data().toString();
         QCOMPARE(got, order);

@@ -640,12 +640,13 @@ class ScoringTest : public QObject {
                               u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s,
                               u"Dosyanın sonundaki 7 bayt satır sonu olmadan kesilmiş bir kayıt; "
                               u"okunmadı"_s}));
-        QCOMPARE(NoteTexts(notes, kMessageEnglish),
-                 (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
-                              u"Record 4: \"?\" is not one of the letters of the field \"T1\" (letters "
-                              u"count as written: \"b\" is not \"B\"); counted wrong"_s,
-                              u"The last 7 bytes of the file are a record cut off without a line "
-                              u"end; not read"_s}));
+        QCOMPARE(
+            NoteTexts(notes, kMessageEnglish),
+            (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
+                         u"Record 4: \"?\" is not one of the letters of the field \"T1\" (letters "
+                         u"count as written: \"b\" is not \"B\"); counted wrong"_s,
+                         u"The last 7 bytes of the file are a record cut off without a line "
+                         u"end; not read"_s}));
     }
 };
 

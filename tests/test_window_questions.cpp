@@ -246,27 +246,26 @@ class TestWindowQuestions : public QObject {
         QTest::addColumn<QByteArray>("fmt");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QList<QPoint>>("marks");  // (line, channel), density 12
-        QTest::addColumn<QList<QRect>>("rows");     // x: channels, y: lines
+        QTest::addColumn<QList<QRect>>("rows");    // x: channels, y: lines
         QTest::addColumn<QList<QPoint>>("doubtful");
         const QByteArray answers = "40=48=9==*= =\r\n02=06=05=09=0=Y=ABCDE= =Test=Test=\r\n";
         QTest::newRow("a question's row across the channels")
             << answers << u"A *C "_s << QList<QPoint>{{2, 5}, {4, 6}, {4, 8}, {5, 7}}
-            << QList<QRect>{QRect(QPoint(5, 4), QPoint(9, 4))}
-            << QList<QPoint>{{4, 6}, {4, 8}};
+            << QList<QRect>{QRect(QPoint(5, 4), QPoint(9, 4))} << QList<QPoint>{{4, 6}, {4, 8}};
         QTest::newRow("two questions in doubt")
             << answers << u"*   *"_s << QList<QPoint>{{2, 5}, {2, 9}, {6, 5}, {6, 6}}
             << QList<QRect>{QRect(QPoint(5, 2), QPoint(9, 2)), QRect(QPoint(5, 6), QPoint(9, 6))}
             << QList<QPoint>{{2, 5}, {2, 9}, {6, 5}, {6, 6}};
         QTest::newRow("a digit's column along the lines")
-            << QByteArray("40=48=9==*= =\r\n01=10=01=03=0=D=0123456789=G=No=No=\r\n")
-            << u"1*3"_s << QList<QPoint>{{2, 1}, {3, 2}, {8, 2}, {4, 3}}
+            << QByteArray("40=48=9==*= =\r\n01=10=01=03=0=D=0123456789=G=No=No=\r\n") << u"1*3"_s
+            << QList<QPoint>{{2, 1}, {3, 2}, {8, 2}, {4, 3}}
             << QList<QRect>{QRect(QPoint(2, 1), QPoint(2, 10))} << QList<QPoint>{{3, 2}, {8, 2}};
         QTest::newRow("read turned, the last line first")
-            << QByteArray("40=48=9=T=*= =\r\n02=06=05=09=0=Y=ABCDE=Y1=Test=Test=\r\n")
-            << u"*    "_s << QList<QPoint>{{6, 5}, {6, 7}}
-            << QList<QRect>{QRect(QPoint(5, 6), QPoint(9, 6))} << QList<QPoint>{{6, 5}, {6, 7}};
-        QTest::newRow("no double mark") << answers << u"ABCDE"_s << QList<QPoint>{{2, 5}}
-                                        << QList<QRect>{} << QList<QPoint>{};
+            << QByteArray("40=48=9=T=*= =\r\n02=06=05=09=0=Y=ABCDE=Y1=Test=Test=\r\n") << u"*    "_s
+            << QList<QPoint>{{6, 5}, {6, 7}} << QList<QRect>{QRect(QPoint(5, 6), QPoint(9, 6))}
+            << QList<QPoint>{{6, 5}, {6, 7}};
+        QTest::newRow("no double mark")
+            << answers << u"ABCDE"_s << QList<QPoint>{{2, 5}} << QList<QRect>{} << QList<QPoint>{};
         QTest::newRow("an option list: the whole field")
             << QByteArray("40=48=9==*= =\r\n02=02=05=07=0=Y=Evet~Hayir~Bos~= =Soru=Soru=\r\n")
             << u"*****"_s << QList<QPoint>{{2, 5}, {2, 6}} << QList<QRect>{} << QList<QPoint>{};
@@ -288,7 +287,8 @@ class TestWindowQuestions : public QObject {
         const SheetMarks sheet{layout, front, back, inputs, {}};
         const DoubtfulMarks found = FindDoubtfulMarks(sheet, value, 1);
         QList<QRect> gotRows;
-        for (const MarkArea& a : found.rows) gotRows << QRect(QPoint(a.y1, a.x1), QPoint(a.y2, a.x2));
+        for (const MarkArea& a : found.rows)
+            gotRows << QRect(QPoint(a.y1, a.x1), QPoint(a.y2, a.x2));
         QList<QPoint> gotMarks;
         for (const MarkArea& a : found.bubbles) gotMarks << QPoint(a.x1, a.y1);
         QCOMPARE(gotRows, rows);

@@ -52,13 +52,15 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
         return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
     };
     askUnsaved = [this](const QString& text) {
-        switch (QMessageBox::question(this, windowTitle(), text,
-                                      QMessageBox::Save | QMessageBox::Discard |
-                                          QMessageBox::Cancel,
-                                      QMessageBox::Save)) {
-        case QMessageBox::Save: return Unsaved::Save;
-        case QMessageBox::Discard: return Unsaved::Discard;
-        default: return Unsaved::Cancel;
+        switch (QMessageBox::question(
+            this, windowTitle(), text,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+            case QMessageBox::Save:
+                return Unsaved::Save;
+            case QMessageBox::Discard:
+                return Unsaved::Discard;
+            default:
+                return Unsaved::Cancel;
         }
     };
     chooseFile = [this](bool save, const QString& filter) {
@@ -214,9 +216,12 @@ void DesignerWindow::RefreshPanels() {
 bool DesignerWindow::MayDiscard() {
     if (!session_.modified()) return true;
     switch (askUnsaved(DesignerCaption(u"discard", session_.english()))) {
-    case Unsaved::Discard: return true;
-    case Unsaved::Cancel: return false;
-    case Unsaved::Save: break;
+        case Unsaved::Discard:
+            return true;
+        case Unsaved::Cancel:
+            return false;
+        case Unsaved::Save:
+            break;
     }
     // Saving may be cancelled in the file dialog or fail; then nothing is lost either.
     Save();

@@ -48,8 +48,7 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
             ? FindDoubtfulMarks(marks, (*sheet.values)[std::size_t(sheet.field)], sheet.field)
             : DoubtfulMarks{};
     if (sheet.field > 0) {
-        if (doubt.rows.empty())
-            outlines.append({sheet.field, colours::kFaultyField});
+        if (doubt.rows.empty()) outlines.append({sheet.field, colours::kFaultyField});
         for (const MarkArea& a : doubt.rows)
             outlines.append({sheet.field, colours::kFaultyField, a.x1, a.x2, a.y1, a.y2});
         for (const MarkArea& a : doubt.bubbles)

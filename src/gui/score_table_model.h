@@ -7,7 +7,8 @@
 namespace varmok::gui {
 
 // A read-only table of text rows, the first row its header; rows whose `markColumn` cell is
-// not empty are tinted. A view sorts it by a clicked column. Holds a hundred thousand rows without an item per cell.
+// not empty are tinted. A view sorts it by a clicked column. Holds a hundred thousand rows without
+// an item per cell.
 class ScoreTableModel : public QAbstractTableModel {
     Q_OBJECT
 

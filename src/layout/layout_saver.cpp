@@ -48,8 +48,8 @@ QString FieldLine(const FormLayout& layout, int i) {
     const FieldDef& f = layout.field(i);
     return (WritesBackMark(layout, i) ? u"/"_s : QString()) + TwoDigits(f.x1) + u'=' +
            TwoDigits(f.x2) + u'=' + TwoDigits(f.y1) + u'=' + TwoDigits(f.y2) + u'=' +
-           WrittenQuestion(f) + u'=' + DirectionText(f) + u'=' + f.alphabet + u'=' + f.typeCode + u'=' + f.labelText + u'=' +
-           f.upperText + u'=' + f.restText;
+           WrittenQuestion(f) + u'=' + DirectionText(f) + u'=' + f.alphabet + u'=' + f.typeCode +
+           u'=' + f.labelText + u'=' + f.upperText + u'=' + f.restText;
 }
 
 QStringList LayoutLines(const FormLayout& layout) {
@@ -79,8 +79,9 @@ QString UnwritableText(const FormLayout& layout, bool english) {
         return MessageText({MessageCode::LayoutEmptyMarkTexts, {}}, MessageLanguage(english));
     for (int i = 1; i <= layout.fieldCount; ++i) {
         const FieldDef& f = layout.field(i);
-        if (bad(f.questionText, false) || bad(f.alphabet, false) || bad(f.typeCode, false) || bad(f.labelText, false) ||
-            bad(f.upperText, false) || bad(f.restText, true) || f.direction == u'=')
+        if (bad(f.questionText, false) || bad(f.alphabet, false) || bad(f.typeCode, false) ||
+            bad(f.labelText, false) || bad(f.upperText, false) || bad(f.restText, true) ||
+            f.direction == u'=')
             return MessageText({MessageCode::LayoutFieldUnwritable, {QString::number(i)}},
                                MessageLanguage(english));
     }

@@ -12,7 +12,7 @@ namespace varmok {
 // test it belongs to. A test longer than the sheet's lines goes on in further fields, one per
 // column; they count on from the field before them.
 struct QuestionColumn {
-    int firstQuestion = 1;  // the number printed beside the field's first row
+    int firstQuestion = 1;   // the number printed beside the field's first row
     int testFirstField = 0;  // the field the test starts with; the field itself when it starts one
     int testLastField = 0;
     QString testName;  // the title without a question range

@@ -110,8 +110,8 @@ QImage DesignerSession::Picture() const {
     const GridRect& r = gesture_.rect();
     if (gesture_.kind() == SheetGesture::Kind::Draw) {
         if (dragBase_.isNull())
-            dragBase_ =
-                RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selected_, {}, style);
+            dragBase_ = RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selected_,
+                                          {}, style);
         const DesignBand band{true, r.side, r.x1, r.x2, r.y1, r.y2};
         return RenderDesignSheetOver(dragBase_, layout(), marks_.front, marks_.back, inputs, 0,
                                      selected_, band, style);

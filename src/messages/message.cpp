@@ -776,11 +776,11 @@ constexpr Entry kCatalogue[]{
     Entry{MessageCode::ScoreTestNoBookletKey,
           QT_TRANSLATE_NOOP("Message", "Test \"%1\" has no key for booklet %2")},
     Entry{MessageCode::ScoreRecordNote, QT_TRANSLATE_NOOP("Message", "Record %1: %2")},
-    Entry{MessageCode::ScoreNotALetter,
-          QT_TRANSLATE_NOOP(
-              "Message",
-              "\"%2\" is not one of the letters of the field \"%1\" (letters count as "
-              "written: \"b\" is not \"B\"); counted wrong")},
+    Entry{
+        MessageCode::ScoreNotALetter,
+        QT_TRANSLATE_NOOP("Message",
+                          "\"%2\" is not one of the letters of the field \"%1\" (letters count as "
+                          "written: \"b\" is not \"B\"); counted wrong")},
     Entry{MessageCode::ScoreTornTail,
           QT_TRANSLATE_NOOP(
               "Message",

@@ -34,7 +34,8 @@ DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, i
             const int seen = in.densityCheck && density >= in.densityUpperLimit
                                  ? int(in.densityUpperLimit)
                                  : density;
-            if (IsMarked(seen, layout.densityThreshold)) found.bubbles.push_back({b.x, b.x, b.y, b.y});
+            if (IsMarked(seen, layout.densityThreshold))
+                found.bubbles.push_back({b.x, b.x, b.y, b.y});
         }
         found.rows.push_back(row);
     }

@@ -275,7 +275,8 @@ bool FormPrinter::PlaceTitle(Side& side, const QString& name, const QString& ran
         const double room = CellRun(line, bestStart, bestStart + bestRun - 1).width();
         // A smaller letter before a shortened name; the range is never shortened.
         double size = largest;
-        if (TextWidth(whole, size) > room) size = std::max(0.75 * largest, size * room / TextWidth(whole, size));
+        if (TextWidth(whole, size) > room)
+            size = std::max(0.75 * largest, size * room / TextWidth(whole, size));
         QString text = whole;
         if (TextWidth(whole, size) > room) {
             const QString tail = range.isEmpty() ? QString() : u' ' + range;
@@ -284,7 +285,8 @@ bool FormPrinter::PlaceTitle(Side& side, const QString& name, const QString& ran
             text = head + tail;
         }
         int used = bestRun;
-        while (used > 2 && CellRun(line, bestStart, bestStart + used - 2).width() >= TextWidth(text, size))
+        while (used > 2 &&
+               CellRun(line, bestStart, bestStart + used - 2).width() >= TextWidth(text, size))
             --used;
         const QRectF rect = CellRun(line, bestStart, bestStart + used - 1);
         for (int c = bestStart; c < bestStart + used; ++c)
