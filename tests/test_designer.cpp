@@ -742,6 +742,10 @@ void TestDesigner::numbersOutOfRange() {
     QCOMPARE(spin->text(), typed);  // every digit typed is shown
     QCOMPARE(spin->outOfRange(), out);
     QCOMPARE(spin->toolTip().isEmpty(), !out);
+    auto red = [spin] {
+        return spin->findChild<QLineEdit*>()->palette().color(QPalette::Text) == QColor(200, 0, 0);
+    };
+    QCOMPARE(red(), out);
     if (out)
         QVERIFY2(spin->toolTip().contains(QString::number(spin->maximum())),
                  qPrintable(spin->toolTip()));
@@ -755,7 +759,10 @@ void TestDesigner::numbersOutOfRange() {
                                         : edited.header.lineCount;
     QCOMPARE(now, held);
     QCOMPARE(spin->value(), held);
+    QCOMPARE(spin->text(), QString::number(held));
     QVERIFY(!spin->outOfRange());
+    QVERIFY(spin->toolTip().isEmpty());
+    QVERIFY(!red());
 }
 
 // Qt's own buttons follow the designer's language.

@@ -345,11 +345,15 @@ class FormPrinterTest : public QObject {
     // columns is named once, whole, with its range; read back from the PDF's text.
     void questionNumbersAndTitles_data() {
         QTest::addColumn<QByteArray>("fields");
-        QTest::addColumn<QStringList>("present");  // words the page must hold
+        QTest::addColumn<QStringList>("present");  // texts the page must hold
         QTest::addColumn<QStringList>("absent");
-        QStringList all;
-        for (int n = 1; n <= 70; ++n) all << QString::number(n);
-        const QStringList mathematics = all + QStringList{u"Matematik"_s, u"1-70"_s};
+        // The PDF's text holds a column's numbers one after the other.
+        auto run = [](int first, int last) {
+            QString numbers;
+            for (int n = first; n <= last; ++n) numbers += QString::number(n);
+            return numbers;
+        };
+        const QStringList mathematics{u"Matematik 1-70"_s, run(1, 35), run(36, 70)};
         QTest::newRow("first question in value 5")
             << QByteArray(
                    "02=36=05=09=1=Y=ABCDE= =Matematik=Matematik=\r\n"
@@ -364,14 +368,14 @@ class FormPrinterTest : public QObject {
             << QByteArray(
                    "02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n"
                    "02=21=11=15=0=Y=ABCDE= =Kimya=Kimya=\r\n")
-            << QStringList{u"35"_s, u"Fizik"_s, u"1-35"_s, u"Kimya"_s, u"1-20"_s}
-            << QStringList{u"36"_s, u"1-55"_s};
+            << QStringList{u"Fizik 1-35"_s, u"Kimya 1-20"_s, run(1, 35), run(1, 20)}
+            << QStringList{u"3637"_s, u"1-55"_s};
         QTest::newRow("a range that is not the rows' is part of the name")
             << QByteArray("02=11=05=09=0=Y=ABCDE= =Sinif 9-12=Sinif 9-12=\r\n")
-            << QStringList{u"10"_s, u"Sinif"_s, u"9-12"_s, u"1-10"_s} << QStringList{u"11"_s};
+            << QStringList{u"Sinif 9-12 1-10"_s, run(1, 10)} << QStringList{run(9, 12)};
         QTest::newRow("three-digit numbers")
             << QByteArray("02=36=05=09=100=Y=ABCDE= =Deneme=Deneme=\r\n")
-            << QStringList{u"100"_s, u"134"_s, u"Deneme"_s, u"100-134"_s} << QStringList{u"99"_s};
+            << QStringList{u"Deneme 100-134"_s, run(100, 134)} << QStringList{u"99"_s};
     }
     void questionNumbersAndTitles() {
         QFETCH(QByteArray, fields);
@@ -389,12 +393,18 @@ class FormPrinterTest : public QObject {
         QVERIFY2(result.ok(), qPrintable(result.error));
         QPdfDocument document;
         QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
-        const QString text = document.getAllText(0).text();
-        const QStringList words = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
-        for (const QString& word : present)
-            QVERIFY2(words.contains(word), qPrintable(word + u" missing from: "_s + text));
-        for (const QString& word : absent)
-            QVERIFY2(!words.contains(word), qPrintable(word + u" printed in: "_s + text));
+        // Bubble letters left out, the numbers and titles stay; how the PDF's text spaces
+        // them does not count.
+        const QRegularExpression blanks(u"\\s+"_s);
+        const QString text = document.getAllText(0)
+                                 .text()
+                                 .remove(QRegularExpression(u"\\b[A-E]\\b"_s))
+                                 .remove(blanks);
+        for (QString part : present)
+            QVERIFY2(text.contains(part.remove(blanks)), qPrintable(part + u" missing: "_s + text));
+        for (QString part : absent)
+            QVERIFY2(!text.contains(part.remove(blanks)),
+                     qPrintable(part + u" printed: "_s + text));
     }
 
     void bubblesPastTheTrackAreLeftOut() {

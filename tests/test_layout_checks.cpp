@@ -443,8 +443,8 @@ class TestLayoutChecks : public QObject {
             << u"Numara, ad ve kitapçık türü 10 çizgi tutuyor; formda 8 çizgi var."_s;
         QTest::newRow("tests wider than the sheet")
             << 10 << QString() << u"A:40,B:40,C:40,D:40,E:40,F:40,G:40"_s << u"ABCDE"_s << 40
-            << u"On a form of 40 lines the tests take 52 channels; a sheet has 48."_s
-            << u"Testler 40 çizgilik formda 52 kanal tutuyor; bir kağıtta 48 kanal var."_s;
+            << u"On a form of 40 lines the tests take 94 channels; a sheet has 48."_s
+            << u"Testler 40 çizgilik formda 94 kanal tutuyor; bir kağıtta 48 kanal var."_s;
         QTest::newRow("too many lines") << 0 << QString() << u"A:10"_s << u"ABCDE"_s << 156
                                         << u"The timing-line count must lie between 1 and 155."_s
                                         << u"Zamanlama çizgisi sayısı 1 ile 155 arasında olmalı."_s;

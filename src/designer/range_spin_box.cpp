@@ -7,7 +7,10 @@
 namespace varmok {
 
 RangeSpinBox::RangeSpinBox(QWidget* parent) : QSpinBox(parent) {
+    // The edit's own signal comes while typing; the box's when a value is set (the edit's
+    // signals are blocked then).
     connect(lineEdit(), &QLineEdit::textChanged, this, &RangeSpinBox::ShowRange);
+    connect(this, &QSpinBox::textChanged, this, &RangeSpinBox::ShowRange);
 }
 
 bool RangeSpinBox::OutOfRange(const QString& text) const {
@@ -48,6 +51,7 @@ void RangeSpinBox::keyPressEvent(QKeyEvent* event) {
     if (outOfRange()) {
         event->accept();
         emit rejected();
+        ShowRange();
         return;
     }
     QSpinBox::keyPressEvent(event);
@@ -61,6 +65,7 @@ void RangeSpinBox::focusOutEvent(QFocusEvent* event) {
         emit rejected();
     else
         emit committed();
+    ShowRange();
 }
 
 }  // namespace varmok
