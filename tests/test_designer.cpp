@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace varmok;
 using namespace Qt::Literals::StringLiterals;
@@ -108,6 +109,7 @@ class TestDesigner : public QObject {
     void wizard();
     void testForm_data();
     void testForm();
+    void wizardLayoutIsUnsavedWork();
     void unsavedChanges_data();
     void unsavedChanges();
     void firstQuestionNumber();
@@ -603,6 +605,35 @@ void TestDesigner::wizard() {
     session.document().Reset(dialog.layout());
     QVERIFY2(session.Findings().isEmpty(), qPrintable(session.Findings().join(u'|')));
     QVERIFY(session.document().fieldCount() >= 4);
+    // The page's full line count unless the fewest are chosen.
+    QCOMPARE(session.document().edited().header.lineCount, FormGeometry::A4().FullPitchLineCount());
+}
+
+// The wizard's layout, made in the window, is unsaved work: leaving it asks first, and undo
+// goes back to the empty layout.
+void TestDesigner::wizardLayoutIsUnsavedWork() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QTimer::singleShot(0, [&] {
+        auto* dialog = window.findChild<WizardDialog*>();
+        QVERIFY(dialog);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    window.findChild<QAction*>(u"wizard"_s)->trigger();
+    QVERIFY(session.document().fieldCount() >= 4);
+    QVERIFY(session.modified());
+    QStringList asked;
+    window.askUnsaved = [&](const QString& text) {
+        asked << text;
+        return DesignerWindow::Unsaved::Cancel;
+    };
+    window.findChild<QAction*>(u"new"_s)->trigger();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(session.document().fieldCount() >= 4);
+    session.document().undoStack().undo();
+    QCOMPARE(session.document().fieldCount(), 0);
 }
 
 // A test form is printed through the form printer, and the form's geometry is kept beside the

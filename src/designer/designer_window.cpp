@@ -299,7 +299,7 @@ void DesignerWindow::RunWizard() {
     WizardDialog dialog(session_.english(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     session_.New();
-    session_.document().Reset(dialog.layout());
+    session_.document().Replace(dialog.layout());
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {
