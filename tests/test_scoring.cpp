@@ -451,7 +451,9 @@ class ScoringTest : public QObject {
         QTest::newRow("a character that is no answer counts wrong, and is told")
             << QByteArray("001AABCD?ABCD\r\n") << u"auto"_s
             << QStringList{u"001 A 4/1/0/3.75 4/0/0/4.00 7.75 7.750 1"_s}
-            << QStringList{u"Kayıt 1: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s};
+            << QStringList{
+                   u"Kayıt 1: \"?\", \"T1\" alanının harflerinden biri değil (harfler "
+                   u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s};
         QTest::newRow("a record cut short at the end is not read")
             << QByteArray("001AABCDEABCD\r\n002AABC") << u"auto"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s}
