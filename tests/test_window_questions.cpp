@@ -5,7 +5,7 @@
 #include "gui/message_box_operator.h"
 #include "gui/question_sheet.h"
 #include "layout/layout_loader.h"
-#include "reading/doubtful_marks.h"
+#include "gui/doubtful_marks.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
 #include "support/gui_window_home.h"

@@ -1,6 +1,6 @@
 #include "cli_operator.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QJsonObject>
 

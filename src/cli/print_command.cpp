@@ -1,6 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "scan/form_output.h"
+#include "form_printing/form_output.h"
 
 #include <QCommandLineParser>
 

@@ -1,7 +1,7 @@
 #include "scanner_reader.h"
 
-#include "scan/english_text.h"
-#include "scan/form_geometry.h"
+#include "forms/form_geometry.h"
+#include "messages/english_text.h"
 
 namespace varmok::cli {
 

@@ -2,7 +2,7 @@
 
 #include "designer_captions.h"
 #include "layout_design/layout_wizard.h"
-#include "scan/form_geometry.h"
+#include "forms/form_geometry.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

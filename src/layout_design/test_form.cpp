@@ -1,7 +1,7 @@
 #include "test_form.h"
 
-#include "scan/form_geometry.h"
-#include "scan/form_output.h"
+#include "form_printing/form_output.h"
+#include "forms/form_geometry.h"
 
 #include <QDir>
 #include <QFileInfo>
