@@ -1,8 +1,8 @@
 #include "wizard_dialog.h"
 
 #include "designer_captions.h"
-#include "layout_design/layout_wizard.h"
 #include "forms/form_geometry.h"
+#include "layout_design/layout_wizard.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

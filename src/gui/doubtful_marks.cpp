@@ -1,8 +1,8 @@
 #include "gui/doubtful_marks.h"
 
-#include "test_sheets/sheet_synthesizer.h"
 #include "layout/decoding_rules.h"
 #include "layout/side_decoder.h"
+#include "test_sheets/sheet_synthesizer.h"
 
 #include <algorithm>
 
