@@ -20,9 +20,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varmok {
 
@@ -48,6 +51,18 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ask = [this](const QString& text) {
         return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
     };
+    askUnsaved = [this](const QString& text) {
+        switch (QMessageBox::question(
+            this, windowTitle(), text,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+            case QMessageBox::Save:
+                return Unsaved::Save;
+            case QMessageBox::Discard:
+                return Unsaved::Discard;
+            default:
+                return Unsaved::Cancel;
+        }
+    };
     chooseFile = [this](bool save, const QString& filter) {
         return save ? QFileDialog::getSaveFileName(this, windowTitle(), session_.path(), filter)
                     : QFileDialog::getOpenFileName(this, windowTitle(), session_.path(), filter);
@@ -63,6 +78,8 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     auto* panelScroll = new QScrollArea;
     panelScroll->setWidget(panel_);
     panelScroll->setWidgetResizable(true);
+    // The panel fits the dock's width; it scrolls down only.
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     propertiesDock_ = Dock(this, u"propertiesDock"_s, panelScroll, Qt::RightDockWidgetArea);
 
     auto* fieldBox = new QWidget;
@@ -113,7 +130,11 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ApplyCaptions();
     RefreshPanels();
     resize(1400, 900);
-    resizeDocks({fieldsDock_, propertiesDock_}, {330, 430}, Qt::Horizontal);
+    // The properties dock as wide as its panel asks, beside its scroll bar.
+    const int panelWidth = panel_->minimumSizeHint().width() +
+                           panelScroll->verticalScrollBar()->sizeHint().width() +
+                           2 * panelScroll->frameWidth();
+    resizeDocks({fieldsDock_, propertiesDock_}, {330, std::max(430, panelWidth)}, Qt::Horizontal);
     resizeDocks({findingsDock_}, {170}, Qt::Vertical);
 }
 
@@ -161,6 +182,8 @@ void DesignerWindow::BuildActions() {
 
 void DesignerWindow::ApplyCaptions() {
     const bool en = session_.english();
+    // Qt's own buttons and dialogs speak the designer's language too.
+    qtLanguage_.Apply(en ? 1 : 0);
     for (const auto& [action, key] : actions_) action->setText(DesignerCaption(key, en));
     propertiesDock_->setWindowTitle(DesignerCaption(u"properties", en));
     fieldsDock_->setWindowTitle(DesignerCaption(u"fields", en));
@@ -191,7 +214,18 @@ void DesignerWindow::RefreshPanels() {
 }
 
 bool DesignerWindow::MayDiscard() {
-    return !session_.modified() || ask(DesignerCaption(u"discard", session_.english()));
+    if (!session_.modified()) return true;
+    switch (askUnsaved(DesignerCaption(u"discard", session_.english()))) {
+        case Unsaved::Discard:
+            return true;
+        case Unsaved::Cancel:
+            return false;
+        case Unsaved::Save:
+            break;
+    }
+    // Saving may be cancelled in the file dialog or fail; then nothing is lost either.
+    Save();
+    return !session_.modified();
 }
 
 bool DesignerWindow::OpenFile(const QString& path) {
@@ -265,7 +299,7 @@ void DesignerWindow::RunWizard() {
     WizardDialog dialog(session_.english(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     session_.New();
-    session_.document().Reset(dialog.layout());
+    session_.document().Replace(dialog.layout());
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

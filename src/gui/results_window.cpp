@@ -38,6 +38,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     for (QTableView* table : {ui_->StudentTable, ui_->ItemTable}) {
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // A clicked header sorts; the tables come in their own order (ranks, questions) first.
+        table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        table->setSortingEnabled(true);
     }
     ui_->DecimalChoice->addItems({QString(), QString()});
     // Its words change with the language, and so does the room they need.

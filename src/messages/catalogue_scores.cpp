@@ -151,7 +151,9 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{MessageCode::ScoreRecordNote, QT_TRANSLATE_NOOP("Message", "Record %1: %2")},
     MessageEntry{
         MessageCode::ScoreNotALetter,
-        QT_TRANSLATE_NOOP("Message", "\"%2\", not a letter, counted wrong in the field \"%1\"")},
+        QT_TRANSLATE_NOOP("Message",
+                          "\"%2\" is not one of the letters of the field \"%1\" (letters count as "
+                          "written: \"b\" is not \"B\"); counted wrong")},
     MessageEntry{
         MessageCode::ScoreTornTail,
         QT_TRANSLATE_NOOP(
@@ -254,7 +256,7 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{MessageCode::DesignerCodeLabel,
                  QT_TRANSLATE_NOOP("Message", "Group / orientation code")},
     MessageEntry{MessageCode::DesignerLabelLabel,
-                 QT_TRANSLATE_NOOP("Message", "Label (lowest value)")},
+                 QT_TRANSLATE_NOOP("Message", "Name in the results (a range: its lowest value)")},
     MessageEntry{MessageCode::DesignerHighestLabel, QT_TRANSLATE_NOOP("Message", "Highest value")},
     MessageEntry{MessageCode::DesignerTitleLabel, QT_TRANSLATE_NOOP("Message", "Title")},
     MessageEntry{MessageCode::DesignerLinesLabel,
@@ -278,7 +280,7 @@ constexpr MessageEntry kScoreMessages[]{
                  QT_TRANSLATE_NOOP(
                      "Message", "Saving will also change this in the file:\n\n%1\n\nSave anyway?")},
     MessageEntry{MessageCode::DesignerDiscard,
-                 QT_TRANSLATE_NOOP("Message", "There are unsaved changes. Discard them?")},
+                 QT_TRANSLATE_NOOP("Message", "The layout has unsaved changes. Save them?")},
     MessageEntry{MessageCode::DesignerLayoutFiles,
                  QT_TRANSLATE_NOOP("Message", "Layout File (*.fmt)")},
     MessageEntry{MessageCode::DesignerPaper, QT_TRANSLATE_NOOP("Message", "Paper")},
@@ -299,6 +301,13 @@ constexpr MessageEntry kScoreMessages[]{
                  QT_TRANSLATE_NOOP("Message", "Timing lines (0: fewest)")},
     MessageEntry{MessageCode::DesignerNoField, QT_TRANSLATE_NOOP("Message", "No field chosen")},
     MessageEntry{MessageCode::DesignerNoFindings, QT_TRANSLATE_NOOP("Message", "No findings")},
+    MessageEntry{MessageCode::DesignerWizardFewest,
+                 QT_TRANSLATE_NOOP("Message", "fewest that fit")},
+    MessageEntry{MessageCode::DesignerFirstQuestionLabel,
+                 QT_TRANSLATE_NOOP("Message", "First question number")},
+    MessageEntry{
+        MessageCode::DesignerOutOfRange,
+        QT_TRANSLATE_NOOP("Message", "Not applied: the value must lie between %1 and %2.")},
 };
 
 std::span<const MessageEntry> ScoreMessages() { return kScoreMessages; }

@@ -510,6 +510,9 @@ enum class MessageCode {
     DesignerWizardLines,
     DesignerNoField,
     DesignerNoFindings,
+    DesignerWizardFewest,
+    DesignerFirstQuestionLabel,
+    DesignerOutOfRange,  // %1 lowest, %2 highest; "%1" and "%2" stay for the box to fill
 
     // The exam database; the station goes on with its data file whatever it says.
     // %1 the address, %2 why.

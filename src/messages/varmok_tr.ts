@@ -1484,8 +1484,8 @@
         <translation>Kayıt %1: %2</translation>
     </message>
     <message>
-        <source>"%2", not a letter, counted wrong in the field "%1"</source>
-        <translation>"%1" alanında harf olmayan "%2" yanlış sayıldı</translation>
+        <source>"%2" is not one of the letters of the field "%1" (letters count as written: "b" is not "B"); counted wrong</source>
+        <translation>"%2", "%1" alanının harflerinden biri değil (harfler yazıldığı gibi sayılır: "b", "B" değildir); yanlış sayıldı</translation>
     </message>
     <message>
         <source>The last %1 bytes of the file are a record cut off without a line end; not read</source>
@@ -1764,8 +1764,8 @@
         <translation>Grup / yön kodu</translation>
     </message>
     <message>
-        <source>Label (lowest value)</source>
-        <translation>Etiket (en küçük değer)</translation>
+        <source>Name in the results (a range: its lowest value)</source>
+        <translation>Sonuçlardaki adı (aralıksa en küçük değeri)</translation>
     </message>
     <message>
         <source>Highest value</source>
@@ -1832,8 +1832,8 @@ Save anyway?</source>
 Yine de kaydedilsin mi?</translation>
     </message>
     <message>
-        <source>There are unsaved changes. Discard them?</source>
-        <translation>Kaydedilmemiş değişiklikler var. Atılsın mı?</translation>
+        <source>The layout has unsaved changes. Save them?</source>
+        <translation>Formda kaydedilmemiş değişiklikler var. Kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Layout File (*.fmt)</source>
@@ -1878,6 +1878,18 @@ Yine de kaydedilsin mi?</translation>
     <message>
         <source>Timing lines (0: fewest)</source>
         <translation>Zamanlama çizgisi (0: en az)</translation>
+    </message>
+    <message>
+        <source>fewest that fit</source>
+        <translation>sığan en az</translation>
+    </message>
+    <message>
+        <source>First question number</source>
+        <translation>İlk soru numarası</translation>
+    </message>
+    <message>
+        <source>Not applied: the value must lie between %1 and %2.</source>
+        <translation>Uygulanmadı: değer %1 ile %2 arasında olmalı.</translation>
     </message>
     <message>
         <source>No field chosen</source>
