@@ -167,6 +167,14 @@ void TestScannerCli::unusableScannerWritesNothing_data() {
     QTest::newRow("bad value") << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s,
                                               u"mode=Lineart"_s}
                                << u"option mode takes one of: Gray, Color"_s;
+    // Values outside what the device offers are refused before anything is read or written,
+    // instead of pages of a few pixels.
+    for (const QString value : {u"99999"_s, u"-1"_s, u"0"_s}) {
+        QTest::newRow(qPrintable(u"resolution "_s + value))
+            << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s,
+                           u"resolution="_s + value}
+            << u"option resolution takes 1 to 1200, not "_s + value;
+    }
     QTest::newRow("option without a name")
         << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s, u"=3"_s}
         << u"a scanner option is NAME=VALUE"_s;

@@ -379,9 +379,14 @@ class WholeRunKill {
         if (finished) same = same && copy.size() == lines.size();
         if (saidSaved > 0) same = same && copy.size() >= saidSaved;
         if (!same)
-            k.fault(k.copyMismatches, at + QStringLiteral("the copy holds %1 lines for %2 records")
-                                               .arg(copy.size())
-                                               .arg(lines.size()));
+            k.fault(k.copyMismatches,
+                    at + QStringLiteral("the copy holds %1 lines for %2 records (%3 said saved, "
+                                        "%4 bytes of a torn line; the run said: %5)")
+                             .arg(copy.size())
+                             .arg(lines.size())
+                             .arg(saidSaved)
+                             .arg(copyTail.size())
+                             .arg(r.err.right(300)));
     }
 
     QString cli_;
