@@ -97,8 +97,10 @@ class TestCliLayout : public QObject {
             << AnsiToText(ReadFile(kExample)).toUtf8() << u"en"_s << 1
             << QStringList{u"error: the layout @ is written in UTF-8 without a byte-order mark, "
                            u"so it is read as windows-1254 and each Turkish letter comes out as "
-                           u"two characters; save it again in UTF-8 with the mark"_s}
-            << u"1 errors, 0 warnings"_s;
+                           u"two characters; save it again in UTF-8 with the mark"_s,
+                           u"warning: field 2 (AdÄ± SoyadÄ±): It has 35 letters (or options) for "
+                           u"only 29 bubble positions; the rest can never be chosen."_s}
+            << u"1 errors, 1 warnings"_s;
         QTest::newRow("a language it does not speak")
             << ReadFile(kExample) << u"de"_s << 2 << QStringList{}
             << u"--language takes tr or en"_s;
@@ -119,7 +121,7 @@ class TestCliLayout : public QObject {
         QCOMPARE(r.exitCode, exitCode);
         for (QString& line : lines) line.replace(u'@', path);
         QCOMPARE(OutLines(r), lines);
-        if (exitCode == 2) QVERIFY2(r.err.contains("F.fmt"), r.err.constData());
+        if (exitCode == 2 && counts.isEmpty()) QVERIFY2(r.err.contains("F.fmt"), r.err.constData());
         if (!counts.isEmpty()) QVERIFY2(r.err.contains(counts.toUtf8()), r.err.constData());
     }
 

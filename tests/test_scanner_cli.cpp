@@ -169,7 +169,7 @@ void TestScannerCli::unusableScannerWritesNothing_data() {
                                << u"option mode takes one of: Gray, Color"_s;
     // Values outside what the device offers are refused before anything is read or written,
     // instead of pages of a few pixels.
-    for (const QString value : {u"99999"_s, u"-1"_s, u"0"_s}) {
+    for (const QString& value : {u"99999"_s, u"-1"_s, u"0"_s}) {
         QTest::newRow(qPrintable(u"resolution "_s + value))
             << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s,
                            u"resolution="_s + value}

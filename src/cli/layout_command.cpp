@@ -333,7 +333,13 @@ int RunNew(const QStringList& arguments) {
         PrintError(made.error);
         return kBadInput;
     }
-    if (const QString why = SaveLayout(made.layout, parser.value(u"out"_s), std::nullopt, english);
+    // A layout no file can carry is a bad answer; a file that cannot be written, a failure.
+    const LayoutBytes bytes = LayoutFileBytes(made.layout, std::nullopt, english);
+    if (!bytes.ok()) {
+        PrintError(bytes.error);
+        return kBadInput;
+    }
+    if (const QString why = SavePlainFile(parser.value(u"out"_s), bytes.bytes, english);
         !why.isEmpty()) {
         PrintError(why);
         return kFailed;

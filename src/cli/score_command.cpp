@@ -57,7 +57,7 @@ int RunScoreCommand(const QStringList& arguments) {
     // Nothing is scored for results that could not be written.
     const QStringList inputs = {parser.value(u"layout"_s), parser.value(u"data"_s),
                                 parser.value(u"key"_s)};
-    for (const QString name : {u"results.csv"_s, u"items.csv"_s, u"report.pdf"_s}) {
+    for (const QString& name : {u"results.csv"_s, u"items.csv"_s, u"report.pdf"_s}) {
         const QString why =
             OutputIsInputReason(QDir(parser.value(u"out"_s)).filePath(name), inputs, true);
         if (!why.isEmpty()) {

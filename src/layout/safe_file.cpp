@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -12,7 +13,6 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -263,24 +263,26 @@ class StagedFile {
     // 0 when the whole of `bytes` is on disk under the temporary name, else the error number.
     int Write(const QByteArray& bytes) {
         const QFileInfo info(path_);
-        temp_ = QFile::encodeName(info.dir().filePath(u"."_s + info.fileName() + u".XXXXXX"_s));
-        const int fd = ::mkostemp(temp_.data(), O_CLOEXEC);
+        const QByteArray stem =
+            QFile::encodeName(info.dir().filePath(u"."_s + info.fileName() + u".new"_s));
+        int fd = -1;
+        // A new file's permissions come from the umask; a replaced one keeps its own.
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp_ = stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            fd = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
         if (fd < 0) {
             const int error = errno;
             temp_.clear();
             return error;
         }
-        // The new file gets the old one's permissions, or those a new file would have.
+        int error = 0;
         struct stat st {};
-        mode_t mode = 0;
-        if (::stat(QFile::encodeName(path_).constData(), &st) == 0) {
-            mode = st.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+        if (::stat(QFile::encodeName(path_).constData(), &st) == 0 &&
+            ::fchmod(fd, st.st_mode & 07777) != 0)
+            error = errno;
         if (error == 0) error = WriteAllOrError(fd, bytes.constData(), bytes.size());
         if (error == 0 && ::fsync(fd) != 0) error = errno;
         if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
