@@ -55,6 +55,17 @@ class OutputOverInputTest : public QObject {
             << QStringList{u"render"_s,    u"--layout"_s, layout,        u"--sheet"_s,
                            u"@/s.sheet"_s, u"--out"_s,    u"@/s.sheet"_s}
             << u"@/s.sheet"_s;
+        QTest::newRow("read with its transcript over its answers")
+            << QStringList{u"read"_s,        u"--home"_s,       u"@"_s,
+                           u"--layout"_s,    u"DENEME20"_s,     u"--data"_s,
+                           u"@/D.dat"_s,     u"--stack"_s,      u"@/x"_s,
+                           u"--answers"_s,   u"@/values.txt"_s, u"--transcript"_s,
+                           u"@/values.txt"_s}
+            << u"@/values.txt"_s;
+        QTest::newRow("read with its records appended to its layout")
+            << QStringList{u"read"_s,   u"--home"_s, u"@"_s,       u"--layout"_s, u"DENEME20"_s,
+                           u"--data"_s, layout,      u"--stack"_s, u"@/x"_s}
+            << layout;
         QTest::newRow("score with its data file as results.csv")
             << QStringList{u"score"_s,
                            u"--layout"_s,

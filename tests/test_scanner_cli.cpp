@@ -74,6 +74,7 @@ class TestScannerCli : public QObject {
     void feederEndAsksTheTrayQuestion();
     void unusableScannerWritesNothing_data();
     void unusableScannerWritesNothing();
+    void roundedValueIsTold();
     void interruptWhileScanningKeepsEverySavedSheet();
 };
 
@@ -201,6 +202,21 @@ void TestScannerCli::unusableScannerWritesNothing() {
     QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
     QCOMPARE(QDir(home).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(dir.filePath(u"journal.txt"_s)));
+}
+
+// A value the device rounds is told with the value in force, once, before the run.
+void TestScannerCli::roundedValueIsTold() {
+    QTemporaryDir dir;
+    const QString home = dir.filePath(u"home"_s);
+    QVERIFY(MakeHome(home, {}));
+    WriteFile(home + u"/answers.txt"_s, "text:S101\ntext:1\n");
+    const test::CliResult result =
+        RunCli(ReadArguments(home, home + u"/answers.txt"_s)
+               << u"--scanner"_s << u"test:0"_s << u"--scanner-option"_s << u"resolution=333.5"_s);
+    QVERIFY2(result.err.startsWith("varmok-cli: warning: option resolution: the scanner took "
+                                   "333.5 as 334\n"),
+             result.err.constData());
+    QCOMPARE(result.err.count("took 333.5"), 1);
 }
 
 void TestScannerCli::interruptWhileScanningKeepsEverySavedSheet() {
