@@ -133,11 +133,11 @@ class CliReadTest : public QObject {
         const QString question =
             u"Daha önceden okutulan kağıt sayısı : 3%1Bu kağıtlar önceden "
             u"okutulan kağıtların üzerine eklensin mi?"_s;
-        QVERIFY2(QString::fromUtf8(r.err).contains(question.arg(u'\n')), r.err.constData());
+        QVERIFY2(QString::fromUtf8(r.err).contains(question.arg(u"\n"_s)), r.err.constData());
         QVERIFY(!r.err.contains('\r') && !r.out.contains('\r'));
         const QList<QJsonObject> events = Transcript(home->Read(u"t.jsonl"_s));
         QVERIFY(!events.isEmpty());
-        QCOMPARE(events.last()[u"text"_s].toString(), question.arg(u'\r'));
+        QCOMPARE(events.last()[u"text"_s].toString(), question.arg(u"\r"_s));
     }
 
     void answerThatDoesNotFitEndsTheRun() {

@@ -62,9 +62,10 @@ class OutputOverInputTest : public QObject {
                            u"--answers"_s,   u"@/values.txt"_s, u"--transcript"_s,
                            u"@/values.txt"_s}
             << u"@/values.txt"_s;
-        QTest::newRow("read with its records appended to its layout")
-            << QStringList{u"read"_s,   u"--home"_s, u"@"_s,       u"--layout"_s, u"DENEME20"_s,
-                           u"--data"_s, layout,      u"--stack"_s, u"@/x"_s}
+        QTest::newRow("read with its journal over its layout")
+            << QStringList{u"read"_s,     u"--home"_s,    u"@"_s,       u"--layout"_s,
+                           u"DENEME20"_s, u"--data"_s,    u"@/D.dat"_s, u"--stack"_s,
+                           u"@/x"_s,      u"--journal"_s, layout}
             << layout;
         QTest::newRow("score with its data file as results.csv")
             << QStringList{u"score"_s,
@@ -106,7 +107,10 @@ class OutputOverInputTest : public QObject {
         const varmok::test::CliResult r = RunCli(arguments);
         QCOMPARE(r.exitCode, 2);
         const QString inputPath = QString(input).replace(0, 1, at);
-        QVERIFY2(r.err.contains("is also an input of this command; it is not written over"),
+        // read speaks the language of its run's settings, Turkish unless they say otherwise.
+        QVERIFY2(r.err.contains("is also an input of this command; it is not written over") ||
+                     QString::fromUtf8(r.err).contains(
+                         u"bu komutun girdilerinden biri; üzerine yazılmaz"_s),
                  r.err.constData());
         QCOMPARE(QDir(at).entryList(QDir::Files | QDir::System), names);
         for (const QString& name : names)
