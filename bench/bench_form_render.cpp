@@ -1,8 +1,8 @@
 // Drawing filled forms of the example layout: pages a second rendered at 200 dpi, and written
 // as PNG files.
+#include "form_printing/form_output.h"
+#include "form_printing/form_printer.h"
 #include "layout/layout_loader.h"
-#include "scan/form_output.h"
-#include "scan/form_printer.h"
 
 #include <benchmark/benchmark.h>
 

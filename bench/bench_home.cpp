@@ -1,8 +1,8 @@
 #include "bench_home.h"
 
-#include "device/sheet_synthesizer.h"
 #include "layout/layout_loader.h"
 #include "layout/sheet_file.h"
+#include "test_sheets/sheet_synthesizer.h"
 
 #include <QByteArrayList>
 #include <QDir>

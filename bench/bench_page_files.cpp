@@ -1,7 +1,7 @@
 // Multi-page TIFF files of tiny pages fed through the scanned-page reader: the time a page must
 // not grow with the pages before it. Prints the seconds for 1,000, 2,500 and 5,000 pages.
 #include "device/simulated_reader.h"
-#include "scan/stack_reader.h"
+#include "page_reading/stack_reader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Reading scanned pages: 200-dpi grey JPEG scans of the example layout's forms, filled with the
 // example values. Prints pages per second on one core, and the same pages' time merely to decode
 // their image files, so that what the reading adds shows.
-#include "scan/scanned_page_reader.h"
+#include "page_reading/scanned_page_reader.h"
 
 #include <benchmark/benchmark.h>
 

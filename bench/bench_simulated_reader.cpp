@@ -1,9 +1,9 @@
 // Reading speed and memory of a simulated stack: feeding, status, both sides' marks and the
 // eject for every sheet of a stack of sheet files, the journal written as it goes.
 #include "alloc_counter.h"
-#include "device/sheet_synthesizer.h"
 #include "device/simulated_reader.h"
 #include "layout/mark_matrix.h"
+#include "test_sheets/sheet_synthesizer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // out is a measured sheet (densities only of the three kinds a page gives) or a status with its
 // reason, never a crash or a hang.
 #include "layout/mark_matrix.h"
-#include "scan/page_images.h"
-#include "scan/scanned_page_reader.h"
+#include "page_files/page_images.h"
+#include "page_reading/scanned_page_reader.h"
 
 #include <QByteArray>
 #include <QString>

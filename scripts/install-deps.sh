@@ -7,7 +7,7 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev li
           libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libzxing-dev
           clang libclang-rt-14-dev xvfb xauth fonts-dejavu-core
           libsane-dev libsane1 dpkg-dev lintian desktop-file-utils appstream)
-packages+=(libjpeg-dev libpng-dev libtiff-dev)
+packages+=(libjpeg-dev libpng-dev libtiff-dev libopencv-calib3d-dev libpq-dev postgresql)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

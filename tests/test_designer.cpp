@@ -2,14 +2,14 @@
 #include "designer/property_panel.h"
 #include "designer/sheet_view.h"
 #include "designer/wizard_dialog.h"
-#include "device/sheet_synthesizer.h"
+#include "forms/form_geometry.h"
 #include "layout/layout_loader.h"
 #include "layout/side_decoder.h"
 #include "layout_design/designer_session.h"
 #include "layout_design/field_types.h"
 #include "layout_design/test_form.h"
 #include "render/mark_view.h"
-#include "scan/form_geometry.h"
+#include "test_sheets/sheet_synthesizer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // perspective, curl, turns of any size) and given as pages they are not: each reads as printed
 // or is refused, never as other values.
 #include "device/status_table.h"
+#include "forms/form_geometry.h"
 #include "layout/codepage.h"
 #include "layout/sheet_file.h"
-#include "scan/form_geometry.h"
-#include "scan/page_images.h"
-#include "scan/stack_reader.h"
+#include "page_files/page_images.h"
+#include "page_reading/stack_reader.h"
 #include "support/cli_runner.h"
 #include "support/example_forms.h"
 #include "support/test_files.h"

@@ -1,4 +1,4 @@
-#include "scan/form_geometry.h"
+#include "forms/form_geometry.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
+#include "form_printing/form_output.h"
+#include "forms/form_geometry.h"
 #include "layout/layout_loader.h"
-#include "scan/form_geometry.h"
-#include "scan/form_output.h"
 
 #include <ZXing/ReadBarcode.h>
 

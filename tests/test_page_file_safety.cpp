@@ -5,8 +5,8 @@
 #include "device/status_table.h"
 #include "layout/codepage.h"
 #include "layout/sheet_file.h"
-#include "scan/page_images.h"
-#include "scan/stack_reader.h"
+#include "page_files/page_images.h"
+#include "page_reading/stack_reader.h"
 #include "support/cli_runner.h"
 #include "support/test_files.h"
 

@@ -1,10 +1,10 @@
 // Forms printed by varmok-cli print, put through a scanner's degradations by varmok-cli degrade
 // and read back: by scan and decode page by page, and by whole runs of varmok-cli read.
+#include "forms/form_geometry.h"
 #include "layout/codepage.h"
 #include "layout/sheet_file.h"
-#include "scan/form_geometry.h"
-#include "scan/page_images.h"
-#include "scan/stack_reader.h"
+#include "page_files/page_images.h"
+#include "page_reading/stack_reader.h"
 #include "support/cli_runner.h"
 #include "support/example_forms.h"
 #include "support/test_files.h"

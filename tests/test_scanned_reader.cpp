@@ -3,10 +3,10 @@
 #include "device/device_messages.h"
 #include "device/simulated_reader.h"
 #include "device/status_table.h"
-#include "scan/form_identity.h"
-#include "scan/page_measure.h"
-#include "scan/stack_reader.h"
-#include "scan/track_finder.h"
+#include "forms/form_identity.h"
+#include "page_reading/page_measure.h"
+#include "page_reading/stack_reader.h"
+#include "page_reading/track_finder.h"
 #include "support/test_files.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "cli_operator.h"
 
 #include "cli_output.h"
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QJsonObject>
 

@@ -1,8 +1,8 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "layout/safe_file.h"
-#include "scan/page_degrader.h"
-#include "scan/page_images.h"
+#include "file_safety/safe_file.h"
+#include "page_files/page_images.h"
+#include "test_sheets/page_degrader.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 #include "settings/runtime_folder.h"
 #include "varmok_version.h"
 

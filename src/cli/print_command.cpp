@@ -1,7 +1,7 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "layout/safe_file.h"
-#include "scan/form_output.h"
+#include "file_safety/safe_file.h"
+#include "form_printing/form_output.h"
 
 #include <QCommandLineParser>
 

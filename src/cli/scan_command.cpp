@@ -1,15 +1,15 @@
 #include "cli_output.h"
 #include "commands.h"
+#include "file_safety/safe_file.h"
+#include "forms/form_geometry.h"
+#include "forms/form_identity.h"
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
-#include "layout/safe_file.h"
 #include "layout/sheet_file.h"
-#include "scan/english_text.h"
-#include "scan/form_geometry.h"
-#include "scan/form_identity.h"
-#include "scan/page_images.h"
-#include "scan/page_measure.h"
-#include "scan/scanned_page_reader.h"
+#include "messages/english_text.h"
+#include "page_files/page_images.h"
+#include "page_reading/page_measure.h"
+#include "page_reading/scanned_page_reader.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "cli_output.h"
 
-#include "scan/english_text.h"
-#include "scan/form_geometry.h"
+#include "forms/form_geometry.h"
+#include "messages/english_text.h"
 
 namespace varmok::cli {
 

@@ -1,6 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "scan/english_text.h"
+#include "messages/english_text.h"
 #include "scanner/sane_session.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 #include "score_report/score_report.h"
 #include "scoring/score_files.h"
 #include "scoring/score_notes.h"

@@ -1,6 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
-#include "device/sheet_synthesizer.h"
+#include "test_sheets/sheet_synthesizer.h"
 
 #include <QCommandLineParser>
 

@@ -1,6 +1,6 @@
 #include "transcript.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QJsonDocument>
 

@@ -1,5 +1,6 @@
+#include "device_status.h"
+
 #include "device_messages.h"
-#include "omr_device.h"
 #include "status_table.h"
 
 namespace varmok {
@@ -25,13 +26,8 @@ Decision Decide(std::uint32_t code, const StatusEntry* entry, const DeviceSettin
 
 }  // namespace
 
-StatusOutcome OmrDevice::HandleDeviceStatus(std::uint32_t code) {
-    bool asked = false;
-    return HandleStatus(code, false, asked, true);
-}
-
-StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& asked,
-                                      bool aboutSheet) {
+StatusOutcome DeviceStatusHandler::Handle(std::uint32_t code, bool mustAsk, bool& asked,
+                                          bool aboutSheet) {
     asked = false;
     if (code == 0) return StatusOutcome::Proceed;
 
@@ -57,7 +53,7 @@ StatusOutcome OmrDevice::HandleStatus(std::uint32_t code, bool mustAsk, bool& as
 
     if (outcome == StatusOutcome::EjectAndContinue && code == kUnknownError) {
         const int stopsBefore = stops_;
-        const ConnectResult reconnected = ConnectAndConfigure();
+        const ConnectResult reconnected = reconnect_();
         // The operator declined the check list while reopening (the program ends), or said No
         // to a status met while reopening (the run's files are closed by now): going on would
         // read sheets into closed files.

@@ -59,8 +59,9 @@ ConnectResult OmrDevice::Configure() {
         const std::int32_t columns = api_.OMR_SetNumberOfColumnsToRead(kColumns);
         if (columns == kColumnsAccepted) break;
         bool asked = false;
-        const StatusOutcome outcome = HandleStatus(static_cast<std::uint32_t>(columns),
-                                                   unaskedRetries >= kMaxUnaskedRetries, asked);
+        const StatusOutcome outcome =
+            status_.Handle(static_cast<std::uint32_t>(columns),
+                           unaskedRetries >= kMaxUnaskedRetries, asked, false);
         if (outcome == StatusOutcome::Proceed) break;
         api_.OMR_EjectSheet(settings_.rejectStacker());
         if (outcome == StatusOutcome::Stop) return ConnectResult::NotReady;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device_settings.h"
+#include "device/device_status.h"
 #include "device/omr_api.h"
 #include "device/operator.h"
 #include "device/status_outcome.h"
@@ -13,25 +14,25 @@
 
 namespace varmok {
 
-// How a connection attempt ended.
-enum class ConnectResult {
-    Ready,       // the reader is configured and can read
-    NotReady,    // a connection fault, or the operator stopped at a status message
-    EndProgram,  // the operator declined the reader check list: the whole program ends
-};
-
 // The program's layer over the reader: connecting and configuring it, and turning its status
 // codes into messages and decisions. Talks to the reader only through OmrApi and to the
 // operator only through Operator.
 class OmrDevice {
   public:
-    OmrDevice(OmrApi& api, Operator& op) : api_(api), operator_(op) {}
+    OmrDevice(OmrApi& api, Operator& op)
+        : api_(api),
+          operator_(op),
+          status_(api, op, settings_, [this] { return ConnectAndConfigure(); }) {}
+    OmrDevice(const OmrDevice&) = delete;
+    OmrDevice& operator=(const OmrDevice&) = delete;
 
     void SetSettings(const DeviceSettings& settings) { settings_ = settings; }
     const DeviceSettings& settings() const { return settings_; }
 
     // The run engine's way to close its data and reject files when a status ends the run.
-    void SetRunFilesCloser(std::function<void()> close) { closeRunFiles_ = std::move(close); }
+    void SetRunFilesCloser(std::function<void()> close) {
+        status_.SetRunFilesCloser(std::move(close));
+    }
 
     // Opens the reader, brings it into the one configuration the program reads with, learns
     // its model and units and sets up the printer.
@@ -39,7 +40,10 @@ class OmrDevice {
 
     // Explains a reader status code to the operator and tells the caller how to go on. A code
     // of 0 is Proceed without a message.
-    StatusOutcome HandleDeviceStatus(std::uint32_t code);
+    StatusOutcome HandleDeviceStatus(std::uint32_t code) {
+        bool asked = false;
+        return status_.Handle(code, false, asked, true);
+    }
 
     // The reader's model name, at most 16 characters.
     const QString& MachineName() const { return machineName_; }
@@ -62,25 +66,19 @@ class OmrDevice {
 
   private:
     ConnectResult Configure();
-    // `mustAsk` puts the question even where the flags would eject without one; `asked` tells
-    // whether the operator was asked. `aboutSheet`: the code is a fed sheet's, whose file the
-    // question names when the reader could not read it.
-    StatusOutcome HandleStatus(std::uint32_t code, bool mustAsk, bool& asked,
-                               bool aboutSheet = false);
     void SendBackReadingCommand(bool on);
     void SetUpPrinter();
 
     OmrApi& api_;
     Operator& operator_;
     DeviceSettings settings_;
-    std::function<void()> closeRunFiles_;
+    DeviceStatusHandler status_;
     // Kept between connections: a name the reader does not deliver leaves the last one.
     std::array<std::uint8_t, OmrApi::kMachineNameSize> nameBuffer_{};
     QString machineName_;
     bool hasBackUnit_ = false;
     bool hasPrinter_ = false;
     int configuring_ = 0;
-    int stops_ = 0;  // Stop outcomes given so far
     bool programEndRequested_ = false;
 };
 

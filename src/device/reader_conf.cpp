@@ -1,7 +1,7 @@
 #include "reader_conf.h"
 
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
-#include "layout/safe_file.h"
 
 #include <QList>
 

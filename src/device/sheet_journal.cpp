@@ -1,8 +1,8 @@
 #include "sheet_journal.h"
 
 #include "device/status_table.h"
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
-#include "layout/safe_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

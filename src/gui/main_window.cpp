@@ -8,38 +8,29 @@
 #include "gui/message_box_operator.h"
 #include "gui/reader_choice.h"
 #include "gui/results_window.h"
-#include "gui/run_summary_text.h"
-#include "gui/scanner_dialog.h"
 #include "gui/settings_panel.h"
 #include "gui/web_pages.h"
 #include "gui/widget_captions.h"
 #include "gui/window_run_view.h"
-#include "layout/codepage.h"
-#include "layout/layout_loader.h"
 #include "messages/message.h"
 #include "reading/read_command.h"
 #include "reading/run_settings_from.h"
-#include "scanner/scanner_omr_api.h"
 #include "settings/captions.h"
 #include "settings/program_folder.h"
 #include "settings/settings_file.h"
 #include "ui_main_window.h"
-#include "ui_results_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScopedValueRollback>
 #include <QScrollArea>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -57,17 +48,6 @@ PreviewGeometry GeometryOf(const QWidget* box) {
     geometry.heightTwips = box->height() * kTwipsPerPixel;
     geometry.twipsPerPixel = kTwipsPerPixel;
     return geometry;
-}
-
-// Field numbers as the silent checks list them: " 3 12".
-QList<int> FieldNumbers(const QString& faultyWindows) {
-    QList<int> numbers;
-    for (const QString& part : faultyWindows.split(u' ', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = part.toInt(&ok);
-        if (ok) numbers.append(n);
-    }
-    return numbers;
 }
 
 }  // namespace
@@ -298,99 +278,6 @@ void MainWindow::ReconnectTick() {
     if (result == ReconnectTimer::TickResult::EndProgram) EndProgram();
 }
 
-void MainWindow::SetRunCommands(bool running) {
-    ui_->Command1->setEnabled(!running);
-    ui_->Command2->setEnabled(!running);
-    ui_->Command3->setEnabled(!running);
-    ui_->Command12->setEnabled(running);
-    ui_->Combo1->setEnabled(!running);
-    if (!running) ui_->Combo1->setFocus();
-}
-
-void MainWindow::ReadCommand() {
-    if (running_ || !ui_->Command1->isEnabled()) return;
-    SetRunCommands(true);
-    const QString layoutPath = LayoutFilePath(home_, ui_->Combo1->currentText());
-    if (!QFileInfo::exists(layoutPath)) {
-        op_->ShowMessage(LayoutMissingText(settings_.english()), kProgramTitle, MessageIcon::None);
-        SetRunCommands(false);
-        return;
-    }
-    const QString chosen =
-        openDialog_.ShowOpen(this, kOpenDialogTitle, QString(), DataFileFilters());
-    if (chosen.isEmpty()) {
-        SetRunCommands(false);
-        return;
-    }
-    const QString dataPath = DataFilePathWithExtension(chosen, settings_.DataExtension);
-    currentDataFile_ = dataPath;
-    utf8View_ = LoadLayout(layoutPath).isUtf8;
-
-    RunSettings runSettings = ToRunSettings(settings_);
-    runSettings.showFieldLabels = ui_->Check6->isChecked();
-    PrepareReaderForRun(*api_, layoutPath, runSettings.doubleSidedSheet);
-    ReadingRun::Services services{*api_, *device_, *op_, *view_, program_, home_};
-    services.serveEvents = [] { QCoreApplication::processEvents(); };
-    // The operator may switch the language while the run goes on.
-    services.language = [this] { return int(settings_.Language); };
-    ++runNumber_;
-    sheetOutlines_.clear();
-    ReadingRun run(std::move(services), std::move(runSettings));
-    running_ = true;
-    ShowNotice(QString(), QString());
-    QElapsedTimer taken;
-    taken.start();
-    lastRun_ = run.Reader(layoutPath, dataPath);
-    running_ = false;
-    ShowNotice(RunSummaryText(lastRun_, QFileInfo(dataPath).fileName(), taken.elapsed(),
-                              settings_.Language),
-               dataPath);
-    view_->SetSheetInQuestion(nullptr);
-    SetRunCommands(false);
-    ui_->Command1->setDefault(true);
-    emit runFinished();
-
-    if (lastRun_.end == RunEnd::EndProgram || device_->ProgramEndRequested())
-        EndProgram();
-    else if (closeAfterRun_)
-        close();
-}
-
-void MainWindow::StopCommand() {
-    if (running_) program_.stopRequested = true;
-}
-
-bool MainWindow::SaveSettingsNow() {
-    // Handing the focus back leaves the stop-after box, which would save once more.
-    if (saving_) return true;
-    const QScopedValueRollback<bool> saving(saving_, true);
-    model_.stopAfter = ui_->Text13->text();
-    model_.lastLayout = ui_->Combo1->currentText();
-    const QString error = SaveSettings(SettingsFilePath(home_), model_, settings_);
-    if (ui_->Text13->text() != model_.stopAfter) ui_->Text13->setText(model_.stopAfter);
-    ApplyLanguage();
-    device_->SetSettings(ToDeviceSettings(settings_));
-    panel_->Close();
-    // Saving always hands the window back, whoever asked for it and whether or not it wrote.
-    ui_->Text13->setEnabled(true);
-    SetRunCommands(running_);
-    if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);
-    return error.isEmpty();
-}
-
-void MainWindow::ExitCommand() {
-    if (running_) return;
-    SaveSettingsNow();
-    EndProgram();
-}
-
-void MainWindow::EndProgram() {
-    closing_ = true;
-    timer2_.stop();
-    close();
-    emit programEndRequested();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (running_) {
         // The sheet in hand is finished and the files closed before the window goes.
@@ -437,119 +324,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::GoToFolderCommand() {
-    const QString path =
-        currentDataFile_.isEmpty() ? QCoreApplication::applicationFilePath() : currentDataFile_;
-    if (showInFileManager_ && !showInFileManager_(path))
-        ShowNotice(NoFileManagerText(path, settings_.Language), path);
-}
-
-void MainWindow::ShowNotice(const QString& text, const QString& detail) {
-    notice_->setText(text);
-    notice_->setToolTip(detail);
-    notice_->setVisible(!text.isEmpty());
-}
-
-void MainWindow::OpenSupportPage() {
-    if (openInBrowser_ && !openInBrowser_(supportAddress_))
-        ShowNotice(NoBrowserText(supportAddress_.toString(), settings_.Language),
-                   supportAddress_.toString());
-}
-
-void MainWindow::ResultsCommand() {
-    if (!results_) {
-        results_ = new ResultsWindow(this);
-        results_->setWindowFlag(Qt::Window);
-    }
-    ResultsInputs inputs;
-    const QString layoutPath = LayoutFilePath(home_, ui_->Combo1->currentText());
-    if (!ui_->Combo1->currentText().isEmpty() && QFileInfo::exists(layoutPath))
-        inputs.layoutPath = layoutPath;
-    inputs.dataPath = currentDataFile_;
-    if (settings_.SeparatorEnabled != 0) inputs.separator = settings_.Separator;
-    // Boxes the operator filled stay as they are when there is nothing newer.
-    if (inputs.layoutPath.isEmpty()) inputs.layoutPath = results_->ui().LayoutEdit->text();
-    if (inputs.dataPath.isEmpty()) inputs.dataPath = results_->ui().DataEdit->text();
-    results_->SetInputs(inputs);
-    results_->SetEnglish(settings_.english());
-    results_->show();
-    results_->raise();
-    results_->activateWindow();
-}
-
-void MainWindow::ToggleLanguageCommand() {
-    ToggleLanguage(
-        ui_->Command13->text(), settings_, model_,
-        [this](const QString& control, const QString& caption) { SetCaption(control, caption); });
-    FollowLanguage();
-    SettingsCommand();
-}
-
-void MainWindow::SettingsCommand() {
-    // Leaving the stop-after box saves; it happens here, before the panel takes the focus.
-    if (ui_->Text13->hasFocus()) SaveSettingsNow();
-    // The panel locks the commands until it is confirmed, and covers the stop-after box.
-    ui_->Text13->setEnabled(false);
-    ui_->Command1->setEnabled(false);
-    ui_->Command2->setEnabled(false);
-    ui_->Command3->setEnabled(false);
-    ui_->Command12->setEnabled(false);
-    ui_->Combo1->setEnabled(false);
-    panel_->Open();
-    panel_->FocusFirstControl();
-}
-
-void MainWindow::ShowPreview() {
-    const QString path = LayoutFilePath(home_, ui_->Combo1->currentText());
-    painter_.ShowLayout(preview_, path);
-    ui_->Picture1->setPixmap(QPixmap::fromImage(painter_.Image()));
-    // A layout the run would refuse is shown as faulty as soon as it is chosen.
-    const QString faults = LayoutFileFaults(path, settings_.english());
-    ui_->Combo1->setProperty("layoutFaulty", !faults.isEmpty());
-    ui_->Combo1->setToolTip(QString(faults).replace(u'\r', u'\n'));
-    QPalette palette = ui_->Combo1->palette();
-    palette.setColor(QPalette::Text, faults.isEmpty()
-                                         ? QApplication::palette().color(QPalette::Text)
-                                         : QColor(Qt::red));
-    ui_->Combo1->setPalette(palette);
-}
-
-void MainWindow::MarkField(int index, const FieldDef& field, Rgb colour) {
-    painter_.MarkField(preview_, index, field, colour);
-    ui_->Picture1->setPixmap(QPixmap::fromImage(painter_.Image()));
-    if (colour == colours::kFaultyField || colour == colours::kCorrectedField) {
-        // The last colour a field was given is the one it is outlined in.
-        sheetOutlines_.removeIf([index](const FieldOutline& o) { return o.index == index; });
-        sheetOutlines_.append({index, colour});
-    }
-}
-
-void MainWindow::ShowSheetMarks(const SheetMarks& marks) {
-    for (int index : FieldNumbers(marks.faultyWindows)) {
-        sheetOutlines_.removeIf([index](const FieldOutline& o) { return o.index == index; });
-        sheetOutlines_.append({index, colours::kFaultyField});
-    }
-    markView().SetSheet(runNumber_, marks.layout, marks.front, marks.back, marks.inputs,
-                        sheetOutlines_);
-    sheetOutlines_.clear();
-}
-
-std::optional<QuestionSheet> MainWindow::QuestionSheetNow() const {
-    const SheetInQuestion* sheet = view_->sheetInQuestion();
-    if (!running_ || !sheet) return std::nullopt;
-    return DescribeSheet(*sheet, settings_.Language);
-}
-
-MarkViewWindow& MainWindow::markView() {
-    if (!markView_) {
-        markView_ = new MarkViewWindow(this);
-        markView_->SetLanguage(settings_.Language);
-    }
-    return *markView_;
-}
-
-void MainWindow::ShowAbout() { about_->ShowAbout(settings_.Language); }
-
 void MainWindow::FocusWindowChanged(QWindow* now) {
     // Coming back from the About window repeats the activation step; message boxes and the
     // file dialog do not count.
@@ -557,79 +331,6 @@ void MainWindow::FocusWindowChanged(QWindow* now) {
     const bool fromAbout = about && lastFocusWindow_ && about->windowHandle() == lastFocusWindow_;
     if (now) lastFocusWindow_ = now;
     if (fromAbout && now && now == windowHandle()) ActivationStep();
-}
-
-void MainWindow::ShowLastSaved(const QString& view) {
-    lastView_ = ShownText(view);
-    ShowResultView();
-}
-
-void MainWindow::ShowResultView() {
-    // The sheet's text stays as it was read; the Cyrillic view shows its bytes in the Cyrillic
-    // code page, as a Cyrillic font on the system code page would.
-    QString shown = lastView_;
-    if (ui_->Check10->isChecked()) {
-        QStringDecoder cyrillic("windows-1251");
-        shown = cyrillic.decode(TextToAnsi(lastView_));
-    }
-    QFont font = ui_->Text14->font();
-    font.setFamily(u"Courier New"_s);
-    ui_->Text14->setFont(font);
-    ui_->Text14->setPlainText(shown);
-    ui_->InkEdit1->setPlainText(lastView_);
-    ui_->InkEdit1->setGeometry(ui_->Text14->geometry());
-    ui_->InkEdit1->setVisible(utf8View_);
-    ui_->Text14->setVisible(!utf8View_);
-}
-
-void MainWindow::MakeDevice() {
-    device_ = std::make_unique<OmrDevice>(*api_, *op_);
-    reconnect_ = std::make_unique<ReconnectTimer>(*device_);
-    reconnect_->setReadEnabled = [this](bool enabled) {
-        if (!running_) ui_->Command1->setEnabled(enabled);
-    };
-    reconnect_->isRunActive = [this] { return running_; };
-}
-
-void MainWindow::UseReader(ChosenReader chosen) {
-    // The window serves its events while a scanner scans, so that Stop reaches the page.
-    if (chosen.scanner) {
-        chosen.scanner->SetWaitHook([this] {
-            QCoreApplication::processEvents();
-            return program_.stopRequested;
-        });
-    }
-    ownApi_ = std::move(chosen.api);
-    api_ = ownApi_.get();
-    readerProblem_ = chosen.problem;
-}
-
-void MainWindow::ScannerCommand() {
-    // The reader is replaced only between runs, and only one the window chose itself.
-    if (running_ || !ownApi_) return;
-    QList<ScannerDevice> devices;
-    QString error;
-    ListScanners(devices, error);
-    const QString path = ScannerChoicePath(home_);
-    // The scanner in use cannot be opened a second time; it tells what it offers itself.
-    auto* inUse = dynamic_cast<ScannerOmrApi*>(api_);
-    auto describe = [inUse](const QString& device, ScannerOffer& offer, QString& why,
-                            int language) {
-        if (inUse && inUse->isOpen() && inUse->setup().device == device)
-            return inUse->Describe(offer);
-        return DescribeScanner(device, offer, why, language);
-    };
-    ScannerDialog dialog(devices, LoadScannerChoice(path).choice, settings_.english(), describe,
-                         this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    error = SaveScannerChoice(path, dialog.choice());
-    if (!error.isEmpty()) op_->ShowMessage(error, kProgramTitle, MessageIcon::Critical);
-    const QString stack = stackFolder_.isEmpty() ? QDir(home_).filePath(u"hopper"_s) : stackFolder_;
-    reconnect_.reset();
-    device_.reset();
-    UseReader(ChooseReader(home_, stack));
-    MakeDevice();
-    ActivationStep();
 }
 
 }  // namespace varmok::gui

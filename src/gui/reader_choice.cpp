@@ -2,7 +2,7 @@
 
 #include "device/vendor_omr_api.h"
 #include "layout/layout_loader.h"
-#include "scan/stack_reader.h"
+#include "page_reading/stack_reader.h"
 #include "scanner/scanner_choice.h"
 #include "scanner/scanner_omr_api.h"
 

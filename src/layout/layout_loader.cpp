@@ -2,9 +2,9 @@
 
 #include "codepage.h"
 #include "field_derivation.h"
+#include "file_safety/safe_file.h"
 #include "messages/message.h"
 #include "numbers.h"
-#include "safe_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "layout_saver.h"
 
 #include "codepage.h"
+#include "file_safety/safe_file.h"
 #include "layout_loader.h"
 #include "messages/message.h"
-#include "safe_file.h"
 
 namespace varmok {
 

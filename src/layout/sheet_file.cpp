@@ -1,7 +1,7 @@
 #include "sheet_file.h"
 
 #include "codepage.h"
-#include "safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QList>
 

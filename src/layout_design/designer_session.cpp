@@ -1,11 +1,11 @@
 #include "designer_session.h"
 
 #include "field_types.h"
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
 #include "layout/layout_checks.h"
 #include "layout/layout_loader.h"
 #include "layout/layout_saver.h"
-#include "layout/safe_file.h"
 #include "messages/message.h"
 #include "reading/field_columns.h"
 #include "render/design_sheet.h"

@@ -1,9 +1,9 @@
 #include "test_form.h"
 
-#include "scan/form_geometry.h"
-#include "scan/form_output.h"
+#include "form_printing/form_output.h"
+#include "forms/form_geometry.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QDir>
 #include <QFileInfo>

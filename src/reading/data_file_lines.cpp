@@ -1,7 +1,7 @@
 #include "reading/data_file_lines.h"
 
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
-#include "layout/safe_file.h"
 #include "reading/system_failure.h"
 
 #include <QScopeGuard>

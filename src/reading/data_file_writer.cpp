@@ -3,7 +3,7 @@
 #include "reading/disk_sync.h"
 #include "reading/system_failure.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QFile>
 

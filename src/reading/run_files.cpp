@@ -1,7 +1,7 @@
 #include "reading/run_files.h"
 
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
-#include "layout/safe_file.h"
 #include "messages/message.h"
 #include "reading/data_file_writer.h"
 #include "reading/sheet_record.h"

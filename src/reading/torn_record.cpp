@@ -1,6 +1,6 @@
 #include "reading/torn_record.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 #include "reading/data_file_writer.h"
 #include "reading/disk_sync.h"
 #include "reading/system_failure.h"

@@ -1,6 +1,6 @@
 #include "reading/utf8_copy_file.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 #include "reading/data_file_lines.h"
 #include "reading/system_failure.h"
 #include "reading/utf8_bytes.h"

@@ -1,8 +1,8 @@
 #include "layout_preview.h"
 
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
 #include "layout/numbers.h"
-#include "layout/safe_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "scanner/sane_options.h"
 
-#include "scan/english_text.h"
+#include "messages/english_text.h"
 #include "scanner/sane_status_text.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "scanner/scanner_choice.h"
 
-#include "layout/safe_file.h"
-#include "scan/english_text.h"
+#include "file_safety/safe_file.h"
+#include "messages/english_text.h"
 
 #include <QDir>
 

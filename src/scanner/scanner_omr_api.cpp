@@ -1,8 +1,8 @@
 #include "scanner/scanner_omr_api.h"
 
 #include "layout/mark_matrix.h"
-#include "scan/english_text.h"
-#include "scan/scanned_page_reader.h"
+#include "messages/english_text.h"
+#include "page_reading/scanned_page_reader.h"
 #include "scanner/sane_status_text.h"
 #include "scanner/scanner_status.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scan/form_geometry.h"
+#include "forms/form_geometry.h"
 #include "scanner/sane_options.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "score_report/score_report.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 #include "score_report/histogram_painter.h"
 #include "score_report/report_pages.h"
 #include "scoring/score_csv.h"

@@ -1,6 +1,6 @@
 #include "scoring/answer_key.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #include "scoring/score_files.h"
 
+#include "file_safety/safe_file.h"
 #include "layout/layout_loader.h"
 #include "layout/other_encoding.h"
-#include "layout/safe_file.h"
 #include "scoring/answer_key.h"
 #include "scoring/score_data_file.h"
 #include "scoring/scoring_plan.h"

@@ -1,6 +1,6 @@
 #include "settings/program_folder.h"
 
-#include "layout/safe_file.h"
+#include "file_safety/safe_file.h"
 #include "messages/message.h"
 
 #include "settings/settings_file.h"

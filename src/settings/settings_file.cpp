@@ -1,8 +1,8 @@
 #include "settings_file.h"
 
+#include "file_safety/safe_file.h"
 #include "layout/codepage.h"
 #include "layout/numbers.h"
-#include "layout/safe_file.h"
 #include "messages/message.h"
 
 #include <QDir>
