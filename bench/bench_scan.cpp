@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -35,8 +37,25 @@ class Scans {
             return;
         for (const QString& name : QDir(scans).entryList({u"*.jpg"_s}, QDir::Files, QDir::Name))
             pages_ << QDir(scans).filePath(name);
+        // The same pages turned by 10 degrees on a canvas that holds them, as a feeder scanner
+        // delivers a page that went in askew; a front and a back.
+        for (qsizetype i = 0; i < std::min<qsizetype>(2, pages_.size()); ++i) {
+            const cv::Mat page = cv::imread(pages_[i].toStdString(), cv::IMREAD_GRAYSCALE);
+            const cv::Point2f middle(float(page.cols) / 2, float(page.rows) / 2);
+            cv::Mat turn = cv::getRotationMatrix2D(middle, i % 2 ? -10 : 10, 1);
+            const cv::Rect2f bounds = cv::RotatedRect(middle, page.size(), 10).boundingRect2f();
+            turn.at<double>(0, 2) += bounds.width / 2 - middle.x;
+            turn.at<double>(1, 2) += bounds.height / 2 - middle.y;
+            cv::Mat turned;
+            cv::warpAffine(page, turned, turn, bounds.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                           250);
+            const QString path = dir_.filePath(u"turned-%1.jpg"_s.arg(i));
+            cv::imwrite(path.toStdString(), turned, {cv::IMWRITE_JPEG_QUALITY, 85});
+            turned_ << path;
+        }
     }
     const QStringList& pages() const { return pages_; }
+    const QStringList& turned() const { return turned_; }
 
   private:
     bool Run(const QStringList& arguments) {
@@ -51,7 +70,7 @@ class Scans {
     }
 
     QTemporaryDir dir_;
-    QStringList pages_;
+    QStringList pages_, turned_;
 };
 
 // CPU time of this thread: the machine may be shared, and per core is what is asked.
@@ -70,6 +89,8 @@ double decodeSeconds = 0;
 double readSeconds = 0;
 std::int64_t decodedPages = 0;
 std::int64_t readPages = 0;
+double turnedSeconds = 0;
+std::int64_t turnedPages = 0;
 
 // Decoding alone: the image files at full scale, in grey, as any reader of them must.
 void BM_DecodeOnly(benchmark::State& state) {
@@ -115,8 +136,32 @@ void BM_ReadPage(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Reading pages turned by 10 degrees on a wider canvas.
+void BM_ReadTurnedPage(benchmark::State& state) {
+    const QStringList& pages = TheScans().turned();
+    if (pages.isEmpty()) {
+        state.SkipWithError("no scans");
+        return;
+    }
+    qsizetype i = 0;
+    std::int64_t faults = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const int side = int(i % pages.size() % 2);
+        const SheetFileResult page =
+            ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, side);
+        turnedSeconds += ThreadSeconds() - start;
+        ++turnedPages;
+        if (!page.ok()) ++faults;
+        benchmark::DoNotOptimize(page.sheet.front.data());
+    }
+    if (faults) state.SkipWithError("a turned page could not be read");
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ReadPage)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ReadTurnedPage)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
@@ -135,6 +180,9 @@ int main(int argc, char** argv) {
         std::printf("  decoding the image file alone (full scale): %.2f ms of CPU a page\n",
                     decode);
         std::printf("  reading / decoding: %.2f\n", read / decode);
+        if (turnedPages > 0)
+            std::printf("  a page turned by 10 degrees on a wider canvas: %.2f ms of CPU a page\n",
+                        turnedSeconds / double(turnedPages) * 1000);
     }
     return 0;
 }

@@ -142,8 +142,12 @@ class DistortedPagesTest : public QObject {
                         QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 2, 4, 10, QChar(u'0'))),
                         u"--out"_s, sheet});
             if (scanned.exitCode != 0) {
-                // Refused: a reader status, and only where the distortion may be too strong.
                 QCOMPARE(scanned.exitCode, 1);
+                // Asked about: a pencil mark rubbed out to half its darkness.
+                if (forms == u"pencil"_s && (scanned.err.contains("(status 41150002)") ||
+                                             scanned.err.contains("(status 42150002)")))
+                    continue;
+                // Refused: a reader status, and only where the distortion may be too strong.
                 QVERIFY2(!mustRead, qPrintable(Describe(scanned)));
                 QVERIFY2(scanned.err.contains("(status 4"), scanned.err.constData());
                 continue;

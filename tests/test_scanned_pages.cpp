@@ -232,7 +232,8 @@ class ScannedPagesTest : public QObject {
 
     // Bubbles A and C of the first Türkçe question painted in with ink of the darkness given
     // (0 paper, 1 black): a mark neither clearly set nor clearly empty never gives its letter;
-    // the question reads blank or double, or as the clearly set mark beside it.
+    // the question reads blank or double, or as the clearly set mark beside it, or the sheet
+    // is asked about ('?' in the answers allowed).
     void unclearMarksNeverGiveAWrongLetter_data() {
         QTest::addColumn<double>("darknessA");
         QTest::addColumn<double>("darknessC");
@@ -240,13 +241,13 @@ class ScannedPagesTest : public QObject {
         QTest::newRow("A black") << 1.0 << 0.0 << u"A"_s;
         QTest::newRow("A dark pencil") << 0.75 << 0.0 << u"A"_s;
         QTest::newRow("A light pencil") << 0.6 << 0.0 << u"A"_s;
-        QTest::newRow("C unclear, alone") << 0.0 << 0.4 << u" *"_s;
-        QTest::newRow("C barely unclear, alone") << 0.0 << 0.33 << u" *"_s;
-        QTest::newRow("C nearly set, alone") << 0.0 << 0.44 << u" *"_s;
+        QTest::newRow("C unclear, alone") << 0.0 << 0.4 << u" *?"_s;
+        QTest::newRow("C barely unclear, alone") << 0.0 << 0.33 << u" *?"_s;
+        QTest::newRow("C nearly set, alone") << 0.0 << 0.44 << u" *?"_s;
         QTest::newRow("C faint, alone") << 0.0 << 0.15 << u" "_s;
-        QTest::newRow("A set, C erased") << 1.0 << 0.4 << u"A*"_s;
-        QTest::newRow("A pencil, C erased") << 0.65 << 0.35 << u"A*"_s;
-        QTest::newRow("both unclear") << 0.35 << 0.43 << u" *"_s;
+        QTest::newRow("A set, C erased") << 1.0 << 0.4 << u"A*?"_s;
+        QTest::newRow("A pencil, C erased") << 0.65 << 0.35 << u"A*?"_s;
+        QTest::newRow("both unclear") << 0.35 << 0.43 << u" *?"_s;
         QTest::newRow("both set") << 1.0 << 1.0 << u"*"_s;
         QTest::newRow("both set, one lighter") << 0.65 << 1.0 << u"*"_s;
     }
@@ -275,6 +276,10 @@ class ScannedPagesTest : public QObject {
         QVERIFY(cv::imwrite(image.toStdString(), grey));
         const CliResult scanned = RunCli({u"scan"_s, u"--layout"_s, kLayout, u"--page"_s, image,
                                           u"--out"_s, path(u"painted.sheet"_s)});
+        if (scanned.exitCode != 0 && allowed.contains(u'?')) {
+            QVERIFY2(scanned.err.contains("(status 41150002)"), qPrintable(Describe(scanned)));
+            return;
+        }
         QVERIFY2(scanned.exitCode == 0, qPrintable(Describe(scanned)));
         const QString answers = DecodedExampleFields(path(u"painted.sheet"_s))[5].toString();
         QVERIFY2(!answers.isEmpty() && allowed.contains(answers[0]),
@@ -317,7 +322,8 @@ class ScannedPagesTest : public QObject {
         }
     }
 
-    // The reader reports the timing marks it finds; a mark lost on the page gives a count the
+    // The reader reports the timing lines it places; a lone mark lost on the page (punched, a
+    // pen across it) is placed by its neighbours, but lost marks at the end give a count the
     // layout does not expect, and the run's timing-line question takes it from there. A lost
     // first mark would shift every line: the orientation mark is then not where the form puts
     // it, and the page is refused as not registered (lines -1).
@@ -326,7 +332,9 @@ class ScannedPagesTest : public QObject {
         QTest::addColumn<int>("lines");
         QTest::newRow("all there") << QList<int>{} << 60;
         QTest::newRow("first lost") << QList<int>{1} << -1;
-        QTest::newRow("one in the middle lost") << QList<int>{30} << 59;
+        QTest::newRow("one in the middle lost") << QList<int>{30} << 60;
+        QTest::newRow("two apart lost") << QList<int>{20, 40} << 60;
+        QTest::newRow("a run of five lost") << QList<int>{30, 31, 32, 33, 34} << 55;
         QTest::newRow("last two lost") << QList<int>{59, 60} << 58;
     }
     void timingLinesAsFound() {

@@ -4,6 +4,7 @@
 #include "device/simulated_reader.h"
 #include "device/status_table.h"
 #include "forms/form_identity.h"
+#include "page_reading/mark_judgement.h"
 #include "page_reading/page_measure.h"
 #include "page_reading/stack_reader.h"
 #include "page_reading/track_finder.h"
@@ -388,6 +389,57 @@ class ScannedReaderTest : public QObject {
         QFETCH(double, ink);
         QFETCH(int, density);
         QCOMPARE(int(DensityOfDarkness(mean, ink)), density);
+    }
+
+    // A page's own empty bubbles and clear marks set its scale: a light pencil on a page of
+    // light marks is a mark, a smudge half way is asked about, and one dark blot among empty
+    // bubbles does not make every smudge a mark.
+    void marksJudgedOnTheirPage_data() {
+        QTest::addColumn<std::vector<double>>("page");  // every bubble's darkness but one
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::addColumn<double>("bubble");
+        QTest::addColumn<int>("judgement");
+        auto page = [](double empty, int count, std::vector<double> marks) {
+            std::vector<double> all(std::size_t(count), empty);
+            for (std::size_t i = 0; i < all.size(); i += 7) all[i] += 0.03;  // printed letters
+            all.insert(all.end(), marks.begin(), marks.end());
+            return all;
+        };
+        const int empty = int(Judgement::Empty), doubt = int(Judgement::InDoubt),
+                  set = int(Judgement::Set);
+        const std::vector<double> lightMarks = {0.33, 0.35, 0.36, 0.34, 0.37};
+        QTest::newRow("light pencil among light marks")
+            << page(0.02, 400, lightMarks) << false << 0.34 << set;
+        QTest::newRow("a smudge among light marks")
+            << page(0.02, 400, lightMarks) << false << 0.3 << doubt;
+        QTest::newRow("a printed letter among light marks")
+            << page(0.02, 400, lightMarks) << false << 0.08 << empty;
+        const std::vector<double> darkMarks = {0.8, 0.85, 0.82, 0.79};
+        QTest::newRow("a rubbed-out mark among dark marks")
+            << page(0.03, 400, darkMarks) << false << 0.35 << doubt;
+        QTest::newRow("a light mark among dark marks")
+            << page(0.03, 400, darkMarks) << false << 0.6 << set;
+        QTest::newRow("one blot sets no scale") << page(0.03, 400, {0.9}) << false << 0.4 << doubt;
+        QTest::newRow("grey paper: the page's empty level is empty")
+            << page(0.12, 400, darkMarks) << false << 0.16 << empty;
+        QTest::newRow("black and white, half filled")
+            << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.5 << doubt;
+        QTest::newRow("black and white, scattered rest")
+            << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.2 << empty;
+        QTest::newRow("black and white, filled")
+            << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.8 << set;
+    }
+    void marksJudgedOnTheirPage() {
+        QFETCH(std::vector<double>, page);
+        QFETCH(bool, blackAndWhite);
+        QFETCH(double, bubble);
+        QFETCH(int, judgement);
+        page.push_back(bubble);
+        const MarkScale scale = CalibrateMarks(page, blackAndWhite);
+        QCOMPARE(int(Judge(scale, bubble)), judgement);
+        // Levels grow with darkness: the page's marks at the top, its empty bubbles at 0.
+        QCOMPARE(LevelOf(scale, scale.marked), 15);
+        QCOMPARE(LevelOf(scale, scale.empty), 0);
     }
 };
 

@@ -120,13 +120,15 @@ constexpr std::array kPageFileStatusTable = {
 };
 
 // The scanned-page reader's own statuses: a page whose bubbles cannot be placed with certainty,
-// and a page whose printed code says it is another side or another layout's form. Both are
-// asked about and go to the reject tray.
+// a page whose printed code says it is another side or another layout's form, and a page with
+// a bubble between empty and marked. All are asked about and go to the reject tray.
 constexpr std::array kScannedPageTable = {
     StatusEntry{0x41150000, nullptr, nullptr, yes, no, MessageCode::FrontNotRegistered},
     StatusEntry{0x42150000, nullptr, nullptr, yes, yes, MessageCode::BackNotRegistered},
     StatusEntry{0x41150001, nullptr, nullptr, yes, no, MessageCode::NotFrontOfForm},
     StatusEntry{0x42150001, nullptr, nullptr, yes, yes, MessageCode::NotBackOfForm},
+    StatusEntry{0x41150002, nullptr, nullptr, yes, no, MessageCode::FrontMarkInDoubt},
+    StatusEntry{0x42150002, nullptr, nullptr, yes, yes, MessageCode::BackMarkInDoubt},
 };
 // clang-format on
 

@@ -16,6 +16,12 @@ constexpr MessageEntry kScanningMessages[]{
                  QT_TRANSLATE_NOOP("Message", "Front: the page is not the front of this form")},
     MessageEntry{MessageCode::NotBackOfForm,
                  QT_TRANSLATE_NOOP("Message", "Back: the page is not the back of this form")},
+    MessageEntry{
+        MessageCode::FrontMarkInDoubt,
+        QT_TRANSLATE_NOOP("Message", "Front: a mark is neither clearly set nor clearly empty")},
+    MessageEntry{
+        MessageCode::BackMarkInDoubt,
+        QT_TRANSLATE_NOOP("Message", "Back: a mark is neither clearly set nor clearly empty")},
     // Why a page file is refused or cannot be read; %1 the file or its page.
     MessageEntry{MessageCode::PageOfFile, QT_TRANSLATE_NOOP("Message", "page %1 of %2")},
     MessageEntry{MessageCode::ThePageFile, QT_TRANSLATE_NOOP("Message", "the page file")},
@@ -115,6 +121,10 @@ constexpr MessageEntry kScanningMessages[]{
         QT_TRANSLATE_NOOP("Message",
                           "the page could not be registered: the marks lie up to %1 of a pitch "
                           "off their bubbles")},
+    MessageEntry{MessageCode::MarkInDoubt,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "the bubble of line %1, channel %2 is neither clearly marked "
+                                   "nor clearly empty (darkness %3 between %4 and %5)")},
     MessageEntry{MessageCode::BackReadAsFront,
                  QT_TRANSLATE_NOOP("Message", "the page is the back of a form, read as a front")},
     MessageEntry{MessageCode::FrontReadAsBack,

@@ -202,6 +202,8 @@ enum class MessageCode {
     BackNotRegistered,
     NotFrontOfForm,
     NotBackOfForm,
+    FrontMarkInDoubt,
+    BackMarkInDoubt,
     // Why a page file is refused or cannot be read; %1 the file or its page.
     PageOfFile,
     ThePageFile,
@@ -247,6 +249,7 @@ enum class MessageCode {
     OrientationMarkMissing,
     FormCodeUnreadable,
     MarksOffBubbles,
+    MarkInDoubt,
     BackReadAsFront,
     FrontReadAsBack,
     PrintedForAnotherLayout,

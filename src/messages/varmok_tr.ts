@@ -702,6 +702,14 @@
         <translation>Arka Yüz: Sayfa hizalanamadı</translation>
     </message>
     <message>
+        <source>Front: a mark is neither clearly set nor clearly empty</source>
+        <translation>Ön Yüz: bir işaret ne açıkça dolu ne açıkça boş</translation>
+    </message>
+    <message>
+        <source>Back: a mark is neither clearly set nor clearly empty</source>
+        <translation>Arka Yüz: bir işaret ne açıkça dolu ne açıkça boş</translation>
+    </message>
+    <message>
         <source>Front: the page is not the front of this form</source>
         <translation>Ön Yüz: Sayfa bu formun ön yüzü değil</translation>
     </message>
@@ -880,6 +888,10 @@
     <message>
         <source>the page could not be registered: the marks lie up to %1 of a pitch off their bubbles</source>
         <translation>sayfa hizalanamadı: işaretler kutucuklarından aralığın %1 katına kadar kaymış</translation>
+    </message>
+    <message>
+        <source>the bubble of line %1, channel %2 is neither clearly marked nor clearly empty (darkness %3 between %4 and %5)</source>
+        <translation>%1. çizgi, %2. kanaldaki kutucuk ne açıkça işaretli ne açıkça boş (koyuluk %3, %4 ile %5 arasında)</translation>
     </message>
     <message>
         <source>the page is the back of a form, read as a front</source>

@@ -2,6 +2,8 @@
 
 #include "layout/codepage.h"
 #include "messages/english_text.h"
+#include "page_reading/mark_judgement.h"
+#include "page_reading/page_model.h"
 #include "page_reading/page_orientation.h"
 #include "page_reading/page_registration.h"
 #include "page_reading/track_finder.h"
@@ -24,8 +26,8 @@ using namespace Qt::Literals::StringLiterals;
 
 // Front and back fault codes: the timing-mark errors, the black-level errors, and the
 // scanned-page reader's own: a page that cannot be registered, a page of another form.
-constexpr PageFaultCodes kFrontFaults{0x41120003, 0x41130001, 0x41150000, 0x41150001};
-constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150001};
+constexpr PageFaultCodes kFrontFaults{0x41120003, 0x41130001, 0x41150000, 0x41150001, 0x41150002};
+constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150001, 0x42150002};
 
 // Smaller than any page a scanner gives at the working scale: nothing of a form can be seen.
 constexpr int kSmallestSide = 32;
@@ -162,6 +164,19 @@ bool InkOffset(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double
     return true;
 }
 
+// The timing lines the track places: every line from the first mark to the last when the marks
+// missing between them (punched out, crossed by a pen) are few and lone, so that their
+// neighbours place them; else only the marks found, which the run takes for a timing fault.
+int PlacedLines(const Track& track) {
+    if (track.count() < 3) return track.count();
+    const int lines = track.numbers.back() + 1;
+    const int missing = lines - track.count();
+    if (missing == 0 || missing > std::max(1, lines / 10)) return track.count();
+    for (std::size_t i = 1; i < track.numbers.size(); ++i)
+        if (track.numbers[i] - track.numbers[i - 1] > 3) return track.count();
+    return lines;
+}
+
 PageMeasure Fail(PageMeasure result, std::uint32_t status, const QString& error) {
     result.status = status;
     result.error = error;
@@ -256,20 +271,91 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     result.scale = transform.scale() / pixelsPerMm;
     result.angleDegrees = transform.angleDegrees();
     result.linePitchPixels = track.pitch;
-    result.lines = std::min(track.count(), MarkMatrix::kLines);
+    result.lines = std::min(PlacedLines(track), MarkMatrix::kLines);
     const PageRegistration byTrack(geometry, lineCount, near, {}, transform.AcrossPerMm());
     std::vector<LinePoint> far = FindFarMarks(grey, threshold, byTrack, geometry, lineCount);
+    // The marks found make one model of the whole page (a turned, keystoned page on the bed);
+    // the far-side marks the track alone did not lead to are looked for again where the model
+    // puts them, and those still missing (cut off, blotted) are placed by it.
+    PageModel model(geometry, lineCount, near, far, transform.scale());
+    if (model.valid() && int(far.size()) < lineCount) {
+        std::vector<LinePoint> predicted;
+        for (int k = 1; k <= lineCount; ++k)
+            predicted.push_back({double(k), model(geometry.FarMarkCentre(k, lineCount))});
+        const PageRegistration byModel(geometry, lineCount, near, predicted,
+                                       transform.AcrossPerMm());
+        std::vector<LinePoint> again = FindFarMarks(grey, threshold, byModel, geometry, lineCount);
+        if (again.size() > far.size()) {
+            const PageModel refitted(geometry, lineCount, near, again, transform.scale());
+            if (refitted.valid()) {
+                far = std::move(again);
+                model = refitted;
+            }
+        }
+        std::vector<bool> found(std::size_t(lineCount) + 1, false);
+        for (const LinePoint& p : far) found[std::size_t(std::lround(p.line))] = true;
+        for (int k = 1; k <= lineCount; ++k)
+            if (!found[std::size_t(k)])
+                far.push_back({double(k), model(geometry.FarMarkCentre(k, lineCount))});
+    }
     result.farMarks = !far.empty();
-    const PageRegistration registration =
-        far.empty()
-            ? byTrack
-            : PageRegistration(geometry, lineCount, near, std::move(far), transform.AcrossPerMm());
+    PageRegistration registration =
+        far.empty() ? byTrack
+                    : PageRegistration(geometry, lineCount, near, far, transform.AcrossPerMm());
+
+    // The paper about each point (light falling across the page, grey paper), sought over more
+    // than the orientation mark and a few bubbles.
+    const PaperLevel paper(grey,
+                           4 * std::max(geometry.channelPitch, geometry.LinePitchFor(lineCount)) *
+                               registration.AcrossScale(1));
+    // How dark a point is between its paper (0) and the track's black under the same light (1).
+    auto darknessAt = [&](cv::Point2d centre, double mean) {
+        const double local = paper.At(centre);
+        return mean < 0 ? 0.0 : (1 - mean / local) / (1 - black / white);
+    };
+    // Marks beyond the lines (the orientation mark, the code row) lie where one model of the
+    // whole page puts them, fitted to every timing and far-side mark found: the lines' own
+    // ends carry on straight past the first line, the page may not.
+    // A curled page is followed better by the line ends, so they are tried first.
+    bool byModel = false;
+    auto place = [&](const QPointF& mm) {
+        return byModel && model.valid() ? model(mm) : registration(mm);
+    };
 
     // A mirrored page, or one of another form, has no orientation mark where this form's is.
     {
         const QRectF mark = geometry.OrientationMark();
         const double half = 0.3 * mark.width() * registration.AcrossScale(1);
-        if (!OrientationMarkAt(sum, registration(mark.center()), half, white, black))
+        auto markFound = [&] {
+            for (const bool withModel : {false, true}) {
+                byModel = withModel;
+                const cv::Point2d centre = place(mark.center());
+                if (darknessAt(centre, BoxMean(sum, centre, half, half)) >= 0.6) return true;
+            }
+            return false;
+        };
+        // A corner pulled by a line's pitch (a keystoned page) gives the far-side marks to
+        // their neighbouring lines; the orientation mark tells which numbering is the page's.
+        if (!markFound() && model.valid()) {
+            for (const int shift : {1, -1}) {
+                std::vector<LinePoint> shifted;
+                for (const LinePoint& p : far)
+                    if (p.line + shift >= 1 && p.line + shift <= lineCount)
+                        shifted.push_back({p.line + shift, p.px});
+                const PageModel other(geometry, lineCount, near, shifted, transform.scale());
+                if (!other.valid()) continue;
+                const PageModel kept = model;
+                model = other;
+                if (markFound()) {
+                    far = std::move(shifted);
+                    registration =
+                        PageRegistration(geometry, lineCount, near, far, transform.AcrossPerMm());
+                    break;
+                }
+                model = kept;
+            }
+        }
+        if (!markFound())
             return Fail(result, faults.unregistered,
                         EnglishText(MessageCode::OrientationMarkMissing));
     }
@@ -278,15 +364,21 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     if (geometry.HasCodeRow(lineCount)) {
         IdentityCells cells{};
         bool anyDark = false, unclear = false;
-        for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
-            const QRectF cell = geometry.CodeCell(i, lineCount);
-            const double mean = BoxMean(sum, registration(cell.center()),
-                                        0.3 * cell.width() * registration.AcrossScale(0),
-                                        0.3 * cell.height() * registration.AlongScale(0));
-            const double darkness = mean < 0 ? 0 : (white - mean) / (white - black);
-            cells[std::size_t(i)] = darkness >= 0.6;
-            anyDark = anyDark || darkness >= 0.6;
-            unclear = unclear || (darkness > 0.35 && darkness < 0.6);
+        for (const bool withModel : {false, true}) {
+            if (withModel && !model.valid()) break;
+            byModel = withModel;
+            anyDark = unclear = false;
+            for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
+                const QRectF cell = geometry.CodeCell(i, lineCount);
+                const cv::Point2d centre = place(cell.center());
+                const double darkness = darknessAt(
+                    centre, BoxMean(sum, centre, 0.3 * cell.width() * registration.AcrossScale(0),
+                                    0.3 * cell.height() * registration.AlongScale(0)));
+                cells[std::size_t(i)] = darkness >= 0.6;
+                anyDark = anyDark || darkness >= 0.6;
+                unclear = unclear || (darkness > 0.35 && darkness < 0.6);
+            }
+            if (!anyDark || (!unclear && DecodeIdentity(cells))) break;
         }
         if (anyDark) {
             result.identity = unclear ? std::nullopt : DecodeIdentity(cells);
@@ -301,12 +393,21 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     }
 
     const int lines = std::min(lineCount, MarkMatrix::kLines);
+    // Each bubble against the paper about it, so that grey paper and light falling across the
+    // page are paper; a black-and-white page by how much of a bubble is filled.
+    const QSizeF bubbleMm = geometry.BubbleSize(lineCount);
+    const bool blackAndWhite = IsBlackAndWhite(grey);
+    struct Place {
+        int x, y;
+        cv::Point2d centre;
+        double halfWidth, halfHeight, paper, darkness;
+    };
+    std::vector<Place> places;
+    places.reserve(std::size_t(lines) * MarkMatrix::kChannels);
     std::vector<uchar> pixels;
-    int offInk = 0;
     for (int x = 1; x <= lines; ++x) {
-        const QSizeF bubble = geometry.BubbleSize(lineCount);
-        const double halfWidth = 0.3 * bubble.width() * registration.AcrossScale(x);
-        const double halfHeight = 0.3 * bubble.height() * registration.AlongScale(x);
+        const double halfWidth = 0.3 * bubbleMm.width() * registration.AcrossScale(x);
+        const double halfHeight = 0.3 * bubbleMm.height() * registration.AlongScale(x);
         // Along the line from its track end to its far end, as far across as each channel.
         const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
@@ -315,33 +416,62 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const cv::Point2d centre = nearEnd + t * (farEnd - nearEnd);
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
-            const double darkness = (white - mean) / (white - black);
-            // Most bubbles are empty; only those with ink need the darker share looked at.
-            if (darkness < kEmptyBelow) continue;
-            const double ink =
-                (white - BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels)) / (white - black);
-            result.marks.set(x, y, DensityOfDarkness(darkness, ink));
-            // The self-check: ink lies on the bubble it is read for, not between two.
-            cv::Point2d offset;
-            if (!InkOffset(grey, centre, halfWidth / 0.6, halfHeight / 0.6, white, black, offset))
-                continue;
-            const cv::Point2d acrossAxis = farEnd - nearEnd;
-            const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
-            if (acrossLength <= 0) continue;
-            const cv::Point2d across = acrossAxis * (1 / acrossLength);
-            const double offAcross = std::abs(offset.dot(across)) /
-                                     (geometry.channelPitch * registration.AcrossScale(x));
-            const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
-                                    (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
-            const double off = std::max(offAcross, offAlong);
-            result.worstInkOffset = std::max(result.worstInkOffset, off);
-            if (off > kOffInk) ++offInk;
+            const double local = paper.At(centre);
+            const double measured =
+                blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels);
+            places.push_back({x, y, centre, halfWidth, halfHeight, local,
+                              std::clamp(1 - measured / local, 0.0, 1.0)});
         }
+    }
+    std::vector<double> darkness;
+    darkness.reserve(places.size());
+    for (const Place& p : places) darkness.push_back(p.darkness);
+    const MarkScale scale = CalibrateMarks(std::move(darkness), blackAndWhite);
+    const Place* doubtful = nullptr;
+    int offInk = 0;
+    for (const Place& place : places) {
+        const Judgement judgement = Judge(scale, place.darkness);
+        if (judgement == Judgement::Empty) continue;
+        const int x = place.x;
+        if (judgement == Judgement::InDoubt) {
+            result.marks.set(x, place.y, std::uint8_t(std::max(1, LevelOf(scale, place.darkness))));
+            if (!doubtful) doubtful = &place;
+        } else {
+            result.marks.set(x, place.y, kSetDensity);
+        }
+        // The self-check: ink lies on the bubble it is read for, not between two. Ink is what
+        // is darker than half way from the paper to the page's marks.
+        cv::Point2d offset;
+        const double inkBlack = place.paper * (1 - std::max(scale.marked, 0.2));
+        if (!InkOffset(grey, place.centre, place.halfWidth / 0.6, place.halfHeight / 0.6,
+                       place.paper, inkBlack, offset))
+            continue;
+        const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
+        const cv::Point2d acrossAxis = farEnd - nearEnd;
+        const double acrossLength = std::hypot(acrossAxis.x, acrossAxis.y);
+        if (acrossLength <= 0) continue;
+        const cv::Point2d across = acrossAxis * (1 / acrossLength);
+        const double offAcross =
+            std::abs(offset.dot(across)) / (geometry.channelPitch * registration.AcrossScale(x));
+        const double offAlong = std::abs(offset.x * -across.y + offset.y * across.x) /
+                                (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
+        const double off = std::max(offAcross, offAlong);
+        result.worstInkOffset = std::max(result.worstInkOffset, off);
+        if (off > kOffInk) ++offInk;
     }
     if (offInk >= 2 || result.worstInkOffset > kFarOffInk)
         return Fail(result, faults.unregistered,
                     EnglishText(MessageCode::MarksOffBubbles,
                                 {QString::number(result.worstInkOffset, 'f', 2)}));
+    // A bubble between empty and marked is asked about with the sheet, never read as either.
+    if (doubtful) {
+        result.status = faults.markInDoubt;
+        result.error = EnglishText(MessageCode::MarkInDoubt,
+                                   {QString::number(doubtful->x), QString::number(doubtful->y),
+                                    QString::number(doubtful->darkness, 'f', 2),
+                                    QString::number(scale.empty + scale.emptyBelow, 'f', 2),
+                                    QString::number(scale.empty + scale.setFrom, 'f', 2)});
+    }
 
     const QRectF area = geometry.BarcodeArea();
     if (!area.isEmpty()) {

@@ -44,6 +44,7 @@ struct PageFaultCodes {
     std::uint32_t emptyPage;     // nothing printed: a black-level error
     std::uint32_t unregistered;  // the bubbles cannot be placed with certainty
     std::uint32_t wrongForm;     // the form's code says another side or layout
+    std::uint32_t markInDoubt;   // a bubble neither clearly empty nor clearly marked
 };
 PageFaultCodes PageFaultCodesFor(int side);
 

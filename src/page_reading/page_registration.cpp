@@ -1,5 +1,6 @@
 #include "page_registration.h"
 
+#include "page_reading/page_orientation.h"
 #include "page_reading/track_finder.h"
 
 #include <opencv2/imgproc.hpp>
@@ -13,6 +14,40 @@ namespace varmok {
 namespace {
 
 double Length(cv::Point2d p) { return std::hypot(p.x, p.y); }
+
+// The far-side marks as a track of their own, numbered in order down the page, when the track
+// alone puts them too far along for each to be given its line (a page turned and keystoned):
+// the lines the track predicts only vote for which mark is line 1. `positions` are the
+// predicted lines' places along `along` from `origin`.
+std::vector<LinePoint> FarMarksInOrder(const std::vector<Blob>& blobs,
+                                       const std::vector<double>& positions, cv::Point2d along,
+                                       cv::Point2d origin, double scale,
+                                       const FormGeometry& geometry, int lineCount) {
+    std::vector<LinePoint> found;
+    const Track track =
+        FindTrack(blobs, std::max(2.0, 0.9 * scale), std::tan(kMaxTurnDegrees * CV_PI / 180),
+                  0.8 * geometry.minLinePitch * scale);
+    if (track.count() < std::max(3, lineCount / 2)) return found;
+    std::map<int, int> votes;
+    for (std::size_t i = 0; i < track.marks.size(); ++i) {
+        const double s = (track.marks[i].centre - origin).dot(along);
+        const auto nearest =
+            std::min_element(positions.begin(), positions.end(),
+                             [s](double l, double r) { return std::abs(l - s) < std::abs(r - s); });
+        ++votes[int(nearest - positions.begin()) - track.numbers[i]];
+    }
+    const auto best =
+        std::max_element(votes.begin(), votes.end(),
+                         [](const auto& l, const auto& r) { return l.second < r.second; });
+    // Most marks must agree on it.
+    if (2 * best->second < track.count()) return found;
+    for (std::size_t i = 0; i < track.marks.size(); ++i) {
+        const int line = track.numbers[i] + best->first + 1;
+        if (line >= 1 && line <= lineCount) found.push_back({double(line), track.marks[i].centre});
+    }
+    if (int(found.size()) < std::max(3, lineCount / 2)) found.clear();
+    return found;
+}
 
 }  // namespace
 
@@ -129,7 +164,9 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
         hits.push_back({int(k) + 1, (blobs[i].centre - predicted[k]).dot(across) / scale});
         blobOf.push_back(i);
     }
-    if (hits.empty()) return found;
+    if (hits.empty())
+        return FarMarksInOrder(blobs, positions, along, predicted.front(), scale, geometry,
+                               lineCount);
     // The most common offset, in millimetre bins: the far track, not a column of marks.
     std::map<long, int> bins;
     for (const Hit& h : hits) ++bins[std::lround(h.offset)];
@@ -175,7 +212,9 @@ std::vector<LinePoint> FindFarMarks(const cv::Mat& grey, int threshold,
         const int h = chosen[std::size_t(k)];
         if (h >= 0) found.push_back({double(k), blobs[blobOf[std::size_t(h)]].centre});
     }
-    if (int(found.size()) < std::max(3, lineCount / 2)) found.clear();
+    if (int(found.size()) < std::max(3, lineCount / 2))
+        found =
+            FarMarksInOrder(blobs, positions, along, predicted.front(), scale, geometry, lineCount);
     return found;
 }
 

@@ -39,13 +39,36 @@ bool TakeSide(const SheetFileResult& page, int side, SheetFileResult& sheet) {
 // Timing marks this close together, in pixels, are read at the full scale.
 constexpr double kMinPitchPixels = 9;
 
-FormGeometry FormOfPage(int width, int height) {
+// The forms a page may be, nearest its shape first: the shape alone does not tell, for a page
+// turned on a canvas or lying on a larger bed is not the page's shape.
+std::vector<FormGeometry> FormsOfPage(int width, int height) {
     const double ratio = double(std::max(width, height)) / std::max(1, std::min(width, height));
     const FormGeometry a4 = FormGeometry::A4(), letter = FormGeometry::Letter();
-    return std::abs(ratio - a4.pageHeight / a4.pageWidth) <=
-                   std::abs(ratio - letter.pageHeight / letter.pageWidth)
-               ? a4
-               : letter;
+    if (std::abs(ratio - a4.pageHeight / a4.pageWidth) <=
+        std::abs(ratio - letter.pageHeight / letter.pageWidth))
+        return {a4, letter};
+    return {letter, a4};
+}
+
+// Whether a measure got as far as the marks: the page is this form, read or asked about.
+bool Registered(const PageMeasure& measure) {
+    return measure.ok() || measure.status == PageFaultCodesFor(0).markInDoubt ||
+           measure.status == PageFaultCodesFor(1).markInDoubt;
+}
+
+// The track tells the page's true scale; the first guess, from the image's size, is off by as
+// much as the page is turned on its canvas or the bed is larger than the page.
+constexpr double kScaleSlack = 0.03;
+
+PageMeasure MeasureAtOwnScale(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& form,
+                              int side) {
+    PageMeasure measure = MeasurePage(grey, pixelsPerMm, form, side, true);
+    if (measure.lines >= 3 && std::abs(measure.scale - 1) > kScaleSlack && measure.scale > 0.5 &&
+        measure.scale < 2) {
+        PageMeasure again = MeasurePage(grey, pixelsPerMm * measure.scale, form, side, true);
+        if (Registered(again) || !Registered(measure)) measure = std::move(again);
+    }
+    return measure;
 }
 
 }  // namespace
@@ -106,7 +129,6 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
             page.grey.release();
             return false;
         }
-        if (!form) form = FormOfPage(page.grey.cols, page.grey.rows);
         if (geometry && fromForm && form->pageHeight > 0)
             page.pixelsPerMm = std::max(page.grey.cols, page.grey.rows) / form->pageHeight;
         ToMeasuredSize(page);
@@ -118,14 +140,25 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
         result.sheet.status = loaded.status ? loaded.status : kUnreadableSheet;
         return result;
     }
-    PageMeasure measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
+    // Without a form description, the page is the form whose marks are found on it.
+    const std::vector<FormGeometry> forms =
+        form ? std::vector<FormGeometry>{*form} : FormsOfPage(loaded.grey.cols, loaded.grey.rows);
+    PageMeasure measure;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        PageMeasure tried = MeasureAtOwnScale(loaded.grey, loaded.pixelsPerMm, forms[i], side);
+        if (i == 0 || (Registered(tried) && !Registered(measure))) {
+            measure = std::move(tried);
+            form = forms[i];
+        }
+        if (Registered(measure)) break;
+    }
     // Closely set lines need the finer scale the reduced one gave away.
     if (measure.ok() && measure.linePitchPixels < kMinPitchPixels && minPixelsPerMm > 0 &&
         loaded.reduced && reload) {
         LoadedPage full = reload(0);
         if (prepare(full) && full.pixelsPerMm > loaded.pixelsPerMm * 1.2) {
             loaded = std::move(full);
-            measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
+            measure = MeasureAtOwnScale(loaded.grey, loaded.pixelsPerMm, *form, side);
         }
     }
     if (!measure.ok()) {

@@ -1,0 +1,105 @@
+#include "mark_judgement.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varmok {
+
+namespace {
+
+// The paper is sought at about this many pixels a millimetre's worth of span.
+constexpr double kPaperCell = 8;
+
+double Median(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// A mark this much darker than the empty bubbles is clear: it sets where marked lies.
+constexpr double kClearGrey = 0.22;
+constexpr double kClearBlackWhite = 0.4;
+// Where marked lies on a page without clear marks: a dark pencil mark.
+constexpr double kNominalGrey = 0.8;
+constexpr double kNominalBlackWhite = 0.8;
+// The band between empty and marked, as shares of the way from one to the other: nearer to
+// empty is empty, nearer to marked is marked, the middle is asked about.
+constexpr double kEmptyShare = 0.35;
+constexpr double kSetShare = 0.6;
+// The smallest steps above empty that can be told from paper and print at all: a question's
+// number or a title printed over a bubble's place comes to about 0.23.
+constexpr double kLeastEmptyBelow = 0.25;
+constexpr double kLeastSetFrom = 0.3;
+
+}  // namespace
+
+PaperLevel::PaperLevel(const cv::Mat& grey, double span) {
+    if (grey.empty()) return;
+    // Small enough that the span is a few cells, fine enough that the light's fall is kept.
+    factor_ = std::min(1.0, kPaperCell / std::max(1.0, span));
+    cv::Mat small;
+    if (factor_ < 1)
+        cv::resize(grey, small, cv::Size(), factor_, factor_, cv::INTER_AREA);
+    else
+        small = grey;
+    factor_ = double(small.cols) / grey.cols;
+    // The lightest about each point is the paper between the bubbles; the blur keeps a noisy
+    // pixel from setting it.
+    cv::Mat smooth;
+    cv::blur(small, smooth, cv::Size(2, 2));
+    const int size = std::max(3, int(std::lround(span * factor_)) | 1);
+    cv::dilate(smooth, paper_, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(size, size)));
+    cv::blur(paper_, paper_, cv::Size(size, size));
+}
+
+double PaperLevel::At(cv::Point2d p) const {
+    if (paper_.empty()) return 255;
+    const int x = std::clamp(int(p.x * factor_), 0, paper_.cols - 1);
+    const int y = std::clamp(int(p.y * factor_), 0, paper_.rows - 1);
+    return std::max(1, int(paper_.at<uchar>(y, x)));
+}
+
+bool IsBlackAndWhite(const cv::Mat& grey) {
+    std::int64_t middle = 0, count = 0;
+    for (int y = 0; y < grey.rows; y += 3) {
+        const uchar* row = grey.ptr<uchar>(y);
+        for (int x = 0; x < grey.cols; x += 3, ++count) middle += row[x] > 48 && row[x] < 208;
+    }
+    // A scaled or compressed black-and-white page keeps some grey along its edges.
+    return count > 0 && middle * 50 < count;
+}
+
+MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
+    MarkScale scale;
+    if (darkness.empty()) return scale;
+    scale.empty = Median(darkness);
+    const double clear = blackAndWhite ? kClearBlackWhite : kClearGrey;
+    std::vector<double> marks;
+    for (double d : darkness)
+        if (d - scale.empty >= clear) marks.push_back(d);
+    // A lone clear mark among smudges sets no scale; a few make it.
+    scale.marked = marks.size() >= 3
+                       ? Median(marks)
+                       : scale.empty + (blackAndWhite ? kNominalBlackWhite : kNominalGrey);
+    const double span = scale.marked - scale.empty;
+    scale.emptyBelow = std::max(kLeastEmptyBelow, kEmptyShare * span);
+    scale.setFrom = std::max(kLeastSetFrom, kSetShare * span);
+    return scale;
+}
+
+Judgement Judge(const MarkScale& scale, double darkness) {
+    const double above = darkness - scale.empty;
+    if (above < scale.emptyBelow) return Judgement::Empty;
+    if (above < scale.setFrom) return Judgement::InDoubt;
+    return Judgement::Set;
+}
+
+int LevelOf(const MarkScale& scale, double darkness) {
+    const double span = std::max(1e-6, scale.marked - scale.empty);
+    return std::clamp(int(std::lround(15 * (darkness - scale.empty) / span)), 0, 15);
+}
+
+}  // namespace varmok

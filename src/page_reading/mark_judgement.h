@@ -1,0 +1,47 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+namespace varmok {
+
+// How dark a page's paper is about each point: the light that falls on it, with the ink taken
+// out. Built at a coarse scale; the grey of the paper at a point of the page is At(point).
+class PaperLevel {
+  public:
+    // `span` pixels of the page hold more than one bubble with the room around it.
+    PaperLevel(const cv::Mat& grey, double span);
+    double At(cv::Point2d pagePoint) const;
+
+  private:
+    cv::Mat paper_;
+    double factor_ = 1;  // paper_ pixels per page pixel
+};
+
+// Whether a page holds only black and white (a scanner's line-art mode): its bubbles are then
+// judged by how much of them is filled.
+bool IsBlackAndWhite(const cv::Mat& grey);
+
+// How the bubbles of one page are told apart. Darkness is measured against the paper about each
+// bubble (0 paper, 1 no light back); the empty printed bubbles of a page set where empty lies,
+// its clear marks where marked lies. Between the two is a band in which a bubble is neither:
+// such a bubble is asked about, never read as one or the other.
+struct MarkScale {
+    double empty = 0;       // darkness of the page's empty bubbles
+    double marked = 0;      // darkness of its clear marks (a nominal one when it has none)
+    double emptyBelow = 0;  // darker than empty by less than this: empty
+    double setFrom = 0;     // at least this much darker than empty: marked
+};
+
+// The scale of a page from the darkness of every bubble place on it (most are empty).
+MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite);
+
+enum class Judgement { Empty, InDoubt, Set };
+Judgement Judge(const MarkScale& scale, double darkness);
+
+// One of the reader's 16 levels for a darkness on the page's scale: 0 at the page's empty, 15 at
+// its marks.
+int LevelOf(const MarkScale& scale, double darkness);
+
+}  // namespace varmok

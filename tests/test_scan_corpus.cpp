@@ -1,0 +1,178 @@
+// Pencil-filled forms scanned the ways offices scan them (turned on a larger bed, keystoned,
+// curled, lit unevenly on grey paper, lighter pencil, black and white, punched, JPEG), made with
+// OpenCV outside the program: no page is ever read as other marks than its sheet's values, and
+// legible pages read exactly or are asked about.
+//
+// VARMOK_CORPUS_PAGES=N makes N pages a class in place of the few a test run makes; the table
+// of figures is printed either way.
+#include "device/status_table.h"
+#include "page_reading/page_measure.h"
+#include "page_reading/scanned_page_reader.h"
+#include "support/scan_corpus.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace varmok;
+using varmok::test::ScanCorpus;
+using varmok::test::ScannedPage;
+using varmok::test::ScanRecipe;
+
+Q_DECLARE_METATYPE(ScanRecipe)
+
+namespace {
+
+struct Tally {
+    int exact = 0, asked = 0, refused = 0, wrong = 0;
+    bool legible = true;
+    bool counted = true;
+    int total() const { return exact + asked + refused + wrong; }
+};
+
+int PagesPerClass() {
+    const int asked = qEnvironmentVariableIntValue("VARMOK_CORPUS_PAGES");
+    if (asked > 0) return asked;
+#ifdef VARMOK_SANITIZED
+    return 1;
+#else
+    return 2;
+#endif
+}
+
+// The positions where what was read and what was marked differ, as "line/channel" words.
+QStringList Differences(const MarkMatrix& read, const MarkMatrix& marked, int lines) {
+    QStringList found;
+    for (int x = 1; x <= std::min(lines, MarkMatrix::kLines); ++x)
+        for (int y = 1; y <= MarkMatrix::kChannels; ++y)
+            if ((read.at(x, y) >= 8) != (marked.at(x, y) >= 8))
+                found << u"%1/%2:%3"_s.arg(x).arg(y).arg(read.at(x, y));
+    return found;
+}
+
+}  // namespace
+
+class ScanCorpusTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::map<QString, Tally> tallies_;
+    std::vector<QString> order_;
+
+  private slots:
+    void pagesReadExactlyAskedOrRefused_data() {
+        QTest::addColumn<ScanRecipe>("recipe");
+        using BW = ScanRecipe::BlackWhite;
+        auto row = [](const char* name, auto change) {
+            ScanRecipe r;
+            change(r);
+            QTest::newRow(name) << r;
+        };
+        row("clean, 200 dpi", [](ScanRecipe&) {});
+        row("pencil 85 %", [](ScanRecipe& r) { r.pencil = 0.85; });
+        row("pencil 75 %, 150 dpi", [](ScanRecipe& r) { r.pencil = 0.75, r.dpi = 150; });
+        row("pencil 60 %", [](ScanRecipe& r) { r.pencil = 0.6; });
+        row("pencil 45 %, 300 dpi", [](ScanRecipe& r) { r.pencil = 0.45, r.dpi = 300; });
+        row("black and white, Otsu",
+            [](ScanRecipe& r) { r.blackWhite = BW::Otsu, r.noise = 6, r.blur = 0.7; });
+        row("black and white, threshold 160, 300 dpi", [](ScanRecipe& r) {
+            r.blackWhite = BW::Fixed160, r.noise = 6, r.blur = 0.7, r.dpi = 300;
+        });
+        row("grey paper, light 220 to 140",
+            [](ScanRecipe& r) { r.paper = 220, r.lightTo = 140.0 / 220, r.noise = 3; });
+        row("grey paper, light 200 to 80, 300 dpi",
+            [](ScanRecipe& r) { r.paper = 200, r.lightTo = 0.4, r.noise = 3, r.dpi = 300; });
+        row("office mix, JPEG 45", [](ScanRecipe& r) {
+            r.turn = 1.5, r.keystone = 0.006, r.lightFrom = 0.97, r.lightTo = 0.82, r.blur = 0.8,
+            r.noise = 5, r.jpeg = 45;
+        });
+        row("turned 4 degrees on a canvas", [](ScanRecipe& r) { r.turn = 4; });
+        row("turned 10 degrees on a canvas, 150 dpi",
+            [](ScanRecipe& r) { r.turn = 10, r.dpi = 150, r.jpeg = 85; });
+        row("larger bed", [](ScanRecipe& r) { r.bedRight = 18, r.bedBottom = 12, r.turn = 1; });
+        row("keystone 1.2 %", [](ScanRecipe& r) { r.keystone = 0.012; });
+        // A corner pulled by about half a line pitch bends the lines more than the self-check
+        // allows: refused, never misread.
+        row("keystone 2 %", [](ScanRecipe& r) { r.keystone = 0.02, r.counted = false; });
+        row("curl 2 mm", [](ScanRecipe& r) { r.curl = 2; });
+        row("holes over the track", [](ScanRecipe& r) { r.holes = 2; });
+        row("pen line over the track", [](ScanRecipe& r) { r.penLine = true; });
+        row("turned 2.5 degrees, moved 3.5 mm off the scan",
+            [](ScanRecipe& r) { r.turn = 2.5, r.shiftX = 3.5, r.legible = false; });
+    }
+    void pagesReadExactlyAskedOrRefused() {
+        QFETCH(ScanRecipe, recipe);
+        ScanCorpus corpus(dir_.path());
+        QVERIFY2(corpus.error().isEmpty(), qPrintable(corpus.error()));
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        const auto seed = std::uint32_t(qHash(name) % 100000);
+        Tally& tally = tallies_[name];
+        order_.push_back(name);
+        tally.legible = recipe.legible;
+        tally.counted = recipe.counted;
+        const std::uint32_t inDoubt = PageFaultCodesFor(0).markInDoubt;
+        for (int i = 0; i < PagesPerClass(); ++i) {
+            const ScannedPage page = corpus.Make(recipe, seed, i);
+            QVERIFY2(corpus.error().isEmpty(), qPrintable(corpus.error()));
+            const SheetFileResult read = ScannedPageReader::ReadPage(page.path, 0, std::nullopt, 0);
+            // A page whose timing lines fall short is a timing fault in a run: refused.
+            if (read.ok() && read.sheet.lines != page.lines) {
+                ++tally.refused;
+                qInfo("%s: %d of %d timing lines", qPrintable(page.path),
+                      read.sheet.lines.value_or(0), page.lines);
+            } else if (read.ok()) {
+                const QStringList wrong = Differences(read.sheet.front, page.marked, page.lines);
+                if (wrong.isEmpty()) {
+                    ++tally.exact;
+                } else {
+                    ++tally.wrong;
+                    qWarning("%s: read as good with other marks: %s", qPrintable(page.path),
+                             qPrintable(wrong.join(u' ')));
+                }
+            } else if (read.sheet.status == inDoubt) {
+                ++tally.asked;
+                qInfo("%s: asked: %s", qPrintable(page.path), qPrintable(read.error));
+            } else {
+                ++tally.refused;
+                if (recipe.legible) qInfo("%s: %s", qPrintable(page.path), qPrintable(read.error));
+            }
+        }
+        QCOMPARE(tally.wrong, 0);
+    }
+
+    // The figures, class by class, and the goals over every legible page.
+    void goalsOverAllClasses() {
+        QString table = u"\n%1 %2 %3 %4 %5\n"_s.arg(u"class"_s, -50)
+                            .arg(u"exact"_s, 6)
+                            .arg(u"asked"_s, 6)
+                            .arg(u"refused"_s, 8)
+                            .arg(u"wrong"_s, 6);
+        Tally legible;
+        for (const QString& name : order_) {
+            const Tally& t = tallies_[name];
+            const QString shown = t.counted ? name : name + u" (not counted)"_s;
+            table += u"%1 %2 %3 %4 %5\n"_s.arg(shown, -50)
+                         .arg(t.exact, 6)
+                         .arg(t.asked, 6)
+                         .arg(t.refused, 8)
+                         .arg(t.wrong, 6);
+            if (!t.legible || !t.counted) continue;
+            legible.exact += t.exact;
+            legible.asked += t.asked;
+            legible.refused += t.refused;
+            legible.wrong += t.wrong;
+        }
+        qInfo().noquote() << table;
+        QCOMPARE(legible.wrong, 0);
+        QVERIFY2(legible.total() > 0, "no pages made");
+        QVERIFY2(
+            100 * (legible.exact + legible.asked) >= 99 * legible.total(),
+            qPrintable(
+                u"%1 of %2 legible pages refused"_s.arg(legible.refused).arg(legible.total())));
+    }
+};
+
+QTEST_MAIN(ScanCorpusTest)
+#include "test_scan_corpus.moc"
