@@ -1,8 +1,8 @@
 #include "form_output.h"
 
+#include "file_safety/safe_file.h"
 #include "form_printer.h"
 #include "layout/layout_loader.h"
-#include "file_safety/safe_file.h"
 #include "messages/english_text.h"
 #include "test_sheets/pencil_hand.h"
 
