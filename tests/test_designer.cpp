@@ -35,6 +35,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QPoint CellCentre(const DesignerSession& s, SheetSide side, int line, int channel) {
     MarkViewStyle style;
     style.cellPixels = s.zoom();
@@ -118,6 +123,8 @@ class TestDesigner : public QObject {
     void dragFramesMatchTheWholePicture();
     void numbersOutOfRange_data();
     void numbersOutOfRange();
+    void testFormNeverOverItsLayout_data();
+    void testFormNeverOverItsLayout();
 };
 
 // A field drawn with the mouse, given its properties in the panel and saved decodes a sheet
@@ -660,8 +667,41 @@ void TestDesigner::testForm() {
     QVERIFY(kept.geometry == (letter ? FormGeometry::Letter() : FormGeometry::A4()));
 }
 
-QTEST_MAIN(TestDesigner)
-#include "test_designer.moc"
+// The test form is proposed as NAME.pdf; whatever name the operator gives, neither the layout
+// nor its geometry is written over, and a name without a suffix gets ".pdf".
+void TestDesigner::testFormNeverOverItsLayout_data() {
+    QTest::addColumn<QString>("chosen");   // the name given in the save dialog
+    QTest::addColumn<QString>("written");  // empty: refused
+    QTest::newRow("the proposal") << u"SINAV.pdf"_s << u"SINAV.pdf"_s;
+    QTest::newRow("no suffix") << u"SINAV"_s << u"SINAV.pdf"_s;
+    QTest::newRow("the layout itself") << u"SINAV.fmt"_s << QString();
+    QTest::newRow("the layout's geometry") << u"SINAV.geometry"_s << QString();
+}
+
+void TestDesigner::testFormNeverOverItsLayout() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString layout = dir.filePath(u"SINAV.fmt"_s);
+    QVERIFY(QFile::copy(QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"), layout));
+    QVERIFY(PrintTestForm(layout, dir.filePath(u"first.pdf"_s), false).isEmpty());
+    QCOMPARE(TestFormPathFor(layout), dir.filePath(u"SINAV.pdf"_s));
+    const QByteArray layoutBytes = ReadAll(layout);
+    const QByteArray geometryBytes = ReadAll(GeometryPathFor(layout));
+
+    const QString pdf = TestFormPathFrom(dir.filePath(chosen));
+    const QString error = PrintTestForm(layout, pdf, false);
+    if (written.isEmpty()) {
+        QVERIFY2(error.contains(u"is also an input of this command; it is not written over"_s),
+                 qPrintable(error));
+    } else {
+        QCOMPARE(error, QString());
+        QCOMPARE(pdf, dir.filePath(written));
+        QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
+    }
+    QCOMPARE(ReadAll(layout), layoutBytes);
+    QCOMPARE(ReadAll(GeometryPathFor(layout)), geometryBytes);
+}
 
 // Closing with unsaved changes asks Save, Discard or Cancel; saving writes the file first and
 // a save that is cancelled keeps the window open.
@@ -854,3 +894,6 @@ void TestDesigner::dragFramesMatchTheWholePicture() {
     QCOMPARE(during.size(), session.Picture().size());
     QVERIFY(during == session.Picture());
 }
+
+QTEST_MAIN(TestDesigner)
+#include "test_designer.moc"

@@ -21,6 +21,7 @@
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
 #include "scanner_reader.h"
+#include "settings/settings_file.h"
 #include "transcript.h"
 
 #include <QCommandLineParser>
@@ -185,6 +186,20 @@ int RunReadCommand(const QStringList& arguments) {
     for (const QString& path : runPaths) {
         if (const QString reason = NotPlainFileReason(path, english); !reason.isEmpty()) {
             PrintError(reason);
+            return kBadInput;
+        }
+    }
+    // What the run writes is never what it reads: records appended to the layout, or a
+    // transcript over the answers, would lose the user's file.
+    const QStringList inputs = {layoutPath, parser.value(u"answers"_s), parser.value(u"geometry"_s),
+                                SettingsFilePath(home)};
+    QStringList outputs = runPaths;
+    outputs << parser.value(u"transcript"_s) << parser.value(u"journal"_s);
+    for (int i = 0; i < outputs.size(); ++i) {
+        // The transcript and the journal are no more the data file than they are an input.
+        const QStringList others = i >= runPaths.size() ? inputs + runPaths : inputs;
+        if (const QString why = OutputIsInputReason(outputs[i], others, english); !why.isEmpty()) {
+            PrintError(why);
             return kBadInput;
         }
     }

@@ -1,6 +1,7 @@
 #include "cli_output.h"
 #include "commands.h"
 #include "exam_database/exam_export.h"
+#include "file_safety/safe_file.h"
 #include "score_report/score_report.h"
 #include "scoring/score_files.h"
 #include "scoring/score_notes.h"
@@ -63,6 +64,18 @@ int RunScoreCommand(const QStringList& arguments) {
     std::optional<QString> separator;
     if (parser.isSet(u"separator"_s)) separator = parser.value(u"separator"_s);
 
+    // Nothing is scored for results that could not be written.
+    const QStringList inputs = {parser.value(u"layout"_s), parser.value(u"data"_s),
+                                parser.value(u"key"_s)};
+    for (const QString& name : {u"results.csv"_s, u"items.csv"_s, u"report.pdf"_s}) {
+        const QString why =
+            OutputIsInputReason(QDir(parser.value(u"out"_s)).filePath(name), inputs, true);
+        if (!why.isEmpty()) {
+            PrintError(why);
+            return kBadInput;
+        }
+    }
+
     // An exam is scored from its data file, written as `exam export` writes it.
     QTemporaryDir examFolder;
     QString dataPath = parser.value(u"data"_s);
@@ -85,15 +98,10 @@ int RunScoreCommand(const QStringList& arguments) {
         return kBadInput;
     }
     const ScoreResults& results = scored.results;
-    for (const ScoreNote& note : results.notes) PrintError(NoteText(note, kMessageTurkish));
+    for (const ScoreNote& note : results.notes) PrintError(NoteText(note, kMessageEnglish));
 
     const QString out = parser.value(u"out"_s);
-    if (const QString error = WriteScoreCsvFiles(results, out, mark); !error.isEmpty()) {
-        PrintError(error);
-        return kFailed;
-    }
-    if (const QString error = WriteScoreReport(results, QDir(out).filePath(u"report.pdf"_s));
-        !error.isEmpty()) {
+    if (const QString error = WriteScoreFiles(results, out, mark, inputs); !error.isEmpty()) {
         PrintError(error);
         return kFailed;
     }
@@ -102,6 +110,11 @@ int RunScoreCommand(const QStringList& arguments) {
                   .arg(results.scored)
                   .arg(unscored)
                   .arg(out));
+    // Written, but most records not scored alike: most likely a wrong input, not a result.
+    if (!scored.warning.isEmpty()) {
+        PrintError(scored.warning);
+        return kFailed;
+    }
     return kOk;
 }
 

@@ -33,6 +33,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
+const QString kPdfFilter = u"PDF (*.pdf)"_s;
+
 QDockWidget* Dock(QMainWindow* window, const QString& name, QWidget* content,
                   Qt::DockWidgetArea area) {
     auto* dock = new QDockWidget(window);
@@ -64,7 +66,10 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
         }
     };
     chooseFile = [this](bool save, const QString& filter) {
-        return save ? QFileDialog::getSaveFileName(this, windowTitle(), session_.path(), filter)
+        // A test form is proposed as NAME.pdf beside the layout, never as the layout itself.
+        const QString start =
+            filter == kPdfFilter ? TestFormPathFor(session_.path()) : session_.path();
+        return save ? QFileDialog::getSaveFileName(this, windowTitle(), start, filter)
                     : QFileDialog::getOpenFileName(this, windowTitle(), session_.path(), filter);
     };
 
@@ -285,7 +290,7 @@ void DesignerWindow::PrintForm() {
     const QString page = QInputDialog::getItem(this, windowTitle(), DesignerCaption(u"page", en),
                                                {u"A4"_s, u"Letter"_s}, 0, false, &ok);
     if (!ok) return;
-    const QString pdf = chooseFile(true, u"PDF (*.pdf)"_s);
+    const QString pdf = TestFormPathFrom(chooseFile(true, kPdfFilter));
     if (pdf.isEmpty()) return;
     const QString error = PrintTestForm(session_.path(), pdf, page == u"Letter"_s);
     if (!error.isEmpty())

@@ -133,6 +133,15 @@ LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncodi
         out.bytes.clear();
         return out;
     }
+    // A file the loader refuses as too large would be a file nothing can open.
+    if (out.bytes.size() > kSmallFileLimit) {
+        out.error =
+            MessageText({MessageCode::LayoutFileTooLarge,
+                         {QString::number(out.bytes.size()), QString::number(kSmallFileLimit)}},
+                        MessageLanguage(english));
+        out.bytes.clear();
+        return out;
+    }
     // Whatever slipped past the checks above: what is written must load back the same.
     FormLayout expected = layout;
     expected.isUtf8 = enc == LayoutEncoding::Utf8;

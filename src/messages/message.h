@@ -65,6 +65,7 @@ enum class MessageCode {
     FileCannotBeUsed,   // %2 why
     FileTooLarge,       // %2 the most bytes
     FileCannotBeSaved,  // %2 why
+    OutputIsInput,      // %1 the output
     // The settings file; %1 its path.
     SettingsNotSaved,  // %2 why
     ProgramFolderIs,
@@ -93,6 +94,7 @@ enum class MessageCode {
     LayoutEmptyMarkTexts,
     LayoutNotInCodePage,
     LayoutNotWrittenAsIs,
+    LayoutFileTooLarge,  // %1 its bytes, %2 the most a layout file may hold
     // What saving a layout file changes in it.
     ChangeLineEnds,
     ChangeFinalLineEnd,
@@ -281,6 +283,9 @@ enum class MessageCode {
     OptionTakesNumbers,
     OptionTakesNumber,
     OptionTakesOneOf,
+    OptionOutOfRange,    // %1 the option, %2 least, %3 most, %4 the value given
+    OptionNotOffered,    // %1 the option, %2 the values offered, %3 the value given
+    OptionValueChanged,  // %1 the option, %2 the value given, %3 the value in force
     OptionTakesBytes,
     ScannerRefusedOption,
     ScanNotStarted,
@@ -359,6 +364,9 @@ enum class MessageCode {
     KeyStudentMemberNotText,  // %1 the member
     KeyMemberNotNumber,       // %1 the member
     KeyNegativeDeduction,
+    KeyDeductionOutOfRange,  // %1 least, %2 most
+    KeyBaseOutOfRange,       // %1 the most either way
+    KeyWeightOutOfRange,     // %1 the test, %2 the most either way
     KeyCancelledRule,
     KeyNoTests,
     KeyTestNotObject,  // %1 the test's place in the list
@@ -398,6 +406,14 @@ enum class MessageCode {
     ScoreKeyDoesNotFit,
     ScoreDataUnreadable,
     ScoreFolderNotMade,
+    // When no record, or most of them, could not be scored: what it was, and the likely cause.
+    ScoreNothingScored,     // %1 records, %2 the cause
+    ScoreMostNotScored,     // %1 not scored, %2 records, %3 the cause
+    ScoreCauseDataUtf8,     // %1 the data file
+    ScoreCauseDataAnsi,     // %1 the data file
+    LayoutUtf8WithoutMark,  // %1 the layout
+    ScoreCauseRecordWidth,
+    ScoreCauseBookletField,  // %1 the field
     // Why a record is not scored (its Durum), and what reading the data file met.
     ScoreShortRecord,           // %1 characters, %2 the layout's
     ScoreShortSeparatedRecord,  // %1 fields, %2 the layout's

@@ -1270,8 +1270,8 @@
         <translation>%1 klasöründe zaten PNG dosyaları var; boş bir klasör verin</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be made</source>
-        <translation>%1: klasör oluşturulamıyor</translation>
+        <source>%1: the folder cannot be made: %2</source>
+        <translation>%1: klasör oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>values line %1: %2</source>
@@ -1448,8 +1448,8 @@
         <translation>Veri dosyası okunamadı: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>%1 klasörü oluşturulamadı</translation>
+        <source>cannot make the folder %1: %2</source>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
     </message>
     <message>
         <source>Short record: %1 characters, the layout expects %2</source>
@@ -1898,6 +1898,66 @@ Yine de kaydedilsin mi?</translation>
     <message>
         <source>No findings</source>
         <translation>Bulgu yok</translation>
+    </message>
+    <message>
+        <source>%1 is also an input of this command; it is not written over</source>
+        <translation>%1 bu komutun girdilerinden biri; üzerine yazılmaz</translation>
+    </message>
+    <message>
+        <source>&quot;wrongPerCorrect&quot; must be 0 (no deduction) or from %1 to %2</source>
+        <translation>&quot;wrongPerCorrect&quot; 0 (düşülmez) ya da %1 ile %2 arası olmalı</translation>
+    </message>
+    <message>
+        <source>&quot;base&quot; must be from -%1 to %1</source>
+        <translation>&quot;base&quot; -%1 ile %1 arası olmalı</translation>
+    </message>
+    <message>
+        <source>test &quot;%1&quot;: &quot;weight&quot; must be from -%2 to %2</source>
+        <translation>&quot;%1&quot; testi: &quot;weight&quot; -%2 ile %2 arası olmalı</translation>
+    </message>
+    <message>
+        <source>The layout would take %1 bytes; a layout file may hold at most %2, so nothing could load it. Shorten its texts.</source>
+        <translation>Düzen %1 bayt tutacaktı; bir düzen dosyası en çok %2 bayt olabilir, bu yüzden hiçbir şey onu yükleyemezdi. Metinlerini kısaltın.</translation>
+    </message>
+    <message>
+        <source>option %1 takes %2 to %3, not %4</source>
+        <translation>%1 seçeneği %2 ile %3 arası bir değer alır, %4 değil</translation>
+    </message>
+    <message>
+        <source>option %1 takes one of: %2; not %3</source>
+        <translation>%1 seçeneği şunlardan birini alır: %2; %3 değil</translation>
+    </message>
+    <message>
+        <source>option %1: the scanner took %2 as %3</source>
+        <translation>%1 seçeneği: tarayıcı %2 değerini %3 olarak aldı</translation>
+    </message>
+    <message>
+        <source>none of the %1 records could be scored: %2</source>
+        <translation>%1 kaydın hiçbiri puanlanamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 records are not scored, most for one reason: %3</source>
+        <translation>%2 kaydın %1 tanesi puanlanmadı, çoğu aynı nedenle: %3</translation>
+    </message>
+    <message>
+        <source>the data file %1 is written in UTF-8, but the layout reads windows-1254, so each Turkish letter comes out as two characters; score it with the layout saved in UTF-8</source>
+        <translation>%1 veri dosyası UTF-8 ile yazılmış, ama düzen windows-1254 okuyor; bu yüzden her Türkçe harf iki karakter olarak çıkıyor. Düzeni UTF-8 olarak kaydedip onunla puanlayın</translation>
+    </message>
+    <message>
+        <source>the data file %1 is written in windows-1254, but the layout reads UTF-8; score it with the layout saved in windows-1254</source>
+        <translation>%1 veri dosyası windows-1254 ile yazılmış, ama düzen UTF-8 okuyor; düzeni windows-1254 olarak kaydedip onunla puanlayın</translation>
+    </message>
+    <message>
+        <source>the layout %1 is written in UTF-8 without a byte-order mark, so it is read as windows-1254 and each Turkish letter comes out as two characters; save it again in UTF-8 with the mark</source>
+        <translation>%1 düzeni bayt sırası işareti olmadan UTF-8 ile yazılmış; bu yüzden windows-1254 olarak okunuyor ve her Türkçe harf iki karakter olarak çıkıyor. Düzeni işaretiyle UTF-8 olarak yeniden kaydedin</translation>
+    </message>
+    <message>
+        <source>the records do not fit the layout's columns: is it the layout they were read with, and is the separator theirs?</source>
+        <translation>kayıtlar düzenin sütunlarına uymuyor: kayıtlar bu düzenle mi okundu, ayırıcı onların ayırıcısı mı?</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; holds no booklet type of the key: is it the booklet field?</source>
+        <translation>&quot;%1&quot; alanında anahtarın hiçbir kitapçık türü yok: kitapçık alanı bu mu?</translation>
     </message>
 
     <message>
