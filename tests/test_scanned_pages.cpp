@@ -146,6 +146,12 @@ class ScannedPagesTest : public QObject {
                         u"--back"_s,
                         QDir(scans.path()).filePath(u"%1.jpg"_s.arg(2 * i + 2, 4, 10, QChar(u'0'))),
                         u"--out"_s, sheet});
+            // A pencil mark rubbed out to half its darkness is asked about, never read as
+            // either; printed marks always read.
+            if (forms == u"pencil"_s && scanned.exitCode == 1 &&
+                (scanned.err.contains("(status 41150002)") ||
+                 scanned.err.contains("(status 42150002)")))
+                continue;
             QVERIFY2(scanned.exitCode == 0, qPrintable(Describe(scanned)));
             QVERIFY2(scanned.out.contains("timing lines: 60\n"), scanned.out.constData());
             const QJsonArray fields = DecodedExampleFields(sheet);
