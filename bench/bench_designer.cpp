@@ -1,7 +1,7 @@
 // Redrawing the designer's sheet while a field of a 500-field layout is dragged: every mouse
-// move that reaches a new position moves the field and draws the whole picture again (both
-// sides, every bubble, every frame). Printed as ms per frame, at the window's zoom and a large
-// one; a frame must stay under 16 ms for the drag to keep up with the mouse.
+// move that reaches a new position moves the field; the sheet without it is drawn once, and
+// each frame copies that and draws the field over it. Printed as ms per frame, at the window's
+// zoom and a large one; a frame must stay under 16 ms for the drag to keep up with the mouse.
 #include "layout_design/designer_session.h"
 #include "render/mark_view.h"
 

@@ -91,6 +91,19 @@ class TestCliLayout : public QObject {
                                   << QStringList{u"error: The file defines no field."_s}
                                   << u"1 errors, 0 warnings"_s;
         QTest::newRow("a folder") << QByteArray() << u"en"_s << 2 << QStringList{} << QString();
+        // Saved by an editor as UTF-8 without the mark: read as windows-1254, every Turkish
+        // title is two letters off. "@" is the file.
+        QTest::newRow("UTF-8 without its mark")
+            << AnsiToText(ReadFile(kExample)).toUtf8() << u"en"_s << 1
+            << QStringList{u"error: the layout @ is written in UTF-8 without a byte-order mark, "
+                           u"so it is read as windows-1254 and each Turkish letter comes out as "
+                           u"two characters; save it again in UTF-8 with the mark"_s,
+                           u"warning: field 2 (AdÄ± SoyadÄ±): It has 35 letters (or options) for "
+                           u"only 29 bubble positions; the rest can never be chosen."_s}
+            << u"1 errors, 1 warnings"_s;
+        QTest::newRow("a language it does not speak")
+            << ReadFile(kExample) << u"de"_s << 2 << QStringList{}
+            << u"--language takes tr or en"_s;
     }
     void checkTellsFindings() {
         QFETCH(QByteArray, layout);
@@ -106,8 +119,9 @@ class TestCliLayout : public QObject {
             QVERIFY(WriteFile(path, layout));
         const CliResult r = RunCli({u"layout"_s, u"check"_s, path, u"--language"_s, language});
         QCOMPARE(r.exitCode, exitCode);
+        for (QString& line : lines) line.replace(u'@', path);
         QCOMPARE(OutLines(r), lines);
-        if (exitCode == 2) QVERIFY2(r.err.contains("F.fmt"), r.err.constData());
+        if (exitCode == 2 && counts.isEmpty()) QVERIFY2(r.err.contains("F.fmt"), r.err.constData());
         if (!counts.isEmpty()) QVERIFY2(r.err.contains(counts.toUtf8()), r.err.constData());
     }
 
@@ -229,6 +243,32 @@ class TestCliLayout : public QObject {
         r = RunCli({u"layout"_s, u"new"_s, u"--out"_s, path, u"--number"_s, u"ten"_s});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains("--number takes a whole number"), r.err.constData());
+    }
+
+    // Answers that would make a layout nothing loads, or that mean nothing, are refused with
+    // the reason (exit 2) and no file is made.
+    void newRefusesWhatCannotBeUsed_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no timing lines")
+            << QStringList{u"--timing-lines"_s, u"0"_s} << u"--timing-lines takes 1 to 155"_s;
+        QTest::newRow("more timing lines than a sheet has")
+            << QStringList{u"--timing-lines"_s, u"156"_s} << u"--timing-lines takes 1 to 155"_s;
+        QTest::newRow("a language it does not speak")
+            << QStringList{u"--language"_s, u"de"_s} << u"--language takes tr or en, not \"de\""_s;
+        QTest::newRow("a test name of 120,000 letters")
+            << QStringList{u"--tests"_s, QString(120000, u'M') + u":10"_s}
+            << u"a layout file may hold at most 1048576"_s;
+    }
+    void newRefusesWhatCannotBeUsed() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"YENI.fmt"_s);
+        const CliResult r = RunCli(QStringList{u"layout"_s, u"new"_s, u"--out"_s, path} + options);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     // The run refuses a layout with errors before it opens the data file or the reader, and

@@ -122,6 +122,24 @@ class CliReadTest : public QObject {
         QCOMPARE(home->Read(u"out/DATA.dat"_s), QByteArray("B\r\nC\r\nD\r\n"));
     }
 
+    // The program's messages part their lines with CR; on the terminal each line would be
+    // written over the last, so they come out with line ends. The transcript keeps them exact.
+    void messagesReadOnATerminal() {
+        home->Write(u"answers"_s, "no\n");
+        QCOMPARE(RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)})).exitCode, 0);
+        home->Write(u"answers"_s, "");
+        const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));
+        QCOMPARE(r.exitCode, 3);
+        const QString question =
+            u"Daha önceden okutulan kağıt sayısı : 3%1Bu kağıtlar önceden "
+            u"okutulan kağıtların üzerine eklensin mi?"_s;
+        QVERIFY2(QString::fromUtf8(r.err).contains(question.arg(u"\n"_s)), r.err.constData());
+        QVERIFY(!r.err.contains('\r') && !r.out.contains('\r'));
+        const QList<QJsonObject> events = Transcript(home->Read(u"t.jsonl"_s));
+        QVERIFY(!events.isEmpty());
+        QCOMPARE(events.last()[u"text"_s].toString(), question.arg(u"\r"_s));
+    }
+
     void answerThatDoesNotFitEndsTheRun() {
         home->Write(u"answers"_s, "text:hello\n");
         const CliResult r = RunCli(home->ReadArgs({u"--answers"_s, home->path(u"answers"_s)}));

@@ -3,9 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPdfDocument>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 using varmok::test::CliResult;
@@ -41,6 +47,46 @@ QString WriteExampleData(const QTemporaryDir& dir) {
     if (!out.open(QIODevice::WriteOnly)) return {};
     out.write(data);
     return path;
+}
+
+// The example's records with `edit` applied to each line (its number from 0), written in
+// `encoding` ("ansi", "utf8", "utf8-bom") with CR LF.
+QString WriteData(const QTemporaryDir& dir, const QString& encoding,
+                  const std::function<void(QString&, int)>& edit = {}) {
+    QFile values(kExamples + u"/exam/values.txt"_s);
+    if (!values.open(QIODevice::ReadOnly)) return {};
+    QByteArray data = encoding == u"utf8-bom"_s ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    int n = 0;
+    for (QString line : QString::fromUtf8(values.readAll()).split(u'\n')) {
+        if (line.isEmpty()) continue;
+        if (edit) edit(line, n++);
+        data += (encoding == u"ansi"_s ? varmok::TextToAnsi(line) : line.toUtf8()) + "\r\n";
+    }
+    const QString path = dir.filePath(u"SINAV.dat"_s);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return {};
+    out.write(data);
+    return path;
+}
+
+// The example key with one member set: "wrongPerCorrect", "base", "weight" (of the first
+// test) or "booklet" (the student's booklet field).
+QByteArray KeyWith(const QString& member, const QJsonValue& value) {
+    QJsonObject key = QJsonDocument::fromJson(ReadAll(kExamples + u"/exam/key.json"_s)).object();
+    if (member == u"weight"_s) {
+        QJsonArray tests = key.value(u"tests"_s).toArray();
+        QJsonObject first = tests[0].toObject();
+        first.insert(member, value);
+        tests[0] = first;
+        key.insert(u"tests"_s, tests);
+    } else if (member == u"booklet"_s) {
+        QJsonObject student = key.value(u"student"_s).toObject();
+        student.insert(member, value);
+        key.insert(u"student"_s, student);
+    } else if (!member.isEmpty()) {
+        key.insert(member, value);
+    }
+    return QJsonDocument(key).toJson();
 }
 
 }  // namespace
@@ -143,6 +189,127 @@ class CliScoreTest : public QObject {
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
         QVERIFY(!QDir(out).exists());
+    }
+
+    // Inputs a careless or hostile user gives: each is refused or told with its likely cause,
+    // never passed off as results with exit 0. Earlier results in the folder stay as they were
+    // unless new ones are written whole.
+    void hostileInputs_data() {
+        QTest::addColumn<QString>("data");    // ansi, utf8, utf8-bom, binary, formulas
+        QTest::addColumn<QString>("layout");  // ansi, or utf8 without its byte-order mark
+        QTest::addColumn<QString>("member");  // of the key, set to `value`
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("inResults");  // empty: the earlier results stay
+        const QString ansi = u"ansi"_s;
+        QTest::newRow("weight 1e308")
+            << ansi << ansi << u"weight"_s << QJsonValue(1e308) << QStringList() << 2
+            << u"test \"Türkçe\": \"weight\" must be from -1000000 to 1000000"_s << QStringList();
+        QTest::newRow("base 1e308")
+            << ansi << ansi << u"base"_s << QJsonValue(1e308) << QStringList() << 2
+            << u"\"base\" must be from -1000000000 to 1000000000"_s << QStringList();
+        QTest::newRow("wrongPerCorrect 1e-320")
+            << ansi << ansi << u"wrongPerCorrect"_s << QJsonValue(1e-320) << QStringList() << 2
+            << u"\"wrongPerCorrect\" must be 0 (no deduction) or from 0.01 to 1000"_s
+            << QStringList();
+        QTest::newRow("booklet field naming the name field")
+            << ansi << ansi << u"booklet"_s << QJsonValue(u"Ad Soyad"_s) << QStringList() << 2
+            << u"none of the 30 records could be scored: the field \"Ad Soyad\" holds no "
+               u"booklet type of the key: is it the booklet field?"_s
+            << QStringList();
+        QTest::newRow("a separator that is not the file's")
+            << ansi << ansi << QString() << QJsonValue() << QStringList{u"--separator"_s, u";"_s}
+            << 2 << u"none of the 30 records could be scored: the records do not fit"_s
+            << QStringList();
+        QTest::newRow("a binary file as data")
+            << u"binary"_s << ansi << QString() << QJsonValue() << QStringList() << 2
+            << u"could be scored"_s << QStringList();
+        QTest::newRow("UTF-8 data, windows-1254 layout")
+            << u"utf8"_s << ansi << QString() << QJsonValue() << QStringList() << 1
+            << u"is written in UTF-8, but the layout reads windows-1254"_s
+            << QStringList{u"Kitapçık türü"_s};
+        QTest::newRow("UTF-8 data with its mark, windows-1254 layout")
+            << u"utf8-bom"_s << ansi << QString() << QJsonValue() << QStringList() << 1
+            << u"is written in UTF-8, but the layout reads windows-1254"_s
+            << QStringList{u"Kitapçık türü"_s};
+        QTest::newRow("layout in UTF-8 without its mark")
+            << ansi << u"utf8"_s << QString() << QJsonValue() << QStringList() << 2
+            << u"is written in UTF-8 without a byte-order mark"_s << QStringList();
+        QTest::newRow("names that a spreadsheet would run")
+            << u"formulas"_s << ansi << QString() << QJsonValue() << QStringList() << 0 << QString()
+            << QStringList{u";'=HYPERLINK(1)"_s, u";'@SUM(1)"_s, u";'-AHMET"_s, u";'+1A"_s,
+                           u";-1,25;"_s};
+    }
+
+    void hostileInputs() {
+        QFETCH(QString, data);
+        QFETCH(QString, layout);
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(QStringList, extra);
+        QTemporaryDir dir;
+        QString dataPath;
+        if (data == u"binary"_s) {
+            QRandomGenerator random(27);
+            QByteArray bytes(16384, '\0');
+            for (char& c : bytes) c = static_cast<char>(random.bounded(256));
+            dataPath = dir.filePath(u"SINAV.dat"_s);
+            QFile out(dataPath);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        } else if (data == u"formulas"_s) {
+            // Names a sheet cannot hold but a data file edited by hand can.
+            const QStringList names = {u"=HYPERLINK(1)"_s, u"@SUM(1)"_s, u"-AHMET"_s, u"+1A"_s};
+            dataPath = WriteData(dir, u"ansi"_s, [&](QString& line, int n) {
+                if (n < names.size()) line.replace(10, 20, names[n].leftJustified(20));
+            });
+        } else {
+            dataPath = WriteData(dir, data);
+        }
+        QVERIFY(!dataPath.isEmpty());
+        QString layoutPath = kExamples + u"/exam/SINAV.fmt"_s;
+        if (layout == u"utf8"_s) {
+            layoutPath = dir.filePath(u"SINAV.fmt"_s);
+            QFile out(layoutPath);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(varmok::AnsiToText(ReadAll(kExamples + u"/exam/SINAV.fmt"_s)).toUtf8());
+        }
+        const QString keyPath = dir.filePath(u"key.json"_s);
+        {
+            QFile out(keyPath);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(KeyWith(member, value));
+        }
+        const QString out = dir.filePath(u"sonuc"_s);
+        QVERIFY(QDir().mkpath(out));
+        const QStringList names = {u"results.csv"_s, u"items.csv"_s, u"report.pdf"_s};
+        for (const QString& name : names) {
+            QFile earlier(out + u'/' + name);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier " + name.toUtf8());
+        }
+
+        const CliResult r = RunCli(QStringList{u"score"_s, u"--layout"_s, layoutPath, u"--data"_s,
+                                               dataPath, u"--key"_s, keyPath, u"--out"_s, out} +
+                                   extra);
+        QFETCH(int, exitCode);
+        QVERIFY2(r.exitCode == exitCode, r.err.constData());
+        QFETCH(QString, message);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        // The command line speaks English throughout: no Turkish note on standard error.
+        QVERIFY2(!QString::fromUtf8(r.err).contains(u"Kayıt "_s), r.err.constData());
+
+        QFETCH(QStringList, inResults);
+        QCOMPARE(QDir(out).entryList(QDir::Files),
+                 QStringList({u"items.csv"_s, u"report.pdf"_s, u"results.csv"_s}));
+        for (const QString& name : names) {
+            const bool earlier = ReadAll(out + u'/' + name) == "earlier " + name.toUtf8();
+            QVERIFY2(earlier == inResults.isEmpty(), qPrintable(name));
+        }
+        const QString results = QString::fromUtf8(ReadAll(out + u"/results.csv"_s));
+        for (const QString& text : inResults) QVERIFY2(results.contains(text), qPrintable(text));
     }
 
     void badArguments_data() {

@@ -1,5 +1,6 @@
 #include "designer/designer_window.h"
 #include "designer/property_panel.h"
+#include "designer/range_spin_box.h"
 #include "designer/sheet_view.h"
 #include "designer/wizard_dialog.h"
 #include "forms/form_geometry.h"
@@ -27,11 +28,17 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace varmok;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QPoint CellCentre(const DesignerSession& s, SheetSide side, int line, int channel) {
     MarkViewStyle style;
@@ -107,6 +114,17 @@ class TestDesigner : public QObject {
     void wizard();
     void testForm_data();
     void testForm();
+    void wizardLayoutIsUnsavedWork();
+    void unsavedChanges_data();
+    void unsavedChanges();
+    void firstQuestionNumber();
+    void qtButtonsInTheLanguage();
+    void dragFramesMatchTheWholePicture_data();
+    void dragFramesMatchTheWholePicture();
+    void numbersOutOfRange_data();
+    void numbersOutOfRange();
+    void testFormNeverOverItsLayout_data();
+    void testFormNeverOverItsLayout();
 };
 
 // A field drawn with the mouse, given its properties in the panel and saved decodes a sheet
@@ -383,7 +401,7 @@ void TestDesigner::saveTellsChangesFirst() {
     QVERIFY(window.SaveTo(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-             QByteArray("40=48=9==*= =\r\n01=10=05=08=0=D=0123456789= =Numara=Numara=\r\n"));
+             QByteArray("40=48=9==*= =\r\n01=10=05=08=7=D=0123456789= =Numara=Numara=\r\n"));
 }
 
 // Editing another property keeps a type code the list has no entry of its own for.
@@ -594,6 +612,35 @@ void TestDesigner::wizard() {
     session.document().Reset(dialog.layout());
     QVERIFY2(session.Findings().isEmpty(), qPrintable(session.Findings().join(u'|')));
     QVERIFY(session.document().fieldCount() >= 4);
+    // The page's full line count unless the fewest are chosen.
+    QCOMPARE(session.document().edited().header.lineCount, FormGeometry::A4().FullPitchLineCount());
+}
+
+// The wizard's layout, made in the window, is unsaved work: leaving it asks first, and undo
+// goes back to the empty layout.
+void TestDesigner::wizardLayoutIsUnsavedWork() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QTimer::singleShot(0, [&] {
+        auto* dialog = window.findChild<WizardDialog*>();
+        QVERIFY(dialog);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    window.findChild<QAction*>(u"wizard"_s)->trigger();
+    QVERIFY(session.document().fieldCount() >= 4);
+    QVERIFY(session.modified());
+    QStringList asked;
+    window.askUnsaved = [&](const QString& text) {
+        asked << text;
+        return DesignerWindow::Unsaved::Cancel;
+    };
+    window.findChild<QAction*>(u"new"_s)->trigger();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(session.document().fieldCount() >= 4);
+    session.document().undoStack().undo();
+    QCOMPARE(session.document().fieldCount(), 0);
 }
 
 // A test form is printed through the form printer, and the form's geometry is kept beside the
@@ -618,6 +665,234 @@ void TestDesigner::testForm() {
     const FormGeometryResult kept = LoadFormGeometry(GeometryPathFor(layout));
     QVERIFY2(kept.ok(), qPrintable(kept.error));
     QVERIFY(kept.geometry == (letter ? FormGeometry::Letter() : FormGeometry::A4()));
+}
+
+// The test form is proposed as NAME.pdf; whatever name the operator gives, neither the layout
+// nor its geometry is written over, and a name without a suffix gets ".pdf".
+void TestDesigner::testFormNeverOverItsLayout_data() {
+    QTest::addColumn<QString>("chosen");   // the name given in the save dialog
+    QTest::addColumn<QString>("written");  // empty: refused
+    QTest::newRow("the proposal") << u"SINAV.pdf"_s << u"SINAV.pdf"_s;
+    QTest::newRow("no suffix") << u"SINAV"_s << u"SINAV.pdf"_s;
+    QTest::newRow("the layout itself") << u"SINAV.fmt"_s << QString();
+    QTest::newRow("the layout's geometry") << u"SINAV.geometry"_s << QString();
+}
+
+void TestDesigner::testFormNeverOverItsLayout() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString layout = dir.filePath(u"SINAV.fmt"_s);
+    QVERIFY(QFile::copy(QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"), layout));
+    QVERIFY(PrintTestForm(layout, dir.filePath(u"first.pdf"_s), false).isEmpty());
+    QCOMPARE(TestFormPathFor(layout), dir.filePath(u"SINAV.pdf"_s));
+    const QByteArray layoutBytes = ReadAll(layout);
+    const QByteArray geometryBytes = ReadAll(GeometryPathFor(layout));
+
+    const QString pdf = TestFormPathFrom(dir.filePath(chosen));
+    const QString error = PrintTestForm(layout, pdf, false);
+    if (written.isEmpty()) {
+        QVERIFY2(error.contains(u"is also an input of this command; it is not written over"_s),
+                 qPrintable(error));
+    } else {
+        QCOMPARE(error, QString());
+        QCOMPARE(pdf, dir.filePath(written));
+        QVERIFY(ReadAll(pdf).startsWith("%PDF-"));
+    }
+    QCOMPARE(ReadAll(layout), layoutBytes);
+    QCOMPARE(ReadAll(GeometryPathFor(layout)), geometryBytes);
+}
+
+// Closing with unsaved changes asks Save, Discard or Cancel; saving writes the file first and
+// a save that is cancelled keeps the window open.
+void TestDesigner::unsavedChanges_data() {
+    QTest::addColumn<int>("answer");       // DesignerWindow::Unsaved
+    QTest::addColumn<bool>("chooseName");  // the file dialog gives a name, for a new layout
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("save") << int(DesignerWindow::Unsaved::Save) << true << true << true;
+    QTest::newRow("save, file dialog cancelled")
+        << int(DesignerWindow::Unsaved::Save) << false << false << false;
+    QTest::newRow("discard") << int(DesignerWindow::Unsaved::Discard) << true << true << false;
+    QTest::newRow("cancel") << int(DesignerWindow::Unsaved::Cancel) << true << false << false;
+}
+
+void TestDesigner::unsavedChanges() {
+    QFETCH(int, answer);
+    QFETCH(bool, chooseName);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"YENI.fmt"_s);
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QStringList asked;
+    window.askUnsaved = [&](const QString& text) {
+        asked << text;
+        return DesignerWindow::Unsaved(answer);
+    };
+    window.chooseFile = [&](bool, const QString&) { return chooseName ? path : QString(); };
+    Drag(window, session, SheetSide::Front, 2, 2, 6, 6);
+    QVERIFY(session.modified());
+    QCOMPARE(window.close(), closed);
+    QCOMPARE(asked, QStringList{u"Formda kaydedilmemiş değişiklikler var. Kaydedilsin mi?"_s});
+    QCOMPARE(QFile::exists(path), written);
+    QCOMPARE(session.modified(), !written);
+}
+
+// The first question number goes into the field's value 5, where the printed form finds it;
+// 0 leaves what the file had.
+void TestDesigner::firstQuestionNumber() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SORU.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("40=48=9==*= =\r\n02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n");
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    QVERIFY(window.OpenFile(path));
+    session.Select(1);
+    auto* box = window.propertyPanel()->findChild<QSpinBox*>(u"firstQuestionBox"_s);
+    QVERIFY(box);
+    QCOMPARE(box->value(), 0);
+    QCOMPARE(box->text(), u"—"_s);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, u"36"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(session.document().edited().field(1).questionText, u"36"_s);
+    QVERIFY(window.SaveTo(path));
+    QCOMPARE(LoadLayout(path).field(1).firstQuestion(), 36);
+    // Another property edited keeps the number.
+    SetText(window.propertyPanel(), "titleEdit", u"Fizik 2"_s);
+    QCOMPARE(session.document().edited().field(1).questionText, u"36"_s);
+}
+
+// A number out of a box's range stays on screen, marked, and is not applied: "60" for the last
+// channel does not become 6; one in range is applied as before.
+void TestDesigner::numbersOutOfRange_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byFocus");  // finished by leaving the box instead of Return
+    QTest::addColumn<int>("held");      // what the layout holds afterwards
+    QTest::newRow("last channel 60") << u"y2Box"_s << u"60"_s << false << 9;
+    QTest::newRow("last channel 60, focus leaves") << u"y2Box"_s << u"60"_s << true << 9;
+    QTest::newRow("last channel 12") << u"y2Box"_s << u"12"_s << false << 12;
+    QTest::newRow("last line 200") << u"x2Box"_s << u"200"_s << false << 36;
+    QTest::newRow("timing lines 156") << u"lineCountBox"_s << u"156"_s << false << 40;
+    QTest::newRow("timing lines 60") << u"lineCountBox"_s << u"60"_s << true << 60;
+}
+
+void TestDesigner::numbersOutOfRange() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, byFocus);
+    QFETCH(int, held);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ARALIK.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("40=48=9==*= =\r\n02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n");
+    file.close();
+    DesignerSession session;
+    DesignerWindow window(session);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenFile(path));
+    session.Select(1);
+    auto* spin = window.propertyPanel()->findChild<RangeSpinBox*>(box);
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, typed);
+    const bool out = typed.toInt() > spin->maximum();
+    QCOMPARE(spin->text(), typed);  // every digit typed is shown
+    QCOMPARE(spin->outOfRange(), out);
+    QCOMPARE(spin->toolTip().isEmpty(), !out);
+    auto red = [spin] {
+        return spin->findChild<QLineEdit*>()->palette().color(QPalette::Text) == QColor(200, 0, 0);
+    };
+    QCOMPARE(red(), out);
+    if (out)
+        QVERIFY2(spin->toolTip().contains(QString::number(spin->maximum())),
+                 qPrintable(spin->toolTip()));
+    if (byFocus)
+        window.propertyPanel()->findChild<QLineEdit*>(u"titleEdit"_s)->setFocus();
+    else
+        QTest::keyClick(spin, Qt::Key_Return);
+    const EditedLayout& edited = session.document().edited();
+    const int now = box == u"y2Box"_s   ? edited.field(1).y2
+                    : box == u"x2Box"_s ? edited.field(1).x2
+                                        : edited.header.lineCount;
+    QCOMPARE(now, held);
+    QCOMPARE(spin->value(), held);
+    QCOMPARE(spin->text(), QString::number(held));
+    QVERIFY(!spin->outOfRange());
+    QVERIFY(spin->toolTip().isEmpty());
+    QVERIFY(!red());
+}
+
+// Qt's own buttons follow the designer's language.
+void TestDesigner::qtButtonsInTheLanguage() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    QDialogButtonBox turkish(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(turkish.button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"İptal"_s);
+    session.SetEnglish(true);
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"Cancel"_s);
+    session.SetEnglish(false);
+}
+
+// A frame of a drag draws only the dragged field over the rest, drawn once: it shows what the
+// whole picture shows once the field is let go there, marks read under it included.
+void TestDesigner::dragFramesMatchTheWholePicture_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("back");   // field 3, on the back, instead of field 1
+    QTest::addColumn<int>("toLine");  // where the field's top left corner goes
+    QTest::addColumn<int>("toChannel");
+    QTest::newRow("12 px, over a marked bubble") << 12 << false << 20 << 30;
+    QTest::newRow("20 px, on the back side") << 20 << true << 10 << 10;
+    QTest::newRow("20 px, down to the last line") << 20 << false << 36 << 5;
+}
+
+void TestDesigner::dragFramesMatchTheWholePicture() {
+    QFETCH(int, zoom);
+    QFETCH(bool, back);
+    QFETCH(int, toLine);
+    QFETCH(int, toChannel);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"SURUKLE.fmt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "40=48=9==*= =\r\n02=06=02=06=0=Y=ABCDE= =Bir=Bir=\r\n"
+        "10=14=20=24=0=Y=ABCDE= =Iki=Iki=\r\n/02=06=02=06=0=Y=ABCDE= =Arka=Arka=\r\n");
+    file.close();
+    DesignerSession session;
+    QString error;
+    QVERIFY2(session.Open(path, error), qPrintable(error));
+    session.SetZoom(zoom);
+    session.SetTryMode(true);
+    session.Press(CellCentre(session, SheetSide::Front, 21, 31), false);  // a mark
+    session.Release(CellCentre(session, SheetSide::Front, 21, 31));
+    session.SetTryMode(false);
+    const SheetSide side = back ? SheetSide::Back : SheetSide::Front;
+    // Taken inside, one line and channel from its corner, and let go there.
+    session.Press(CellCentre(session, side, 3, 3), false);
+    session.DragTo(CellCentre(session, side, 5, 4));
+    session.DragTo(CellCentre(session, side, toLine + 1, toChannel + 1));
+    const QImage during = session.Picture();
+    session.Release(CellCentre(session, side, toLine + 1, toChannel + 1));
+    const EditedField& moved = session.document().edited().field(back ? 3 : 1);
+    QCOMPARE(moved.x1, toLine);
+    QCOMPARE(moved.y1, toChannel);
+    QCOMPARE(during.size(), session.Picture().size());
+    QVERIFY(during == session.Picture());
 }
 
 QTEST_MAIN(TestDesigner)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -338,6 +339,72 @@ class FormPrinterTest : public QObject {
         QCOMPARE(PrintFormsToPdf(job, dir.filePath(u"out.pdf"_s)).error,
                  file.fileName() +
                      u": the layout expects 158 timing lines; the page holds at most 156"_s);
+    }
+
+    // Rows are numbered with the question they are in their test, and a test in several
+    // columns is named once, whole, with its range; read back from the PDF's text.
+    void questionNumbersAndTitles_data() {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QStringList>("present");  // texts the page must hold
+        QTest::addColumn<QStringList>("absent");
+        // The PDF's text holds a column's numbers one after the other.
+        auto run = [](int first, int last) {
+            QString numbers;
+            for (int n = first; n <= last; ++n) numbers += QString::number(n);
+            return numbers;
+        };
+        const QStringList mathematics{u"Matematik 1-70"_s, run(1, 35), run(36, 70)};
+        QTest::newRow("first question in value 5")
+            << QByteArray(
+                   "02=36=05=09=1=Y=ABCDE= =Matematik=Matematik=\r\n"
+                   "02=36=11=15=36=Y=ABCDE= =Matematik=Matematik=\r\n")
+            << mathematics << QStringList{u"1-35"_s, u"36-70"_s};
+        QTest::newRow("ranges in the titles, as older wizards wrote them")
+            << QByteArray(
+                   "02=36=05=09=0=Y=ABCDE= =Matematik 1-35=Matematik 1-35=\r\n"
+                   "02=36=11=15=0=Y=ABCDE= =Matematik 36-70=Matematik 36-70=\r\n")
+            << mathematics << QStringList{u"1-35"_s, u"36-70"_s};
+        QTest::newRow("two tests, each from 1")
+            << QByteArray(
+                   "02=36=05=09=0=Y=ABCDE= =Fizik=Fizik=\r\n"
+                   "02=21=11=15=0=Y=ABCDE= =Kimya=Kimya=\r\n")
+            << QStringList{u"Fizik 1-35"_s, u"Kimya 1-20"_s, run(1, 35), run(1, 20)}
+            << QStringList{u"3637"_s, u"1-55"_s};
+        QTest::newRow("a range that is not the rows' is part of the name")
+            << QByteArray("02=11=05=09=0=Y=ABCDE= =Sinif 9-12=Sinif 9-12=\r\n")
+            << QStringList{u"Sinif 9-12 1-10"_s, run(1, 10)} << QStringList{run(9, 12)};
+        QTest::newRow("three-digit numbers")
+            << QByteArray("02=36=05=09=100=Y=ABCDE= =Deneme=Deneme=\r\n")
+            << QStringList{u"Deneme 100-134"_s, run(100, 134)} << QStringList{u"99"_s};
+    }
+    void questionNumbersAndTitles() {
+        QFETCH(QByteArray, fields);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(u"TEST.fmt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("40=48=9==*= =\r\n" + fields);
+        file.close();
+        PrintJob job;
+        job.layoutPath = file.fileName();
+        const QString pdf = dir.filePath(u"form.pdf"_s);
+        const PrintResult result = PrintFormsToPdf(job, pdf);
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        // Bubble letters left out, the numbers and titles stay; how the PDF's text spaces
+        // them does not count.
+        const QRegularExpression blanks(u"\\s+"_s);
+        const QString text = document.getAllText(0)
+                                 .text()
+                                 .remove(QRegularExpression(u"\\b[A-E]\\b"_s))
+                                 .remove(blanks);
+        for (QString part : present)
+            QVERIFY2(text.contains(part.remove(blanks)), qPrintable(part + u" missing: "_s + text));
+        for (QString part : absent)
+            QVERIFY2(!text.contains(part.remove(blanks)),
+                     qPrintable(part + u" printed: "_s + text));
     }
 
     void bubblesPastTheTrackAreLeftOut() {

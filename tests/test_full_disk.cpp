@@ -226,6 +226,44 @@ class FullDiskTest : public QObject {
         else
             QCOMPARE(copy, data.left(copyLines * kRecordBytes));
     }
+
+    // score's three files on a disk that fills while they are written: none of them replaces
+    // the earlier results, no half-written file is left beside them, and the reason is the
+    // system's.
+    void scoreWritesAllOrNone_data() {
+        QTest::addColumn<qint64>("bytes");  // the small file system's size
+        QTest::newRow("room for the CSV files, not for the report") << qint64(48 * 1024);
+        QTest::newRow("room for hardly anything") << qint64(16 * 1024);
+    }
+    void scoreWritesAllOrNone() {
+        QFETCH(qint64, bytes);
+        if (!SmallFileSystemsCanBeMade()) QSKIP("no small file system can be made here");
+        QTemporaryDir tmp;
+        const QDir dir(tmp.path());
+        QVERIFY(dir.mkpath(u"out"_s));
+        QByteArray data;
+        for (const QByteArray& line :
+             ReadFile(QStringLiteral(VARMOK_EXAMPLES "/exam/values.txt")).split('\n'))
+            if (!line.isEmpty()) data += TextToAnsi(QString::fromUtf8(line)) + "\r\n";
+        QVERIFY(WriteFile(dir.filePath(u"SINAV.dat"_s), data));
+        const QStringList names = {u"items.csv"_s, u"report.pdf"_s, u"results.csv"_s};
+        for (const QString& name : names)
+            QVERIFY(WriteFile(dir.filePath(u"out/"_s + name), "earlier " + name.toUtf8()));
+
+        const Outcome o = RunOnSmallFileSystem(
+            dir.path(), u"out"_s, bytes,
+            {u"score"_s, u"--layout"_s, QStringLiteral(VARMOK_EXAMPLES "/exam/SINAV.fmt"),
+             u"--data"_s, u"SINAV.dat"_s, u"--key"_s,
+             QStringLiteral(VARMOK_EXAMPLES "/exam/key.json"), u"--out"_s, u"out"_s});
+        QVERIFY2(!o.crashed, "the program died");
+        QVERIFY2(o.exitCode != 99, "the small file system could not be made");
+        QVERIFY2(o.exitCode == 1, QByteArray(o.out + o.err).constData());
+        QVERIFY2(o.err.contains("No space left on device"), o.err.constData());
+        QVERIFY2(!o.err.contains("File too large"), o.err.constData());
+        QCOMPARE(QDir(dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden), names);
+        for (const QString& name : names)
+            QCOMPARE(ReadFile(dir.filePath(u"out/"_s + name)), "earlier " + name.toUtf8());
+    }
 };
 
 QTEST_GUILESS_MAIN(FullDiskTest)

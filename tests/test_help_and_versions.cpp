@@ -232,27 +232,37 @@ class HelpAndVersionsTest : public QObject {
         }
     }
 
-    // The window's version and help are text alone: they need no display.
+    // The windows' version and help are text alone: they need no display.
     void windowVersionWithoutDisplay_data() {
+        QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("out");
-        QTest::newRow("--version") << u"--version"_s << u"varmok " VARMOK_VERSION "\n"_s;
-        QTest::newRow("-v") << u"-v"_s << u"varmok " VARMOK_VERSION "\n"_s;
-        QTest::newRow("--help") << u"--help"_s << u"Usage: "_s;
+        QTest::addColumn<QStringList>("options");  // the help lists them
+        const QString gui = QStringLiteral(VARMOK_GUI);
+        const QString designer = QStringLiteral(VARMOK_DESIGNER);
+        const QStringList guiOptions = {u"--home <dir>"_s, u"--stack <dir>"_s, u"--version"_s};
+        QTest::newRow("--version")
+            << gui << u"--version"_s << u"varmok " VARMOK_VERSION "\n"_s << QStringList();
+        QTest::newRow("-v") << gui << u"-v"_s << u"varmok " VARMOK_VERSION "\n"_s << QStringList();
+        QTest::newRow("--help") << gui << u"--help"_s << u"Usage: "_s << guiOptions;
+        QTest::newRow("designer --version")
+            << designer << u"--version"_s << u"varmok-designer " VARMOK_VERSION "\n"_s
+            << QStringList();
+        QTest::newRow("designer --help")
+            << designer << u"--help"_s << u"Usage: "_s
+            << QStringList{u"--english"_s, u"--version"_s, u"layout"_s};
     }
 
     void windowVersionWithoutDisplay() {
+        QFETCH(QString, program);
         QFETCH(QString, option);
-        const Result r = Run(QStringLiteral(VARMOK_GUI), {option},
-                             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s});
+        const Result r =
+            Run(program, {option}, {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s});
         QCOMPARE(r.exitCode, 0);
         QFETCH(QString, out);
         QVERIFY2(r.out.startsWith(out), qPrintable(r.out + r.err));
-        if (option == u"--help"_s) {
-            QVERIFY(r.out.contains(u"--home <dir>"_s));
-            QVERIFY(r.out.contains(u"--stack <dir>"_s));
-            QVERIFY(r.out.contains(u"--version"_s));
-        }
+        QFETCH(QStringList, options);
+        for (const QString& listed : options) QVERIFY2(r.out.contains(listed), qPrintable(listed));
         QCOMPARE(r.err, QString());
     }
 };

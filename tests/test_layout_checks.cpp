@@ -348,14 +348,21 @@ class TestLayoutChecks : public QObject {
         QTest::newRow("exam") << 6 << 12 << u"AB"_s << u"Türkçe:40,Fen:20"_s << u"ABCDE"_s << 0
                               << QStringList{u"Öğrenci Numarası 1-10 1-6"_s,
                                              u"Adı Soyadı 12-40 1-12"_s,
-                                             u"Kitapçık Türü 42-42 1-2"_s, u"Türkçe 1-40 14-18"_s,
-                                             u"Fen 1-20 20-24"_s}
+                                             u"Kitapçık Türü 42-42 1-2"_s,
+                                             u"Türkçe 2-41 14-18 from 1"_s,
+                                             u"Fen 2-21 20-24 from 1"_s}
                               << 42;
         QTest::newRow("tests only, given lines")
             << 0 << 0 << QString() << u"Deneme:100"_s << u"ABCD"_s << 40
-            << QStringList{u"Deneme 1-34 1-34 2-5"_s, u"Deneme 35-67 1-33 7-10"_s,
-                           u"Deneme 68-100 1-33 12-15"_s}
+            << QStringList{u"Deneme 1-34 2-35 2-5 from 1"_s, u"Deneme 35-67 2-34 7-10 from 35"_s,
+                           u"Deneme 68-100 2-34 12-15 from 68"_s}
             << 40;
+        QTest::newRow("a test in two columns counts on")
+            << 10 << 20 << QString() << u"Matematik:70"_s << u"ABCDE"_s << 67
+            << QStringList{u"Öğrenci Numarası 1-10 1-10"_s, u"Adı Soyadı 12-40 1-20"_s,
+                           u"Matematik 1-35 2-36 22-26 from 1"_s,
+                           u"Matematik 36-70 2-36 28-32 from 36"_s}
+            << 67;
         QTest::newRow("number only") << 11 << 0 << QString() << QString() << u"ABCDE"_s << 60
                                      << QStringList{u"Öğrenci Numarası 1-10 1-11"_s} << 60;
     }
@@ -383,7 +390,8 @@ class TestLayoutChecks : public QObject {
         QStringList got;
         for (int i = 1; i <= layout.fieldCount; ++i) {
             const FieldDef& f = layout.field(i);
-            got << u"%1 %2-%3 %4-%5"_s.arg(f.title).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2);
+            got << u"%1 %2-%3 %4-%5"_s.arg(f.title).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2) +
+                       (f.firstQuestion() > 0 ? u" from %1"_s.arg(f.firstQuestion()) : QString());
         }
         QCOMPARE(got, fields);
         QCOMPARE(Described(CheckLayout(layout)), QStringList{});
@@ -435,8 +443,8 @@ class TestLayoutChecks : public QObject {
             << u"Numara, ad ve kitapçık türü 10 çizgi tutuyor; formda 8 çizgi var."_s;
         QTest::newRow("tests wider than the sheet")
             << 10 << QString() << u"A:40,B:40,C:40,D:40,E:40,F:40,G:40"_s << u"ABCDE"_s << 40
-            << u"On a form of 40 lines the tests take 52 channels; a sheet has 48."_s
-            << u"Testler 40 çizgilik formda 52 kanal tutuyor; bir kağıtta 48 kanal var."_s;
+            << u"On a form of 40 lines the tests take 94 channels; a sheet has 48."_s
+            << u"Testler 40 çizgilik formda 94 kanal tutuyor; bir kağıtta 48 kanal var."_s;
         QTest::newRow("too many lines") << 0 << QString() << u"A:10"_s << u"ABCDE"_s << 156
                                         << u"The timing-line count must lie between 1 and 155."_s
                                         << u"Zamanlama çizgisi sayısı 1 ile 155 arasında olmalı."_s;

@@ -196,9 +196,9 @@ class TestLayoutSaver : public QObject {
         QTest::addColumn<QString>("firstText");
         const QString field = u"03=03=01=05=0=Y=ABCDE=Y=S1=S1=\r\n"_s;
         QTest::newRow("value 5")
-            << Ansi(u"10=48=9==*= =\r\n03=03=01=05=7=Y=ABCDE=Y=S=S=\r\n"_s)
+            << Ansi(u"10=48=9==*= =\r\n03=03=01=05==Y=ABCDE=Y=S=S=\r\n"_s)
             << QList<int>{int(Kind::FieldValue5)}
-            << u"Line 2 (field 1): value 5 (\"7\") is never read; \"0\" will be written."_s;
+            << u"Line 2 (field 1): value 5 (\"\") is never read; \"0\" will be written."_s;
         QTest::newRow("text after the tenth =")
             << Ansi(u"10=48=9==*= =\r\n03=03=01=09=0=Y=123456789=B=1=5=Puan=\r\n"_s)
             << QList<int>{int(Kind::ExtraValues)}

@@ -143,9 +143,11 @@ class ProgramFolderTest : public QObject {
         QTest::addColumn<QString>("blocker");  // a file where a folder should be
         QTest::addColumn<QString>("problem");
         QTest::newRow("a file in its place")
-            << u"data/varmok"_s << u"data/varmok"_s << u"cannot create the program folder"_s;
+            << u"data/varmok"_s << u"data/varmok"_s
+            << u"cannot create the program folder %1: Not a directory"_s;
         QTest::newRow("a file in the way above it")
-            << u"data/varmok"_s << u"data"_s << u"cannot create the program folder"_s;
+            << u"data/varmok"_s << u"data"_s
+            << u"cannot create the program folder %1: Not a directory"_s;
         QTest::newRow("no user data folder")
             << QString() << QString() << u"no folder for the user's data"_s;
     }
@@ -164,6 +166,8 @@ class ProgramFolderTest : public QObject {
 
         const ProgramFolder chosen = ChooseProgramFolder(places);
         QFETCH(QString, problem);
+        // The system's reason follows the folder.
+        problem.replace(u"%1"_s, places.userFolder);
         QVERIFY2(chosen.problem.startsWith(problem), qPrintable(chosen.problem));
         QVERIFY(!chosen.created);
         QVERIFY(!chosen.path.isEmpty());

@@ -3,11 +3,13 @@
 #include "gui/histogram_view.h"
 #include "gui/main_window.h"
 #include "gui/results_window.h"
+#include "gui/score_table_model.h"
 #include "layout/codepage.h"
 #include "support/scripted_operator.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +79,51 @@ class ResultsWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A clicked header sorts its column: numbers by value, names by the Turkish alphabet,
+    // empty cells last; a second click turns the order round.
+    void headerClickSorts_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("order");  // the names, top down
+        QTest::newRow("names") << 0 << 1 << QStringList{u"CEM"_s,  u"ÇAĞLA"_s, u"IRMAK"_s,
+                                                        u"İPEK"_s, u"ÖMER"_s,  u"ZEYNEP"_s};
+        QTest::newRow("nets as numbers")
+            << 1 << 1
+            << QStringList{u"ÖMER"_s, u"İPEK"_s, u"CEM"_s, u"ZEYNEP"_s, u"ÇAĞLA"_s, u"IRMAK"_s};
+        QTest::newRow("nets downwards, empty still last")
+            << 1 << 2
+            << QStringList{u"ÇAĞLA"_s, u"ZEYNEP"_s, u"CEM"_s, u"İPEK"_s, u"ÖMER"_s, u"IRMAK"_s};
+    }
+    void headerClickSorts() {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, order);
+        ResultsWindow window;
+        auto* table = window.findChild<QTableView*>(u"StudentTable"_s);
+        QVERIFY(table);
+        auto* model = qobject_cast<ScoreTableModel*>(table->model());
+        QVERIFY(model);
+        model->SetRows({{u"Adı"_s, u"Net"_s},
+                        {u"ZEYNEP"_s, u"10"_s},
+                        {u"ÇAĞLA"_s, u"12,5"_s},
+                        {u"İPEK"_s, u"2"_s},
+                        {u"IRMAK"_s, QString()},
+                        {u"CEM"_s, u"9"_s},
+                        {u"ÖMER"_s, u"-2,25"_s}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Shown in the order given until a header is clicked.
+        QCOMPARE(model->index(0, 0).data().toString(), u"ZEYNEP"_s);
+        QHeaderView* header = table->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        QStringList got;
+        for (int r = 0; r < model->rowCount(); ++r) got << model->index(r, 0).data().toString();
+        QCOMPARE(got, order);
+    }
+
     void scoresFromTheMainWindow_data() {
         QTest::addColumn<QString>("key");  // file of examples/exam, or JSON written for the test
         QTest::addColumn<bool>("english");

@@ -74,6 +74,7 @@ class TestScannerCli : public QObject {
     void feederEndAsksTheTrayQuestion();
     void unusableScannerWritesNothing_data();
     void unusableScannerWritesNothing();
+    void roundedValueIsTold();
     void interruptWhileScanningKeepsEverySavedSheet();
 };
 
@@ -167,6 +168,14 @@ void TestScannerCli::unusableScannerWritesNothing_data() {
     QTest::newRow("bad value") << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s,
                                               u"mode=Lineart"_s}
                                << u"option mode takes one of: Gray, Color"_s;
+    // Values outside what the device offers are refused before anything is read or written,
+    // instead of pages of a few pixels.
+    for (const QString& value : {u"99999"_s, u"-1"_s, u"0"_s}) {
+        QTest::newRow(qPrintable(u"resolution "_s + value))
+            << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s,
+                           u"resolution="_s + value}
+            << u"option resolution takes 1 to 1200, not "_s + value;
+    }
     QTest::newRow("option without a name")
         << QStringList{u"--scanner"_s, u"test:0"_s, u"--scanner-option"_s, u"=3"_s}
         << u"a scanner option is NAME=VALUE"_s;
@@ -193,6 +202,21 @@ void TestScannerCli::unusableScannerWritesNothing() {
     QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
     QCOMPARE(QDir(home).entryList(QDir::Files), before);
     QVERIFY(!QFile::exists(dir.filePath(u"journal.txt"_s)));
+}
+
+// A value the device rounds is told with the value in force, once, before the run.
+void TestScannerCli::roundedValueIsTold() {
+    QTemporaryDir dir;
+    const QString home = dir.filePath(u"home"_s);
+    QVERIFY(MakeHome(home, {}));
+    WriteFile(home + u"/answers.txt"_s, "text:S101\ntext:1\n");
+    const test::CliResult result =
+        RunCli(ReadArguments(home, home + u"/answers.txt"_s)
+               << u"--scanner"_s << u"test:0"_s << u"--scanner-option"_s << u"resolution=333.5"_s);
+    QVERIFY2(result.err.startsWith("varmok-cli: warning: option resolution: the scanner took "
+                                   "333.5 as 334\n"),
+             result.err.constData());
+    QCOMPARE(result.err.count("took 333.5"), 1);
 }
 
 void TestScannerCli::interruptWhileScanningKeepsEverySavedSheet() {

@@ -451,7 +451,9 @@ class ScoringTest : public QObject {
         QTest::newRow("a character that is no answer counts wrong, and is told")
             << QByteArray("001AABCD?ABCD\r\n") << u"auto"_s
             << QStringList{u"001 A 4/1/0/3.75 4/0/0/4.00 7.75 7.750 1"_s}
-            << QStringList{u"Kayıt 1: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s};
+            << QStringList{
+                   u"Kayıt 1: \"?\", \"T1\" alanının harflerinden biri değil (harfler "
+                   u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s};
         QTest::newRow("a record cut short at the end is not read")
             << QByteArray("001AABCDEABCD\r\n002AABC") << u"auto"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s}
@@ -636,14 +638,17 @@ class ScoringTest : public QObject {
                                         {0, {MessageCode::ScoreTornTail, {u"7"_s}}}};
         QCOMPARE(NoteTexts(notes, kMessageTurkish),
                  (QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
-                              u"Kayıt 4: \"T1\" alanında harf olmayan \"?\" yanlış sayıldı"_s,
+                              u"Kayıt 4: \"?\", \"T1\" alanının harflerinden biri değil (harfler "
+                              u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s,
                               u"Dosyanın sonundaki 7 bayt satır sonu olmadan kesilmiş bir kayıt; "
                               u"okunmadı"_s}));
-        QCOMPARE(NoteTexts(notes, kMessageEnglish),
-                 (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
-                              u"Record 4: \"?\", not a letter, counted wrong in the field \"T1\""_s,
-                              u"The last 7 bytes of the file are a record cut off without a line "
-                              u"end; not read"_s}));
+        QCOMPARE(
+            NoteTexts(notes, kMessageEnglish),
+            (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
+                         u"Record 4: \"?\" is not one of the letters of the field \"T1\" (letters "
+                         u"count as written: \"b\" is not \"B\"); counted wrong"_s,
+                         u"The last 7 bytes of the file are a record cut off without a line "
+                         u"end; not read"_s}));
     }
 };
 

@@ -1,6 +1,7 @@
 // The sheet beside a run's questions: which sheet a question is about, its number and name as
 // read, its marks with the field in question outlined, on the real message and input boxes.
 #include "device/simulated_reader.h"
+#include "gui/doubtful_marks.h"
 #include "gui/main_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/question_sheet.h"
@@ -90,6 +91,19 @@ struct ExampleRun {
     void Read() { window->findChild<QPushButton*>(u"Command1"_s)->click(); }
 };
 
+// The smallest rectangle holding every pixel of a colour; null when there is none.
+QRect ColourBox(const QImage& image, Rgb rgb) {
+    const QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < plain.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        for (int x = 0; x < plain.width(); ++x)
+            if ((row[x] & 0xffffff) == (qRgb(rgb.red, rgb.green, rgb.blue) & 0xffffff))
+                box = box.united(QRect(x, y, 1, 1));
+    }
+    return box;
+}
+
 bool HasColour(const QImage& image, Rgb rgb) {
     const QRgb wanted = qRgb(rgb.red, rgb.green, rgb.blue);
     const QImage plain = image.convertToFormat(QImage::Format_RGB32);
@@ -128,7 +142,7 @@ struct HeldSheet {
         values[1] = number;
         values[2] = name;
         marks.emplace(layout, front, back, inputs, QString());
-        sheet = SheetInQuestion{7, &*marks, &values, field};
+        sheet = SheetInQuestion{7, &*marks, &values, field, {}};
     }
 };
 
@@ -217,8 +231,68 @@ class TestWindowQuestions : public QObject {
         QVERIFY(HasColour(fifth.marks, colours::kFaultyField));
         QVERIFY(!fifth.fieldCentre.isNull());
         QVERIFY(fifth.marks.rect().contains(fifth.fieldCentre));
+        // Only the question's row is outlined, not the forty lines of the test, and the
+        // picture is centred on it.
+        const QRect outlined = ColourBox(fifth.marks, colours::kFaultyField);
+        QVERIFY2(outlined.height() < 3 * 9, qPrintable(QString::number(outlined.height())));
+        QVERIFY(outlined.contains(fifth.fieldCentre));
         // Between runs no sheet is in question.
         QVERIFY(!run.window->QuestionSheetNow());
+    }
+
+    // The row of every character read as a double mark, and the marks on it, on the side and
+    // turned the way the layout reads them.
+    void doubtfulMarksWhereTheyAre_data() {
+        QTest::addColumn<QByteArray>("fmt");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QList<QPoint>>("marks");  // (line, channel), density 12
+        QTest::addColumn<QList<QRect>>("rows");    // x: channels, y: lines
+        QTest::addColumn<QList<QPoint>>("doubtful");
+        const QByteArray answers = "40=48=9==*= =\r\n02=06=05=09=0=Y=ABCDE= =Test=Test=\r\n";
+        QTest::newRow("a question's row across the channels")
+            << answers << u"A *C "_s << QList<QPoint>{{2, 5}, {4, 6}, {4, 8}, {5, 7}}
+            << QList<QRect>{QRect(QPoint(5, 4), QPoint(9, 4))} << QList<QPoint>{{4, 6}, {4, 8}};
+        QTest::newRow("two questions in doubt")
+            << answers << u"*   *"_s << QList<QPoint>{{2, 5}, {2, 9}, {6, 5}, {6, 6}}
+            << QList<QRect>{QRect(QPoint(5, 2), QPoint(9, 2)), QRect(QPoint(5, 6), QPoint(9, 6))}
+            << QList<QPoint>{{2, 5}, {2, 9}, {6, 5}, {6, 6}};
+        QTest::newRow("a digit's column along the lines")
+            << QByteArray("40=48=9==*= =\r\n01=10=01=03=0=D=0123456789=G=No=No=\r\n") << u"1*3"_s
+            << QList<QPoint>{{2, 1}, {3, 2}, {8, 2}, {4, 3}}
+            << QList<QRect>{QRect(QPoint(2, 1), QPoint(2, 10))} << QList<QPoint>{{3, 2}, {8, 2}};
+        QTest::newRow("read turned, the last line first")
+            << QByteArray("40=48=9=T=*= =\r\n02=06=05=09=0=Y=ABCDE=Y1=Test=Test=\r\n") << u"*    "_s
+            << QList<QPoint>{{6, 5}, {6, 7}} << QList<QRect>{QRect(QPoint(5, 6), QPoint(9, 6))}
+            << QList<QPoint>{{6, 5}, {6, 7}};
+        QTest::newRow("no double mark")
+            << answers << u"ABCDE"_s << QList<QPoint>{{2, 5}} << QList<QRect>{} << QList<QPoint>{};
+        QTest::newRow("an option list: the whole field")
+            << QByteArray("40=48=9==*= =\r\n02=02=05=07=0=Y=Evet~Hayir~Bos~= =Soru=Soru=\r\n")
+            << u"*****"_s << QList<QPoint>{{2, 5}, {2, 6}} << QList<QRect>{} << QList<QPoint>{};
+    }
+
+    void doubtfulMarksWhereTheyAre() {
+        QFETCH(QByteArray, fmt);
+        QFETCH(QString, value);
+        QFETCH(QList<QPoint>, marks);
+        QFETCH(QList<QRect>, rows);
+        QFETCH(QList<QPoint>, doubtful);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(u"T.fmt"_s);
+        test::WriteFile(path, fmt);
+        const FormLayout layout = LoadLayout(path);
+        MarkMatrix front, back;
+        for (const QPoint& m : marks) front.set(m.x(), m.y(), 12);
+        const SheetInputs inputs;
+        const SheetMarks sheet{layout, front, back, inputs, {}};
+        const DoubtfulMarks found = FindDoubtfulMarks(sheet, value, 1);
+        QList<QRect> gotRows;
+        for (const MarkArea& a : found.rows)
+            gotRows << QRect(QPoint(a.y1, a.x1), QPoint(a.y2, a.x2));
+        QList<QPoint> gotMarks;
+        for (const MarkArea& a : found.bubbles) gotMarks << QPoint(a.x1, a.y1);
+        QCOMPARE(gotRows, rows);
+        QCOMPARE(gotMarks, doubtful);
     }
 
     void linesInTheLanguage_data() {

@@ -1,5 +1,6 @@
 #include "cli_operator.h"
 
+#include "cli_output.h"
 #include "file_safety/safe_file.h"
 
 #include <QJsonObject>
@@ -46,8 +47,7 @@ QString CliOperator::NextAnswer(const QString& dialog, const QString& text, cons
         Record(dialog, text, title, defaultText, QString());
         GiveUp(u"no answers file and no terminal for the question \"%1\""_s.arg(text));
     }
-    QString shown = text;
-    shown.replace(u'\r', u'\n');
+    const QString shown = TerminalText(text);
     std::fprintf(stderr, "\n[%s] %s\n", title.toUtf8().constData(), shown.toUtf8().constData());
     if (dialog == u"yesno"_s)
         std::fputs("(yes/no) > ", stderr);

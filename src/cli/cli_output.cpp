@@ -12,13 +12,21 @@ void PrintJson(const QJsonObject& object) {
     std::fflush(stdout);
 }
 
+QString TerminalText(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
 void PrintError(const QString& text) {
-    const QByteArray bytes = QStringLiteral("varmok-cli: ").toUtf8() + text.toUtf8() + '\n';
+    const QByteArray bytes =
+        QStringLiteral("varmok-cli: ").toUtf8() + TerminalText(text).toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
 void PrintLine(const QString& text) {
-    const QByteArray bytes = text.toUtf8() + '\n';
+    const QByteArray bytes = TerminalText(text).toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fflush(stdout);
 }

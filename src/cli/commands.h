@@ -34,5 +34,7 @@ int RunScoreCommand(const QStringList& arguments);
 CommandHelp ScoreCommandHelp();
 int RunScannersCommand(const QStringList& arguments);
 CommandHelp ScannersCommandHelp();
+int RunExamCommand(const QStringList& arguments);
+CommandHelp ExamCommandHelp();
 
 }  // namespace varmok::cli

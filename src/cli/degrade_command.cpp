@@ -129,13 +129,19 @@ int RunDegradeCommand(const QStringList& arguments) {
     const QStringList pages = PagesOf(in);
     const QString out = parser.value(u"out"_s);
     const bool intoFolder = out.endsWith(u'/') || QFileInfo(out).isDir();
+    if (const QString why = OutputIsInputReason(out, {in}, true); !intoFolder && !why.isEmpty()) {
+        PrintError(why);
+        return kBadInput;
+    }
     if (!intoFolder && pages.size() > 1) {
         PrintError(u"%1 has %2 pages; --out must be a folder"_s.arg(in).arg(pages.size()));
         return kBadInput;
     }
-    if (intoFolder && !QDir().mkpath(out)) {
-        PrintError(u"cannot create the folder %1"_s.arg(out));
-        return kFailed;
+    if (intoFolder) {
+        if (const QString why = MakeFolders(out); !why.isEmpty()) {
+            PrintError(u"cannot make the folder %1: %2"_s.arg(out, why));
+            return kFailed;
+        }
     }
     const QString format = parser.isSet(u"format"_s) ? parser.value(u"format"_s) : u"jpg"_s;
     for (qsizetype i = 0; i < pages.size(); ++i) {

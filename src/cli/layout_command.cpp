@@ -4,6 +4,8 @@
 #include "layout/layout_checks.h"
 #include "layout/layout_loader.h"
 #include "layout/layout_saver.h"
+#include "layout/mark_matrix.h"
+#include "layout/other_encoding.h"
 #include "layout_design/layout_wizard.h"
 #include "messages/message.h"
 #include "reading/field_columns.h"
@@ -12,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -59,8 +62,13 @@ std::optional<int> Parse(QCommandLineParser& parser, const QStringList& argument
     return std::nullopt;
 }
 
-bool English(const QCommandLineParser& parser) {
-    return parser.value(u"language"_s).compare(u"tr"_s, Qt::CaseInsensitive) != 0;
+// Whether the messages are English: --language en (the default) or tr; empty, after telling
+// why, for anything else.
+std::optional<bool> English(const QCommandLineParser& parser) {
+    const QString language = parser.value(u"language"_s).toLower();
+    if (language == u"en"_s || language == u"tr"_s) return language == u"en"_s;
+    PrintError(u"--language takes tr or en, not \"%1\""_s.arg(parser.value(u"language"_s)));
+    return std::nullopt;
 }
 
 // The one layout file named as the subcommand's argument.
@@ -88,16 +96,27 @@ int RunCheck(const QStringList& arguments) {
                          u"readable but likely not meant. Exit 0 without errors, 1 with errors, "
                          u"2 when the file cannot be read."_s))
         return *end;
-    const bool english = English(parser);
+    const std::optional<bool> language = English(parser);
+    if (!language) return kBadInput;
+    const bool english = *language;
     const std::optional<FormLayout> layout = LoadNamedLayout(parser, u"check"_s, english);
     if (!layout) return kBadInput;
     const std::vector<LayoutFinding> findings = CheckLayout(*layout);
     int errors = 0;
+    // UTF-8 without its mark is read as windows-1254: every Turkish text is two letters off.
+    const QString path = parser.positionalArguments().value(1);
+    if (const FileBytes file = ReadPlainFile(path, kSmallFileLimit, english);
+        !layout->isUtf8 && file.ok() && OtherEncodingOf(file.bytes, false) == OtherEncoding::Utf8) {
+        PrintLine(u"error: "_s + MessageText({MessageCode::LayoutUtf8WithoutMark, {path}},
+                                             MessageLanguage(english)));
+        ++errors;
+    }
     for (const LayoutFinding& finding : findings) {
         PrintLine(finding.Text(english));
         if (finding.isError()) ++errors;
     }
-    const int warnings = static_cast<int>(findings.size()) - errors;
+    const int warnings = static_cast<int>(std::count_if(
+        findings.begin(), findings.end(), [](const LayoutFinding& f) { return !f.isError(); }));
     PrintError(MessageText(
         {MessageCode::LayoutCheckCounts, {QString::number(errors), QString::number(warnings)}},
         MessageLanguage(english)));
@@ -229,7 +248,9 @@ int RunSave(const QStringList& arguments) {
     bool ok = true;
     const std::optional<LayoutEncoding> encoding = EncodingArgument(parser, ok);
     if (!ok) return kBadInput;
-    const bool english = English(parser);
+    const std::optional<bool> language = English(parser);
+    if (!language) return kBadInput;
+    const bool english = *language;
     const FileBytes original = ReadPlainFile(parser.value(u"in"_s), kSmallFileLimit, english);
     if (!original.ok()) {
         PrintError(original.error);
@@ -274,7 +295,9 @@ int RunNew(const QStringList& arguments) {
         PrintError(u"layout new needs --out"_s);
         return kBadInput;
     }
-    const bool english = English(parser);
+    const std::optional<bool> language = English(parser);
+    if (!language) return kBadInput;
+    const bool english = *language;
     WizardAnswers answers;
     bool ok = true;
     auto number = [&](const QString& name) {
@@ -290,6 +313,14 @@ int RunNew(const QStringList& arguments) {
     answers.nameLetters = number(u"name"_s);
     answers.timingLines = number(u"timing-lines"_s);
     if (!ok) return kBadInput;
+    // Left out, the sheet gets the fewest lines its fields fit in; given, it is a sheet's count.
+    if (parser.isSet(u"timing-lines"_s) &&
+        (answers.timingLines < 1 || answers.timingLines > MarkMatrix::kLines)) {
+        PrintError(
+            u"--timing-lines takes 1 to %1 (leave it out for the fewest the fields fit in)"_s.arg(
+                MarkMatrix::kLines));
+        return kBadInput;
+    }
     answers.bookletTypes = parser.value(u"booklets"_s);
     answers.choices = parser.value(u"choices"_s);
     QString error;
@@ -302,7 +333,13 @@ int RunNew(const QStringList& arguments) {
         PrintError(made.error);
         return kBadInput;
     }
-    if (const QString why = SaveLayout(made.layout, parser.value(u"out"_s), std::nullopt, english);
+    // A layout no file can carry is a bad answer; a file that cannot be written, a failure.
+    const LayoutBytes bytes = LayoutFileBytes(made.layout, std::nullopt, english);
+    if (!bytes.ok()) {
+        PrintError(bytes.error);
+        return kBadInput;
+    }
+    if (const QString why = SavePlainFile(parser.value(u"out"_s), bytes.bytes, english);
         !why.isEmpty()) {
         PrintError(why);
         return kFailed;

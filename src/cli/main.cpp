@@ -30,7 +30,7 @@ const std::vector<Command>& Commands() {
         {RunSynthCommand, SynthCommandHelp},       {RunPrintCommand, PrintCommandHelp},
         {RunScanCommand, ScanCommandHelp},         {RunDegradeCommand, DegradeCommandHelp},
         {RunLayoutCommand, LayoutCommandHelp},     {RunScoreCommand, ScoreCommandHelp},
-        {RunScannersCommand, ScannersCommandHelp},
+        {RunScannersCommand, ScannersCommandHelp}, {RunExamCommand, ExamCommandHelp},
     };
     return commands;
 }

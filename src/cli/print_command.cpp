@@ -1,5 +1,6 @@
 #include "cli_output.h"
 #include "commands.h"
+#include "file_safety/safe_file.h"
 #include "form_printing/form_output.h"
 
 #include <QCommandLineParser>
@@ -96,6 +97,12 @@ int RunPrintCommand(const QStringList& arguments) {
         PrintLine(u"%1, %2 pages, written to %3"_s.arg(what).arg(result.pages).arg(where));
         return kOk;
     };
+    const QStringList inputs = {job.layoutPath, job.valuesPath, parser.value(u"geometry"_s)};
+    if (const QString why = OutputIsInputReason(parser.value(u"out"_s), inputs, true);
+        !why.isEmpty()) {
+        PrintError(why);
+        return kBadInput;
+    }
     if (parser.isSet(u"out"_s)) {
         const QString pdf = parser.value(u"out"_s);
         job.progress = progressTo(pdf);

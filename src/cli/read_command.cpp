@@ -7,6 +7,8 @@
 #include "device/omr_device.h"
 #include "device/recording_omr_api.h"
 #include "device/simulated_reader.h"
+#include "exam_database/exam_station.h"
+#include "exam_database/pg_connection.h"
 #include "file_safety/safe_file.h"
 #include "forms/form_identity.h"
 #include "layout/codepage.h"
@@ -19,6 +21,7 @@
 #include "reading/utf8_copy_file.h"
 #include "run_settings_file.h"
 #include "scanner_reader.h"
+#include "settings/settings_file.h"
 #include "transcript.h"
 
 #include <QCommandLineParser>
@@ -94,7 +97,8 @@ CommandHelp ReadCommandHelp() {
     return {
         u"read"_s,
         u"[--home DIR] --layout NAME --data PATH --stack DIR [--answers FILE]\n"
-        "[--transcript FILE] [--journal FILE]"_s,
+        "[--transcript FILE] [--journal FILE]\n"
+        "[--exam-db URI --exam NAME [--station NAME]]"_s,
         u"Runs one whole reading run on the simulated reader or a folder of scanned pages."_s,
         {
             {u"home"_s,
@@ -115,6 +119,13 @@ CommandHelp ReadCommandHelp() {
              u"name=value"_s},
             {u"geometry"_s, u"The form the scanner's pages are printed on (default A4)."_s,
              u"file"_s},
+            {u"exam-db"_s,
+             u"Also send every record to this exam database (a libpq URI; the password from "
+             "~/.pgpass, PGPASSFILE or PGSERVICE)."_s,
+             u"uri"_s},
+            {u"exam"_s, u"The exam the records belong to (with --exam-db)."_s, u"name"_s},
+            {u"station"_s, u"This station's name in the exam (default: the host name)."_s,
+             u"name"_s},
         }};
 }
 
@@ -130,6 +141,15 @@ int RunReadCommand(const QStringList& arguments) {
     if (!parser.isSet(u"scanner"_s) &&
         (parser.isSet(u"scanner-option"_s) || parser.isSet(u"geometry"_s))) {
         PrintError(u"--scanner-option and --geometry go with --scanner"_s);
+        return kBadInput;
+    }
+    if ((parser.isSet(u"exam-db"_s) || parser.isSet(u"station"_s)) != parser.isSet(u"exam"_s) ||
+        (parser.isSet(u"station"_s) && !parser.isSet(u"exam-db"_s))) {
+        PrintError(u"--exam-db and --exam go together (--station with them)"_s);
+        return kBadInput;
+    }
+    if (UriHoldsPassword(parser.value(u"exam-db"_s))) {
+        PrintError(MessageText({MessageCode::ExamPasswordInUri, {}}, kMessageEnglish));
         return kBadInput;
     }
     const QString home = ProgramFolderArgument(parser.value(u"home"_s));
@@ -166,6 +186,20 @@ int RunReadCommand(const QStringList& arguments) {
     for (const QString& path : runPaths) {
         if (const QString reason = NotPlainFileReason(path, english); !reason.isEmpty()) {
             PrintError(reason);
+            return kBadInput;
+        }
+    }
+    // What the run writes is never what it reads: records appended to the layout, or a
+    // transcript over the answers, would lose the user's file.
+    const QStringList inputs = {layoutPath, parser.value(u"answers"_s), parser.value(u"geometry"_s),
+                                SettingsFilePath(home)};
+    QStringList outputs = runPaths;
+    outputs << parser.value(u"transcript"_s) << parser.value(u"journal"_s);
+    for (int i = 0; i < outputs.size(); ++i) {
+        // The transcript and the journal are no more the data file than they are an input.
+        const QStringList others = i >= runPaths.size() ? inputs + runPaths : inputs;
+        if (const QString why = OutputIsInputReason(outputs[i], others, english); !why.isEmpty()) {
+            PrintError(why);
             return kBadInput;
         }
     }
@@ -232,6 +266,19 @@ int RunReadCommand(const QStringList& arguments) {
     ProgramState program;
     ReadingRun::Services services{api, device, op, view, program, home};
     services.stopPending = [] { return interrupted != 0; };
+    // The exam database: told of every durable record, never in the run's way.
+    std::unique_ptr<ExamStation> exam;
+    if (parser.isSet(u"exam"_s)) {
+        const int language = MessageLanguage(english);
+        exam = std::make_unique<ExamStation>(
+            ExamJoin{parser.value(u"exam-db"_s), parser.value(u"exam"_s),
+                     parser.value(u"station"_s)},
+            [language](const Message& notice) {
+                PrintError(MessageText(notice, language) + u' ' +
+                           MessageText({MessageCode::ExamGoesOnWithFile, {}}, language));
+            });
+        services.records = exam.get();
+    }
     ReadingRun run(std::move(services), settings->run);
     // Ctrl+C reaches a page being scanned.
     if (scanner) {
@@ -265,6 +312,17 @@ int RunReadCommand(const QStringList& arguments) {
             PrintLine(summary.message);
     }
     if (!summary.reason.isEmpty()) PrintLine(MessageText(summary.reason, kMessageEnglish));
+    if (exam) {
+        // The end of a run waits a little for the last records, never for a server gone.
+        exam->Flush(5000);
+        const StationProgress progress = exam->progress();
+        PrintLine(u"exam %1: %2 records sent as station %3"_s.arg(
+            exam->join().exam, QString::number(progress.sent), exam->join().station));
+        if (progress.waiting > 0)
+            PrintError(
+                MessageText({MessageCode::ExamRecordsWaiting, {QString::number(progress.waiting)}},
+                            MessageLanguage(english)));
+    }
     return report.exitCode;
 }
 

@@ -117,6 +117,11 @@ int RunRenderCommand(const QStringList& arguments) {
     }
     const QString out = parser.value(u"out"_s);
     const QString layoutPath = parser.value(u"layout"_s);
+    if (const QString why = OutputIsInputReason(out, {layoutPath, parser.value(u"sheet"_s)}, true);
+        !why.isEmpty()) {
+        PrintError(why);
+        return kBadInput;
+    }
 
     if (preview) {
         int scale = 1;

@@ -57,6 +57,13 @@ int RunScanCommand(const QStringList& arguments) {
         return kBadInput;
     }
     const QString layoutPath = parser.value(u"layout"_s);
+    const QStringList inputs = {layoutPath, PageOf(parser.value(u"page"_s)).file,
+                                PageOf(parser.value(u"back"_s)).file, parser.value(u"geometry"_s)};
+    if (const QString why = OutputIsInputReason(parser.value(u"out"_s), inputs, true);
+        !why.isEmpty()) {
+        PrintError(why);
+        return kBadInput;
+    }
     if (!QFileInfo(layoutPath).isFile()) {
         PrintError(u"cannot open the layout %1"_s.arg(layoutPath));
         return kBadInput;

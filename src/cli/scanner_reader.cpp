@@ -1,5 +1,7 @@
 #include "scanner_reader.h"
 
+#include "cli_output.h"
+
 #include "forms/form_geometry.h"
 #include "messages/english_text.h"
 
@@ -35,6 +37,7 @@ std::unique_ptr<ScannerOmrApi> OpenScannerReader(const QString& device, const QS
     auto scanner = std::make_unique<ScannerOmrApi>(std::move(setup));
     error = scanner->Open();
     if (!error.isEmpty()) return nullptr;
+    for (const QString& note : scanner->optionNotes()) PrintError(u"warning: "_s + note);
     return scanner;
 }
 

@@ -1,11 +1,14 @@
 #include "cli_output.h"
 #include "commands.h"
+#include "exam_database/exam_export.h"
+#include "file_safety/safe_file.h"
 #include "score_report/score_report.h"
 #include "scoring/score_files.h"
 #include "scoring/score_notes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -15,13 +18,16 @@ using namespace Qt::Literals::StringLiterals;
 
 CommandHelp ScoreCommandHelp() {
     return {u"score"_s,
-            u"--layout F.fmt --data D --key K.json --out DIR [--decimal comma|point]\n"
-            "[--separator S]"_s,
+            u"--layout F.fmt (--data D | --exam-db URI --exam NAME) --key K.json --out DIR\n"
+            "[--decimal comma|point] [--separator S]"_s,
             u"Scores the records of a data file against an answer key and writes DIR/results.csv, "
             "DIR/items.csv and DIR/report.pdf (exit 2 for a key that does not fit the layout)."_s,
             {
                 {u"layout"_s, u"Layout file the data file was read with."_s, u"F.fmt"_s},
                 {u"data"_s, u"Data file, one record a line."_s, u"file"_s},
+                {u"exam-db"_s, u"Score the records of an exam database (a libpq URI) instead."_s,
+                 u"uri"_s},
+                {u"exam"_s, u"The exam in the database."_s, u"name"_s},
                 {u"key"_s, u"Answer key: student fields, booklet keys, nets and weights (JSON)."_s,
                  u"K.json"_s},
                 {u"out"_s, u"Folder for the results (made when missing)."_s, u"dir"_s},
@@ -37,10 +43,15 @@ CommandHelp ScoreCommandHelp() {
 int RunScoreCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     if (const auto done = ParseCommandLine(parser, arguments, ScoreCommandHelp())) return *done;
-    for (const QString& required : {u"layout"_s, u"data"_s, u"key"_s, u"out"_s}) {
-        if (parser.value(required).isEmpty()) {
+    const bool fromExam = parser.isSet(u"exam-db"_s) || parser.isSet(u"exam"_s);
+    for (const QString& required : {u"layout"_s, u"key"_s, u"out"_s}) {
+        if (parser.value(required).isEmpty() ||
+            (fromExam ? parser.value(u"exam-db"_s).isEmpty() || parser.value(u"exam"_s).isEmpty() ||
+                            parser.isSet(u"data"_s)
+                      : parser.value(u"data"_s).isEmpty())) {
             PrintError(
-                u"score needs --layout, --data, --key and --out (varmok-cli score --help)"_s);
+                u"score needs --layout, --key, --out and either --data or --exam-db with --exam "
+                "(varmok-cli score --help)"_s);
             return kBadInput;
         }
     }
@@ -53,22 +64,44 @@ int RunScoreCommand(const QStringList& arguments) {
     std::optional<QString> separator;
     if (parser.isSet(u"separator"_s)) separator = parser.value(u"separator"_s);
 
-    const ScoreFilesResult scored = ScoreFiles(parser.value(u"layout"_s), parser.value(u"data"_s),
-                                               parser.value(u"key"_s), separator, true);
+    // Nothing is scored for results that could not be written.
+    const QStringList inputs = {parser.value(u"layout"_s), parser.value(u"data"_s),
+                                parser.value(u"key"_s)};
+    for (const QString& name : {u"results.csv"_s, u"items.csv"_s, u"report.pdf"_s}) {
+        const QString why =
+            OutputIsInputReason(QDir(parser.value(u"out"_s)).filePath(name), inputs, true);
+        if (!why.isEmpty()) {
+            PrintError(why);
+            return kBadInput;
+        }
+    }
+
+    // An exam is scored from its data file, written as `exam export` writes it.
+    QTemporaryDir examFolder;
+    QString dataPath = parser.value(u"data"_s);
+    if (fromExam) {
+        PgConnection conn;
+        ExamStore store(conn);
+        dataPath = examFolder.filePath(u"exam.dat"_s);
+        Message error =
+            OpenExam(conn, store, parser.value(u"exam-db"_s), parser.value(u"exam"_s), false);
+        if (error.isEmpty()) error = ExportExam(store, dataPath, dataPath + u".hat"_s).error;
+        if (!error.isEmpty()) {
+            PrintError(MessageText(error, kMessageEnglish));
+            return kFailed;
+        }
+    }
+    const ScoreFilesResult scored =
+        ScoreFiles(parser.value(u"layout"_s), dataPath, parser.value(u"key"_s), separator, true);
     if (!scored.ok()) {
         PrintError(scored.error);
         return kBadInput;
     }
     const ScoreResults& results = scored.results;
-    for (const ScoreNote& note : results.notes) PrintError(NoteText(note, kMessageTurkish));
+    for (const ScoreNote& note : results.notes) PrintError(NoteText(note, kMessageEnglish));
 
     const QString out = parser.value(u"out"_s);
-    if (const QString error = WriteScoreCsvFiles(results, out, mark); !error.isEmpty()) {
-        PrintError(error);
-        return kFailed;
-    }
-    if (const QString error = WriteScoreReport(results, QDir(out).filePath(u"report.pdf"_s));
-        !error.isEmpty()) {
+    if (const QString error = WriteScoreFiles(results, out, mark, inputs); !error.isEmpty()) {
         PrintError(error);
         return kFailed;
     }
@@ -77,6 +110,11 @@ int RunScoreCommand(const QStringList& arguments) {
                   .arg(results.scored)
                   .arg(unscored)
                   .arg(out));
+    // Written, but most records not scored alike: most likely a wrong input, not a result.
+    if (!scored.warning.isEmpty()) {
+        PrintError(scored.warning);
+        return kFailed;
+    }
     return kOk;
 }
 

@@ -65,6 +65,9 @@ QString DesignerCaption(QStringView key, bool english, const QStringList& args) 
         {u"wizardTestsExample"_s, MessageCode::DesignerWizardTestsExample},
         {u"wizardChoices"_s, MessageCode::DesignerWizardChoices},
         {u"wizardLines"_s, MessageCode::DesignerWizardLines},
+        {u"wizardFewest"_s, MessageCode::DesignerWizardFewest},
+        {u"firstQuestionLabel"_s, MessageCode::DesignerFirstQuestionLabel},
+        {u"outOfRange"_s, MessageCode::DesignerOutOfRange},
         {u"noField"_s, MessageCode::DesignerNoField},
         {u"none"_s, MessageCode::DesignerNoFindings},
     };

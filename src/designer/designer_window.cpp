@@ -20,15 +20,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace varmok {
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+const QString kPdfFilter = u"PDF (*.pdf)"_s;
 
 QDockWidget* Dock(QMainWindow* window, const QString& name, QWidget* content,
                   Qt::DockWidgetArea area) {
@@ -48,8 +53,23 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ask = [this](const QString& text) {
         return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
     };
+    askUnsaved = [this](const QString& text) {
+        switch (QMessageBox::question(
+            this, windowTitle(), text,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+            case QMessageBox::Save:
+                return Unsaved::Save;
+            case QMessageBox::Discard:
+                return Unsaved::Discard;
+            default:
+                return Unsaved::Cancel;
+        }
+    };
     chooseFile = [this](bool save, const QString& filter) {
-        return save ? QFileDialog::getSaveFileName(this, windowTitle(), session_.path(), filter)
+        // A test form is proposed as NAME.pdf beside the layout, never as the layout itself.
+        const QString start =
+            filter == kPdfFilter ? TestFormPathFor(session_.path()) : session_.path();
+        return save ? QFileDialog::getSaveFileName(this, windowTitle(), start, filter)
                     : QFileDialog::getOpenFileName(this, windowTitle(), session_.path(), filter);
     };
 
@@ -63,6 +83,8 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     auto* panelScroll = new QScrollArea;
     panelScroll->setWidget(panel_);
     panelScroll->setWidgetResizable(true);
+    // The panel fits the dock's width; it scrolls down only.
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     propertiesDock_ = Dock(this, u"propertiesDock"_s, panelScroll, Qt::RightDockWidgetArea);
 
     auto* fieldBox = new QWidget;
@@ -113,7 +135,11 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     ApplyCaptions();
     RefreshPanels();
     resize(1400, 900);
-    resizeDocks({fieldsDock_, propertiesDock_}, {330, 430}, Qt::Horizontal);
+    // The properties dock as wide as its panel asks, beside its scroll bar.
+    const int panelWidth = panel_->minimumSizeHint().width() +
+                           panelScroll->verticalScrollBar()->sizeHint().width() +
+                           2 * panelScroll->frameWidth();
+    resizeDocks({fieldsDock_, propertiesDock_}, {330, std::max(430, panelWidth)}, Qt::Horizontal);
     resizeDocks({findingsDock_}, {170}, Qt::Vertical);
 }
 
@@ -161,6 +187,8 @@ void DesignerWindow::BuildActions() {
 
 void DesignerWindow::ApplyCaptions() {
     const bool en = session_.english();
+    // Qt's own buttons and dialogs speak the designer's language too.
+    qtLanguage_.Apply(en ? 1 : 0);
     for (const auto& [action, key] : actions_) action->setText(DesignerCaption(key, en));
     propertiesDock_->setWindowTitle(DesignerCaption(u"properties", en));
     fieldsDock_->setWindowTitle(DesignerCaption(u"fields", en));
@@ -191,7 +219,18 @@ void DesignerWindow::RefreshPanels() {
 }
 
 bool DesignerWindow::MayDiscard() {
-    return !session_.modified() || ask(DesignerCaption(u"discard", session_.english()));
+    if (!session_.modified()) return true;
+    switch (askUnsaved(DesignerCaption(u"discard", session_.english()))) {
+        case Unsaved::Discard:
+            return true;
+        case Unsaved::Cancel:
+            return false;
+        case Unsaved::Save:
+            break;
+    }
+    // Saving may be cancelled in the file dialog or fail; then nothing is lost either.
+    Save();
+    return !session_.modified();
 }
 
 bool DesignerWindow::OpenFile(const QString& path) {
@@ -251,7 +290,7 @@ void DesignerWindow::PrintForm() {
     const QString page = QInputDialog::getItem(this, windowTitle(), DesignerCaption(u"page", en),
                                                {u"A4"_s, u"Letter"_s}, 0, false, &ok);
     if (!ok) return;
-    const QString pdf = chooseFile(true, u"PDF (*.pdf)"_s);
+    const QString pdf = TestFormPathFrom(chooseFile(true, kPdfFilter));
     if (pdf.isEmpty()) return;
     const QString error = PrintTestForm(session_.path(), pdf, page == u"Letter"_s);
     if (!error.isEmpty())
@@ -265,7 +304,7 @@ void DesignerWindow::RunWizard() {
     WizardDialog dialog(session_.english(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     session_.New();
-    session_.document().Reset(dialog.layout());
+    session_.document().Replace(dialog.layout());
 }
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/qt_language.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -34,6 +36,9 @@ class DesignerWindow : public QMainWindow {
 
     // Yes/no questions; the window asks with a message box unless a test set another.
     std::function<bool(const QString& text)> ask;
+    // What to do with unsaved changes before they would be lost.
+    enum class Unsaved { Save, Discard, Cancel };
+    std::function<Unsaved(const QString& text)> askUnsaved;
     // File names; a file dialog unless a test set another. Empty: cancelled.
     std::function<QString(bool save, const QString& filter)> chooseFile;
 
@@ -55,6 +60,7 @@ class DesignerWindow : public QMainWindow {
     bool MayDiscard();
 
     DesignerSession& session_;
+    QtLanguage qtLanguage_;
     SheetView* sheet_ = nullptr;
     PropertyPanel* panel_ = nullptr;
     QListWidget* fields_ = nullptr;

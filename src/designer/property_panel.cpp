@@ -4,6 +4,7 @@
 #include "layout/mark_matrix.h"
 #include "layout_design/designer_session.h"
 #include "layout_design/field_types.h"
+#include "range_spin_box.h"
 #include "ui_property_panel.h"
 
 #include <QSignalBlocker>
@@ -35,6 +36,12 @@ PropertyPanel::PropertyPanel(DesignerSession& session, QWidget* parent)
     ui_->lineCountBox->setRange(1, MarkMatrix::kLines);
     ui_->thresholdBox->setRange(0, 255);
     ui_->codeEdit->setMaxLength(2);
+    // Long type meanings are cut in the closed box (the list shows them whole), so the panel
+    // keeps to the dock's width.
+    for (QComboBox* box : {ui_->typeBox, ui_->directionBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(16);
+    }
 
     const auto field = [this] { FieldEdited(); };
     const auto header = [this] { HeaderEdited(); };
@@ -43,13 +50,25 @@ PropertyPanel::PropertyPanel(DesignerSession& session, QWidget* parent)
     connect(ui_->backCheck, &QCheckBox::toggled, this, [this](bool back) {
         if (!filling_) session_.SetSelectedBack(back);
     });
-    for (QSpinBox* box : {ui_->gapBox, ui_->x1Box, ui_->x2Box, ui_->y1Box, ui_->y2Box})
-        connect(box, &QSpinBox::editingFinished, this, field);
+    // 0 leaves value 5 as the file has it: the title or 1 numbers the rows.
+    ui_->firstQuestionBox->setSpecialValueText(u"—"_s);
+    // A number out of a box's range is shown as such and never applied: the box shows the
+    // value that holds again.
+    const auto refill = [this] {
+        if (!filling_) Fill();
+    };
+    for (RangeSpinBox* box :
+         {ui_->gapBox, ui_->x1Box, ui_->x2Box, ui_->y1Box, ui_->y2Box, ui_->firstQuestionBox}) {
+        connect(box, &RangeSpinBox::committed, this, field);
+        connect(box, &RangeSpinBox::rejected, this, refill);
+    }
     for (QLineEdit* edit :
          {ui_->lettersEdit, ui_->codeEdit, ui_->labelEdit, ui_->highestEdit, ui_->titleEdit})
         connect(edit, &QLineEdit::editingFinished, this, field);
-    for (QSpinBox* box : {ui_->lineCountBox, ui_->thresholdBox})
-        connect(box, &QSpinBox::editingFinished, this, header);
+    for (RangeSpinBox* box : {ui_->lineCountBox, ui_->thresholdBox}) {
+        connect(box, &RangeSpinBox::committed, this, header);
+        connect(box, &RangeSpinBox::rejected, this, refill);
+    }
     for (QLineEdit* edit : {ui_->multiMarkEdit, ui_->blankEdit})
         connect(edit, &QLineEdit::editingFinished, this, header);
     connect(ui_->reversedCheck, &QCheckBox::toggled, this, header);
@@ -70,6 +89,8 @@ void PropertyPanel::ApplyCaptions() {
     for (QLabel* label : findChildren<QLabel*>())
         if (label != ui_->typeMeaning) label->setText(DesignerCaption(label->objectName(), en));
     ui_->fieldGroup->setTitle(DesignerCaption(u"fieldGroup", en));
+    for (RangeSpinBox* box : findChildren<RangeSpinBox*>())
+        box->SetOutOfRangeText(DesignerCaption(u"outOfRange", en));
     ui_->headerGroup->setTitle(DesignerCaption(u"headerGroup", en));
     const bool was = filling_;
     filling_ = true;
@@ -111,6 +132,9 @@ void PropertyPanel::Fill() {
         ui_->y1Box->setValue(f.y1);
         ui_->y2Box->setValue(f.y2);
         ui_->backCheck->setChecked(edited.IsBack(i));
+        bool numbered = false;
+        const int first = f.questionText.trimmed().toInt(&numbered);
+        ui_->firstQuestionBox->setValue(numbered && first > 0 ? first : 0);
         ui_->typeMeaning->setText(u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
     } else {
         ui_->typeMeaning->setText(DesignerCaption(u"noField", en));
@@ -148,6 +172,11 @@ void PropertyPanel::FieldEdited() {
     f.x2 = Edited(ui_->x2Box, f.x2);
     f.y1 = Edited(ui_->y1Box, f.y1);
     f.y2 = Edited(ui_->y2Box, f.y2);
+    bool numbered = false;
+    const int wasFirst = f.questionText.trimmed().toInt(&numbered);
+    const int first = ui_->firstQuestionBox->value();
+    if (first != (numbered && wasFirst > 0 ? wasFirst : 0))
+        f.questionText = first > 0 ? QString::number(first) : u"0"_s;
     session_.document().SetField(i, f);
 }
 

@@ -1,6 +1,7 @@
 #include "wizard_dialog.h"
 
 #include "designer_captions.h"
+#include "forms/form_geometry.h"
 #include "layout_design/layout_wizard.h"
 
 #include <QDialogButtonBox>
@@ -28,6 +29,9 @@ WizardDialog::WizardDialog(bool english, QWidget* parent) : QDialog(parent), eng
     choicesEdit = new QLineEdit(u"ABCDE"_s);
     linesBox = new QSpinBox;
     linesBox->setRange(0, 155);
+    // The whole page with bubbles of the usual size; the fewest lines that fit stay a choice.
+    linesBox->setSpecialValueText(DesignerCaption(u"wizardFewest", english));
+    linesBox->setValue(FormGeometry::A4().FullPitchLineCount());
     errorLabel = new QLabel;
     errorLabel->setObjectName(u"wizardError"_s);
     errorLabel->setWordWrap(true);

@@ -2,7 +2,10 @@
 
 #include "messages/message.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <fcntl.h>
@@ -10,6 +13,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace varmok {
 
@@ -242,6 +247,129 @@ QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english
         return Saving(path, error, english);
     }
     if (!file.commit()) return Saving(path, file.errorString(), english);
+    return {};
+}
+
+namespace {
+
+// One file of a set, written beside its place under a name of its own.
+class StagedFile {
+  public:
+    explicit StagedFile(QString path) : path_(std::move(path)) {}
+    ~StagedFile() { Discard(); }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // 0 when the whole of `bytes` is on disk under the temporary name, else the error number.
+    int Write(const QByteArray& bytes) {
+        const QFileInfo info(path_);
+        const QByteArray stem =
+            QFile::encodeName(info.dir().filePath(u"."_s + info.fileName() + u".new"_s));
+        int fd = -1;
+        // A new file's permissions come from the umask; a replaced one keeps its own.
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temp_ = stem + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            fd = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) {
+            const int error = errno;
+            temp_.clear();
+            return error;
+        }
+        int error = 0;
+        struct stat st {};
+        if (::stat(QFile::encodeName(path_).constData(), &st) == 0 &&
+            ::fchmod(fd, st.st_mode & 07777) != 0)
+            error = errno;
+        if (error == 0) error = WriteAllOrError(fd, bytes.constData(), bytes.size());
+        if (error == 0 && ::fsync(fd) != 0) error = errno;
+        if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+        return error;
+    }
+
+    int Rename() {
+        if (::rename(temp_.constData(), QFile::encodeName(path_).constData()) != 0) return errno;
+        temp_.clear();
+        return 0;
+    }
+
+    const QString& path() const { return path_; }
+
+  private:
+    void Discard() {
+        if (!temp_.isEmpty()) ::unlink(temp_.constData());
+        temp_.clear();
+    }
+
+    QString path_;
+    QByteArray temp_;
+};
+
+void SyncFolderOf(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+QString SavePlainFiles(const QList<std::pair<QString, QByteArray>>& files, bool english) {
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const auto& [path, bytes] : files) {
+        if (QString reason = NotPlainFileReason(path, english); !reason.isEmpty()) return reason;
+        staged.push_back(std::make_unique<StagedFile>(path));
+        if (const int error = staged.back()->Write(bytes); error != 0)
+            return Saving(path, qt_error_string(error), english);
+    }
+    for (const auto& file : staged) {
+        if (const int error = file->Rename(); error != 0)
+            return Saving(file->path(), qt_error_string(error), english);
+    }
+    if (!files.isEmpty()) SyncFolderOf(files.first().first);
+    return {};
+}
+
+QString MakeFolders(const QString& path) {
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    // Each missing folder from the top down; the first that cannot be made gives the reason.
+    qsizetype at = clean.startsWith(u'/') ? 1 : 0;
+    for (;;) {
+        const qsizetype slash = clean.indexOf(u'/', at);
+        const QString part = slash < 0 ? clean : clean.left(slash);
+        const QByteArray name = QFile::encodeName(part);
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return qt_error_string(ENOTDIR);
+        } else if (errno != ENOENT) {
+            return qt_error_string(errno);
+        } else if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST) {
+            return qt_error_string(errno);
+        }
+        if (slash < 0) return {};
+        at = slash + 1;
+    }
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+QString OutputIsInputReason(const QString& output, const QStringList& inputs, bool english) {
+    for (const QString& input : inputs) {
+        if (SameFile(output, input))
+            return MessageText({MessageCode::OutputIsInput, {output}}, MessageLanguage(english));
+    }
     return {};
 }
 

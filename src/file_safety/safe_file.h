@@ -3,7 +3,11 @@
 #include "messages/message.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 namespace varmok {
 
@@ -50,6 +54,23 @@ FileBytes ReadPlainFile(const QString& path, qint64 limit, bool english = false)
 // itself is a plain file, not a link. Never replaces anything but a plain file. Empty on
 // success, else why not.
 QString SavePlainFile(const QString& path, const QByteArray& bytes, bool english = false);
+
+// Files that belong together (a command's results): each is written whole into a temporary
+// file beside its place and synced, and only when every one of them is written are they
+// renamed into their places; otherwise none is, the temporary files go and the reason is the
+// system's. The same checks as SavePlainFile: only plain files are ever replaced.
+QString SavePlainFiles(const QList<std::pair<QString, QByteArray>>& files, bool english = false);
+
+// Makes the folder `path` and the missing folders above it. Empty on success, else the
+// system's reason (not worded with the path).
+QString MakeFolders(const QString& path);
+
+// Whether the two paths name one file: the same file on disk, or the same path once made
+// absolute and clean when either does not exist yet.
+bool SameFile(const QString& a, const QString& b);
+// Why `output` must not be written: it is one of `inputs` (a command never writes over what
+// it reads). Empty when it is none of them; empty inputs are passed over.
+QString OutputIsInputReason(const QString& output, const QStringList& inputs, bool english);
 
 // Writes all `length` bytes, going on after interrupted and short writes; empty on success,
 // else the system's reason.

@@ -1,5 +1,6 @@
 #include "form_output.h"
 
+#include "file_safety/safe_file.h"
 #include "form_printer.h"
 #include "layout/layout_loader.h"
 #include "messages/english_text.h"
@@ -127,6 +128,12 @@ PrintResult RunJob(const PrintJob& job, const PageSink& page,
 }  // namespace
 
 PrintResult PrintFormsToPdf(const PrintJob& job, const QString& pdfPath) {
+    if (QString why = OutputIsInputReason(pdfPath, {job.layoutPath, job.valuesPath}, true);
+        !why.isEmpty()) {
+        PrintResult refused;
+        refused.error = why;
+        return refused;
+    }
     QSaveFile file(pdfPath);
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
@@ -175,7 +182,8 @@ PrintResult PrintFormsToPngs(const PrintJob& job, const QString& dir, double dpi
         return result;
     }
     auto start = [&](const FormPrinter&) -> QString {
-        if (!out.mkpath(u"."_s)) return EnglishText(MessageCode::FolderCannotBeMade, {dir});
+        if (QString why = MakeFolders(dir); !why.isEmpty())
+            return EnglishText(MessageCode::FolderCannotBeMade, {dir, why});
         return {};
     };
     return RunJob(

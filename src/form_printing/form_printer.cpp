@@ -3,6 +3,7 @@
 #include "forms/code128.h"
 #include "forms/form_identity.h"
 #include "layout/decoding_rules.h"
+#include "layout/question_numbers.h"
 #include "messages/english_text.h"
 #include "test_sheets/pencil_hand.h"
 
@@ -60,6 +61,10 @@ void DrawText(QPainter& painter, const QRectF& rect, const QString& text, double
     painter.drawText(QRectF(0, 0, rect.width() * unitsPerMm, rect.height() * unitsPerMm),
                      align | Qt::TextDontClip, text);
     painter.restore();
+}
+
+bool HasBubbles(const BubbleGroups& groups) {
+    return std::any_of(groups.begin(), groups.end(), [](const auto& g) { return !g.empty(); });
 }
 
 QString FieldTitle(const FieldDef& f) {
@@ -144,14 +149,33 @@ void FormPrinter::PlanFields() {
         fieldGroups[std::size_t(i)] = std::move(groups);
     }
     // Texts go only where no field has a bubble, so every field's bubbles are placed first.
+    // A test in several columns is named once, above its first column, with its whole range.
+    const std::vector<QuestionColumn> columns = QuestionColumns(layout_);
+    std::vector<bool> numbered(std::size_t(layout_.fieldCount) + 1, false);
+    std::vector<bool> named(std::size_t(layout_.fieldCount) + 1, false);
     for (int i = 1; i <= layout_.fieldCount; ++i) {
         const BubbleGroups& groups = fieldGroups[std::size_t(i)];
-        const bool any =
-            std::any_of(groups.begin(), groups.end(), [](const auto& g) { return !g.empty(); });
-        if (!any) continue;
+        if (HasBubbles(groups))
+            numbered[std::size_t(i)] = PlaceNumbers(sides_[synth_->IsBackField(i) ? 1 : 0], groups,
+                                                    columns[std::size_t(i)].firstQuestion);
+    }
+    for (int i = 1; i <= layout_.fieldCount; ++i) {
+        const BubbleGroups& groups = fieldGroups[std::size_t(i)];
+        if (!HasBubbles(groups)) continue;
         Side& side = sides_[synth_->IsBackField(i) ? 1 : 0];
-        PlaceNumbers(side, groups);
-        PlaceTitle(side, i, groups);
+        const QuestionColumn& column = columns[std::size_t(i)];
+        const int first = column.testFirstField;
+        if (numbered[std::size_t(i)] && i != first && named[std::size_t(first)]) continue;
+        QString range;
+        BubbleGroups span = groups;
+        if (numbered[std::size_t(i)] && i == first) {
+            range = u"%1-%2"_s.arg(column.testFirstQuestion).arg(column.testLastQuestion);
+            for (int k = i + 1; k <= column.testLastField; ++k)
+                if (numbered[std::size_t(k)])
+                    for (const auto& g : fieldGroups[std::size_t(k)]) span.push_back(g);
+        }
+        const QString title = range.isEmpty() ? FieldTitle(layout_.field(i)) : column.testName;
+        named[std::size_t(i)] = PlaceTitle(side, title, range, groups, span);
     }
 }
 
@@ -173,14 +197,14 @@ QRectF FormPrinter::CellRun(int line, int firstChannel, int lastChannel) const {
                   std::abs(a.x() - b.x()) + 2 * half, pitch);
 }
 
-void FormPrinter::PlaceNumbers(Side& side, const BubbleGroups& groups) {
-    if (groups.size() < 2) return;
+bool FormPrinter::PlaceNumbers(Side& side, const BubbleGroups& groups, int firstNumber) {
+    if (groups.size() < 2) return false;
     // Questions are groups that each lie on a timing line of their own.
     std::vector<bool> lineUsed(std::size_t(lineCount_) + 1, false);
     for (const auto& g : groups) {
         if (g.empty() || lineUsed[std::size_t(g[0].x)] ||
             std::any_of(g.begin(), g.end(), [&](const auto& b) { return b.x != g[0].x; }))
-            return;
+            return false;
         lineUsed[std::size_t(g[0].x)] = true;
     }
     const double size = std::min(2.0, 0.75 * geometry_.LinePitchFor(lineCount_));
@@ -191,28 +215,32 @@ void FormPrinter::PlaceNumbers(Side& side, const BubbleGroups& groups) {
             low = std::min(low, b.y);
             high = std::max(high, b.y);
         }
-        const QString number = QString::number(k + 1);
+        const QString number = QString::number(firstNumber + int(k));
         const int line = g[0].x;
         for (const int channel : {low - 1, high + 1}) {
             if (channel < 1 || channel > FormGeometry::kChannels) continue;
             auto&& taken = side.taken[std::size_t(line)][std::size_t(channel)];
             if (taken) continue;
             const QRectF cell = CellRun(line, channel, channel);
-            if (TextWidth(number, size) > cell.width()) continue;
+            // Three digits close up rather than go missing.
+            const double fitting = std::min(size, size * cell.width() / TextWidth(number, size));
+            if (fitting < 0.6 * size) continue;
             taken = true;
             const bool beforeBubbles =
                 (channel == low - 1) == (geometry_.trackSide == FormGeometry::TrackSide::Left);
             side.texts.push_back(
-                {cell, number, size,
+                {cell, number, fitting,
                  int(Qt::AlignVCenter) | int(beforeBubbles ? Qt::AlignRight : Qt::AlignLeft)});
             break;
         }
     }
+    return true;
 }
 
-void FormPrinter::PlaceTitle(Side& side, int field, const BubbleGroups& groups) {
-    const QString title = FieldTitle(layout_.field(field));
-    if (title.isEmpty()) return;
+bool FormPrinter::PlaceTitle(Side& side, const QString& name, const QString& range,
+                             const BubbleGroups& groups, const BubbleGroups& span) {
+    if (name.isEmpty() && range.isEmpty()) return false;
+    const QString whole = range.isEmpty() ? name : name.isEmpty() ? range : name + u' ' + range;
     int top = lineCount_, bottom = 1, low = FormGeometry::kChannels, high = 1;
     for (const auto& g : groups) {
         for (const auto& b : g) {
@@ -222,27 +250,45 @@ void FormPrinter::PlaceTitle(Side& side, int field, const BubbleGroups& groups) 
             high = std::max(high, b.y);
         }
     }
-    const double size = std::min(2.4, 0.8 * geometry_.LinePitchFor(lineCount_));
-    const double width = TextWidth(title, size);
+    int spanHigh = high;
+    for (const auto& g : span)
+        for (const auto& b : g) spanHigh = std::max(spanHigh, b.y);
+    // A test's name stays over its own columns and the free channel after them, so that the
+    // next test keeps the room for its own; any other title may run on over free positions.
+    const int limit =
+        range.isEmpty() ? FormGeometry::kChannels : std::min(FormGeometry::kChannels, spanHigh + 1);
+    const double largest = std::min(2.4, 0.8 * geometry_.LinePitchFor(lineCount_));
     for (const int line : {top - 1, bottom + 1}) {
         if (!RowUsable(line)) continue;
-        // The longest free run of positions starting under the field.
+        // The longest free run of positions starting over the field.
         const auto& row = side.taken[std::size_t(line)];
         int bestStart = 0, bestRun = 0;
         for (int start = low; start <= high; ++start) {
             int run = 0;
-            while (start + run <= FormGeometry::kChannels && !row[std::size_t(start + run)]) ++run;
+            while (start + run <= limit && !row[std::size_t(start + run)]) ++run;
             if (run > bestRun) {
                 bestStart = start;
                 bestRun = run;
             }
         }
         if (bestRun < 2) continue;
+        const double room = CellRun(line, bestStart, bestStart + bestRun - 1).width();
+        // A smaller letter before a shortened name; the range is never shortened.
+        double size = largest;
+        if (TextWidth(whole, size) > room)
+            size = std::max(0.75 * largest, size * room / TextWidth(whole, size));
+        QString text = whole;
+        if (TextWidth(whole, size) > room) {
+            const QString tail = range.isEmpty() ? QString() : u' ' + range;
+            const QString head = Elided(name, size, room - TextWidth(tail, size));
+            if (head.size() < 3) continue;
+            text = head + tail;
+        }
         int used = bestRun;
-        while (used > 2 && CellRun(line, bestStart, bestStart + used - 2).width() >= width) --used;
+        while (used > 2 &&
+               CellRun(line, bestStart, bestStart + used - 2).width() >= TextWidth(text, size))
+            --used;
         const QRectF rect = CellRun(line, bestStart, bestStart + used - 1);
-        const QString text = Elided(title, size, rect.width());
-        if (text.size() < 3 && text != title) continue;
         for (int c = bestStart; c < bestStart + used; ++c)
             side.taken[std::size_t(line)][std::size_t(c)] = true;
         const int align =
@@ -250,8 +296,9 @@ void FormPrinter::PlaceTitle(Side& side, int field, const BubbleGroups& groups) 
             int(geometry_.trackSide == FormGeometry::TrackSide::Left ? Qt::AlignLeft
                                                                      : Qt::AlignRight);
         side.texts.push_back({rect, text, size, align});
-        return;
+        return true;
     }
+    return false;
 }
 
 QList<FormPage> FormPrinter::EmptyForm() const {

@@ -79,9 +79,15 @@ class FormPrinter {
     };
 
     void PlanFields();
-    void PlaceTitle(Side& side, int field,
-                    const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups);
-    void PlaceNumbers(Side& side, const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups);
+    // The title over (or under) the field of `groups`; `span` also holds the further columns
+    // of its test, whose `range` of questions follows the name. False when there is no room.
+    bool PlaceTitle(Side& side, const QString& name, const QString& range,
+                    const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups,
+                    const std::vector<std::vector<SheetSynthesizer::Bubble>>& span);
+    // Numbers the rows from `firstNumber` when each group is a question on a line of its own;
+    // false when the field is not one of questions.
+    bool PlaceNumbers(Side& side, const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups,
+                      int firstNumber);
     QRectF CellRun(int line, int firstChannel, int lastChannel) const;
     bool RowUsable(int line) const;
     void PaintBubbles(QPainter& painter, const Side& side) const;

@@ -85,6 +85,11 @@ int FormGeometry::MaxLineCount() const {
     return int(std::floor((lastLineLimit - firstLine) / minLinePitch + 1e-9)) + 1;
 }
 
+int FormGeometry::FullPitchLineCount() const {
+    if (linePitch <= 0 || lastLineLimit < firstLine) return 0;
+    return int(std::floor((lastLineLimit - firstLine) / linePitch + 1e-9)) + 1;
+}
+
 double FormGeometry::AcrossToX(double fromTrackEdge, double width) const {
     return trackSide == TrackSide::Left ? fromTrackEdge : pageWidth - fromTrackEdge - width;
 }

@@ -67,6 +67,8 @@ struct FormGeometry {
     double LinePitchFor(int lineCount) const;
     // The most timing lines the page holds.
     int MaxLineCount() const;
+    // The most timing lines the page holds at the full pitch: bubbles of the usual size.
+    int FullPitchLineCount() const;
 
     // Timing mark k (1-based) of a track of `lineCount` marks, in page coordinates.
     QPointF TimingMarkCentre(int k, int lineCount) const;

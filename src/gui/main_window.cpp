@@ -152,6 +152,7 @@ MainWindow::MainWindow(WindowOptions options, QWidget* parent)
     connect(ui_->Command13, &QPushButton::clicked, this, &MainWindow::ToggleLanguageCommand);
     connect(ui_->Command15, &QPushButton::clicked, this, &MainWindow::GoToFolderCommand);
     connect(ui_->ResultsButton, &QPushButton::clicked, this, &MainWindow::ResultsCommand);
+    connect(ui_->ExamButton, &QPushButton::clicked, this, &MainWindow::ExamCommand);
     connect(ui_->Check10, &QCheckBox::clicked, this, &MainWindow::ShowResultView);
     connect(ui_->Text13, &QLineEdit::textChanged, this,
             [this](const QString& text) { model_.stopAfter = text; });
@@ -192,6 +193,7 @@ void MainWindow::LoadStep() {
     FillLayoutList();
     if (!settings_.LastLayout.isEmpty()) ui_->Combo1->setEditText(settings_.LastLayout);
     device_->SetSettings(ToDeviceSettings(settings_));
+    JoinExam();
 }
 
 void MainWindow::FillLayoutList() {
@@ -207,6 +209,7 @@ void MainWindow::FollowLanguage() {
     ui_->Combo1->setToolTip(ProgramFolderCaption(settings_.Language, home_));
     if (markView_) markView_->SetLanguage(settings_.Language);
     ui_->ResultsButton->setText(MessageText({MessageCode::ResultsTitle, {}}, settings_.Language));
+    ui_->ExamButton->setText(MessageText({MessageCode::ExamButton, {}}, settings_.Language));
     ui_->Label12->setToolTip(MessageText({MessageCode::ScannerTitle, {}}, settings_.Language));
     if (webPages_) webPages_->SetLanguage(settings_.Language);
     if (results_) results_->SetEnglish(settings_.english());

@@ -4,10 +4,12 @@
 #include "device/omr_device.h"
 #include "device/operator.h"
 #include "device/reconnect_timer.h"
+#include "exam_database/exam_ini.h"
+#include "exam_database/exam_station.h"
 #include "gui/open_file_dialog.h"
-#include "gui/qt_language.h"
 #include "gui/question_sheet.h"
 #include "gui/reader_choice.h"
+#include "messages/qt_language.h"
 #include "reading/reading_run.h"
 #include "render/layout_preview.h"
 #include "render/mark_view.h"
@@ -15,6 +17,7 @@
 #include "settings/app_settings.h"
 #include "settings/settings_model.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -40,6 +43,7 @@ class WebPages;
 
 namespace varmok::gui {
 
+class ExamDialog;
 class MarkViewWindow;
 class ResultsWindow;
 class WindowRunView;
@@ -154,6 +158,10 @@ class MainWindow : public QWidget {
     void MakeDevice();
     // Chooses a scanner (or none) for the program folder and reads with it from now on.
     void ScannerCommand();
+    void ExamCommand();
+    void KeepExam(const ExamIni& ini);
+    // Joins the exam of exam.ini, or leaves the one joined when it joins none.
+    void JoinExam();
 
     std::unique_ptr<Ui::Var_Mok> ui_;
     QString home_;
@@ -166,6 +174,9 @@ class MainWindow : public QWidget {
     std::unique_ptr<OmrDevice> device_;
     std::unique_ptr<ReconnectTimer> reconnect_;
     std::unique_ptr<WindowRunView> view_;
+    std::unique_ptr<ExamStation> exam_;
+    QPointer<ExamDialog> examDialog_;
+    bool joinExamAfterRun_ = false;
     QTimer timer2_;
     QtLanguage qtLanguage_;
     SettingsPanel* panel_ = nullptr;

@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace varmok::gui {
@@ -59,6 +61,7 @@ void MainWindow::ReadCommand() {
     PrepareReaderForRun(*api_, layoutPath, runSettings.doubleSidedSheet);
     ReadingRun::Services services{*api_, *device_, *op_, *view_, program_, home_};
     services.serveEvents = [] { QCoreApplication::processEvents(); };
+    services.records = exam_.get();
     // The operator may switch the language while the run goes on.
     services.language = [this] { return int(settings_.Language); };
     ++runNumber_;
@@ -76,6 +79,7 @@ void MainWindow::ReadCommand() {
     view_->SetSheetInQuestion(nullptr);
     SetRunCommands(false);
     ui_->Command1->setDefault(true);
+    if (std::exchange(joinExamAfterRun_, false)) JoinExam();
     emit runFinished();
 
     if (lastRun_.end == RunEnd::EndProgram || device_->ProgramEndRequested())

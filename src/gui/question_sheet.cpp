@@ -1,9 +1,11 @@
 #include "gui/question_sheet.h"
 
+#include "gui/doubtful_marks.h"
 #include "messages/message.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,11 +43,31 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
     for (const QString& part : marks.faultyWindows.split(u' ', Qt::SkipEmptyParts))
         if (const int index = part.toInt(); index > 0)
             outlines.append({index, colours::kFaultyField});
+    // A double mark is outlined where it is: the question's row and its marks in doubt.
+    const DoubtfulMarks doubt =
+        sheet.field > 0 && sheet.values
+            ? FindDoubtfulMarks(marks, (*sheet.values)[std::size_t(sheet.field)], sheet.field)
+            : DoubtfulMarks{};
     if (sheet.field > 0) {
-        outlines.append({sheet.field, colours::kFaultyField});
+        if (doubt.rows.empty()) outlines.append({sheet.field, colours::kFaultyField});
+        for (const MarkArea& a : doubt.rows)
+            outlines.append({sheet.field, colours::kFaultyField, a.x1, a.x2, a.y1, a.y2});
+        for (const MarkArea& a : doubt.bubbles)
+            outlines.append({sheet.field, colours::kMarkRing, a.x1, a.x2, a.y1, a.y2});
         shown.lines << MessageText(
             {MessageCode::FieldInQuestion,
              {QString::number(sheet.field), marks.layout.field(sheet.field).title.trimmed()}},
+            language);
+    }
+    // A unique value saved before at another station of the exam: where and when.
+    if (const auto& seen = sheet.seenElsewhere) {
+        shown.lines << MessageText(
+            {MessageCode::ExamSavedAt,
+             {seen->station, seen->dataFile,
+              seen->readAt.isValid()
+                  ? QLocale(language == kMessageEnglish ? QLocale::English : QLocale::Turkish)
+                        .toString(seen->readAt, QLocale::ShortFormat)
+                  : u"-"_s}},
             language);
     }
     MarkViewStyle style;
@@ -57,8 +79,10 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
         const bool back = marks.layout.firstBackField > 0 &&
                           sheet.field >= marks.layout.firstBackField &&
                           ReadsBackSide(marks.layout, marks.inputs);
-        const int line = (field.x1 + field.x2) / 2;
-        const int channel = (field.y1 + field.y2) / 2;
+        const MarkArea centre =
+            doubt.rows.empty() ? MarkArea{field.x1, field.x2, field.y1, field.y2} : doubt.rows[0];
+        const int line = (centre.x1 + centre.x2) / 2;
+        const int channel = (centre.y1 + centre.y2) / 2;
         if (MarkMatrix::Contains(line, channel)) {
             shown.fieldCentre =
                 MarkViewCentre(marks.layout, marks.inputs,

@@ -38,6 +38,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     for (QTableView* table : {ui_->StudentTable, ui_->ItemTable}) {
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // A clicked header sorts; the tables come in their own order (ranks, questions) first.
+        table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        table->setSortingEnabled(true);
     }
     ui_->DecimalChoice->addItems({QString(), QString()});
     // Its words change with the language, and so does the room they need.
@@ -125,6 +128,11 @@ void ResultsWindow::Score() {
     ui_->TestChoice->blockSignals(false);
     ShowTest(0);
     ui_->WriteButton->setEnabled(true);
+    // Most records not scored for one reason: its likely cause, above the summary.
+    if (!scored.warning.isEmpty()) {
+        ui_->Message->setStyleSheet(u"color: #b00000"_s);
+        ui_->Message->setText(ui_->Message->text() + u'\n' + scored.warning);
+    }
 }
 
 void ResultsWindow::ShowResults() {
@@ -169,9 +177,9 @@ void ResultsWindow::WriteFiles() {
     const DecimalMark mark =
         ui_->DecimalChoice->currentIndex() == 1 ? DecimalMark::Point : DecimalMark::Comma;
     const int language = MessageLanguage(english_);
-    QString error = WriteScoreCsvFiles(results_, folder, mark, language);
-    if (error.isEmpty())
-        error = WriteScoreReport(results_, QDir(folder).filePath(u"report.pdf"_s), language);
+    const QString error = WriteScoreFiles(
+        results_, folder, mark,
+        {ui_->LayoutEdit->text(), ui_->DataEdit->text(), ui_->KeyEdit->text()}, language);
     if (!error.isEmpty()) {
         ui_->Message->setStyleSheet(u"color: #b00000"_s);
         ui_->Message->setText(error);

@@ -1,6 +1,10 @@
 #include "gui/score_table_model.h"
 
+#include "scoring/cell_order.h"
+
 #include <QColor>
+
+#include <algorithm>
 
 namespace varmok::gui {
 
@@ -35,6 +39,21 @@ QVariant ScoreTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     return section < header_.size() ? header_[section] : QVariant();
+}
+
+void ScoreTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= header_.size()) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const CellOrder cells;
+    auto cell = [column](const QStringList& row) { return row.value(column); };
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const QStringList& a, const QStringList& b) {
+        // Empty cells stay last either way.
+        if (cell(a).trimmed().isEmpty() || cell(b).trimmed().isEmpty())
+            return cells.Less(cell(a), cell(b));
+        return order == Qt::AscendingOrder ? cells.Less(cell(a), cell(b))
+                                           : cells.Less(cell(b), cell(a));
+    });
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 }  // namespace varmok::gui

@@ -7,7 +7,8 @@
 namespace varmok::gui {
 
 // A read-only table of text rows, the first row its header; rows whose `markColumn` cell is
-// not empty are tinted. Holds a hundred thousand rows without an item per cell.
+// not empty are tinted. A view sorts it by a clicked column. Holds a hundred thousand rows without
+// an item per cell.
 class ScoreTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ class ScoreTableModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Rows in the order of a column's cells (CellOrder); rows with equal cells keep theirs.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
   private:
     QStringList header_;

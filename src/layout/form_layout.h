@@ -36,6 +36,10 @@ struct FieldDef {
     // written, and the text after the line's last "=". `DeriveField` rebuilds the rest.
     bool backMarkWritten = false;
     QString labelText;
+    // Value 5 as written. The run never reads it; a form printer takes a whole number above 0
+    // there as the question number of the field's first row, so that a test continued in a
+    // second column goes on counting.
+    QString questionText;
     QString upperText;
     QString restText;
 
@@ -46,6 +50,12 @@ struct FieldDef {
     // Character 2 of the type code (the orientation code), empty when there is none.
     QString orientationCode() const { return typeCode.mid(1, 1); }
     bool hasOptionList() const { return alphabet.contains(u'~'); }
+    // The question number value 5 gives the first row; 0 when it gives none.
+    int firstQuestion() const {
+        bool ok = false;
+        const int n = questionText.trimmed().toInt(&ok);
+        return ok && n > 0 ? n : 0;
+    }
 };
 
 // One parsed layout file; fields are indexed 1..fieldCount (index 0 is unused).

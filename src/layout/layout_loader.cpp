@@ -109,6 +109,7 @@ FieldDef ParseField(const QString& line, int fieldNo, int lineNo, FieldParser& p
     field.x2 = parser.Number16(v.value(2), lineNo, FieldValueName(u"x2"));
     field.y1 = parser.Number16(v.value(3), lineNo, FieldValueName(u"y1"));
     field.y2 = parser.Number16(v.value(4), lineNo, FieldValueName(u"y2"));
+    field.questionText = v.value(5);
 
     const QString directionText = v.value(6);
     if (!directionText.isEmpty()) {

@@ -19,6 +19,11 @@ QString TwoDigits(int n) {
     return n >= 0 && n < 10 ? u"0"_s + QString::number(n) : QString::number(n);
 }
 
+// An empty value 5 is written as "0", as files have always had it.
+QString WrittenQuestion(const FieldDef& f) {
+    return f.questionText.isEmpty() ? u"0"_s : f.questionText;
+}
+
 QString DirectionText(const FieldDef& f) {
     // A NUL direction letter stands for itself when a spacing follows it.
     if (f.direction.isNull() && f.spacing == 0) return {};
@@ -42,9 +47,9 @@ QString HeaderLine(const FormLayout& layout) {
 QString FieldLine(const FormLayout& layout, int i) {
     const FieldDef& f = layout.field(i);
     return (WritesBackMark(layout, i) ? u"/"_s : QString()) + TwoDigits(f.x1) + u'=' +
-           TwoDigits(f.x2) + u'=' + TwoDigits(f.y1) + u'=' + TwoDigits(f.y2) + u"=0="_s +
-           DirectionText(f) + u'=' + f.alphabet + u'=' + f.typeCode + u'=' + f.labelText + u'=' +
-           f.upperText + u'=' + f.restText;
+           TwoDigits(f.x2) + u'=' + TwoDigits(f.y1) + u'=' + TwoDigits(f.y2) + u'=' +
+           WrittenQuestion(f) + u'=' + DirectionText(f) + u'=' + f.alphabet + u'=' + f.typeCode +
+           u'=' + f.labelText + u'=' + f.upperText + u'=' + f.restText;
 }
 
 QStringList LayoutLines(const FormLayout& layout) {
@@ -74,8 +79,9 @@ QString UnwritableText(const FormLayout& layout, bool english) {
         return MessageText({MessageCode::LayoutEmptyMarkTexts, {}}, MessageLanguage(english));
     for (int i = 1; i <= layout.fieldCount; ++i) {
         const FieldDef& f = layout.field(i);
-        if (bad(f.alphabet, false) || bad(f.typeCode, false) || bad(f.labelText, false) ||
-            bad(f.upperText, false) || bad(f.restText, true) || f.direction == u'=')
+        if (bad(f.questionText, false) || bad(f.alphabet, false) || bad(f.typeCode, false) ||
+            bad(f.labelText, false) || bad(f.upperText, false) || bad(f.restText, true) ||
+            f.direction == u'=')
             return MessageText({MessageCode::LayoutFieldUnwritable, {QString::number(i)}},
                                MessageLanguage(english));
     }
@@ -89,7 +95,8 @@ bool SameField(const FieldDef& a, const FieldDef& b) {
            a.upperBound == b.upperBound && a.title == b.title && a.kind == b.kind &&
            a.charCount == b.charCount && a.recordWidth == b.recordWidth && a.options == b.options &&
            a.optionWidth == b.optionWidth && a.labelText == b.labelText &&
-           a.upperText == b.upperText && a.restText == b.restText;
+           a.upperText == b.upperText && a.restText == b.restText &&
+           WrittenQuestion(a) == WrittenQuestion(b);
 }
 
 }  // namespace
@@ -123,6 +130,15 @@ LayoutBytes LayoutFileBytes(const FormLayout& layout, std::optional<LayoutEncodi
     out.bytes = Encode(text, enc, &exact);
     if (!exact) {
         out.error = MessageText({MessageCode::LayoutNotInCodePage, {}}, MessageLanguage(english));
+        out.bytes.clear();
+        return out;
+    }
+    // A file the loader refuses as too large would be a file nothing can open.
+    if (out.bytes.size() > kSmallFileLimit) {
+        out.error =
+            MessageText({MessageCode::LayoutFileTooLarge,
+                         {QString::number(out.bytes.size()), QString::number(kSmallFileLimit)}},
+                        MessageLanguage(english));
         out.bytes.clear();
         return out;
     }

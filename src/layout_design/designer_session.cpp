@@ -26,6 +26,9 @@ const QString kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
 
 DesignerSession::DesignerSession(QObject* parent) : QObject(parent) {
     connect(&document_, &LayoutDocument::changed, this, &DesignerSession::OnDocumentChanged);
+    // Anything but a drag's own step makes the drag's picture anew.
+    connect(this, &DesignerSession::layoutChanged, this, [this] { dragBase_ = QImage(); });
+    connect(this, &DesignerSession::selectionChanged, this, [this] { dragBase_ = QImage(); });
 }
 
 void DesignerSession::OnDocumentChanged() {
@@ -92,33 +95,44 @@ void DesignerSession::SetZoom(int cellPixels) {
     const int cell = std::clamp(cellPixels, kMinZoom, kMaxZoom);
     if (cell == cell_) return;
     cell_ = cell;
+    dragBase_ = QImage();
     emit pictureChanged();
 }
 
 QImage DesignerSession::Picture() const {
-    DesignBand band;
-    const bool dragging = gesture_.kind() != SheetGesture::Kind::None;
-    const FormLayout* shown = &layout();
-    FormLayout moved;
-    if (dragging && gesture_.moved()) {
-        const GridRect& r = gesture_.rect();
-        if (gesture_.kind() == SheetGesture::Kind::Draw) {
-            band = {true, r.side, r.x1, r.x2, r.y1, r.y2};
-        } else {
-            // The field follows the mouse; the layout itself changes on release.
-            moved = layout();
-            FieldDef& f = moved.fields[static_cast<std::size_t>(gesture_.field())];
-            f.x1 = static_cast<std::int16_t>(r.x1);
-            f.x2 = static_cast<std::int16_t>(r.x2);
-            f.y1 = static_cast<std::int16_t>(r.y1);
-            f.y2 = static_cast<std::int16_t>(r.y2);
-            shown = &moved;
-        }
-    }
     MarkViewStyle style;
     style.cellPixels = cell_;
-    return RenderDesignSheet(*shown, marks_.front, marks_.back, TryInputs(), selected_, band,
-                             style);
+    const SheetInputs inputs = TryInputs();
+    const bool dragging = gesture_.kind() != SheetGesture::Kind::None;
+    if (!dragging || !gesture_.moved())
+        return RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selected_, {}, style);
+    // A frame of a drag draws only the dragged field or the band over the rest, drawn once.
+    const GridRect& r = gesture_.rect();
+    if (gesture_.kind() == SheetGesture::Kind::Draw) {
+        if (dragBase_.isNull())
+            dragBase_ = RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selected_,
+                                          {}, style);
+        const DesignBand band{true, r.side, r.x1, r.x2, r.y1, r.y2};
+        return RenderDesignSheetOver(dragBase_, layout(), marks_.front, marks_.back, inputs, 0,
+                                     selected_, band, style);
+    }
+    // The field follows the mouse; the layout itself changes on release.
+    const auto index = static_cast<std::size_t>(gesture_.field());
+    if (dragBase_.isNull()) {
+        FormLayout without = layout();
+        without.fields[index].x1 = without.fields[index].x2 = 0;
+        without.fields[index].y1 = without.fields[index].y2 = 0;
+        dragBase_ =
+            RenderDesignSheet(without, marks_.front, marks_.back, inputs, selected_, {}, style);
+    }
+    FormLayout moved = layout();
+    FieldDef& f = moved.fields[index];
+    f.x1 = static_cast<std::int16_t>(r.x1);
+    f.x2 = static_cast<std::int16_t>(r.x2);
+    f.y1 = static_cast<std::int16_t>(r.y1);
+    f.y2 = static_cast<std::int16_t>(r.y2);
+    return RenderDesignSheetOver(dragBase_, moved, marks_.front, marks_.back, inputs,
+                                 gesture_.field(), selected_, {}, style);
 }
 
 bool DesignerSession::CellAt(QPoint pixel, GridCell& cell) const {
@@ -147,6 +161,7 @@ void DesignerSession::Press(QPoint pixel, bool resizeKey) {
         return;
     }
     gesture_.Begin(document_.edited(), cell, resizeKey);
+    dragBase_ = QImage();
     if (gesture_.field() > 0) Select(gesture_.field());
 }
 

@@ -100,6 +100,9 @@ class DesignerSession : public QObject {
     SheetGesture gesture_;
     bool tryMode_ = false;
     TryMarks marks_;
+    // While a field is dragged or a band drawn: the picture without the dragged field (or
+    // without the band), drawn once, that every frame of the drag draws over.
+    mutable QImage dragBase_;
 };
 
 }  // namespace varmok

@@ -64,6 +64,7 @@ EditedLayout EditedFromLayout(const FormLayout& layout) {
         f.label = d.labelText;
         f.upperText = d.upperText;
         f.restText = d.restText;
+        f.questionText = d.questionText;
         f.backMark = d.backMarkWritten;
         edited.fields.append(f);
     }
@@ -98,6 +99,7 @@ FormLayout LayoutFromEdited(const EditedLayout& edited) {
         d.labelText = f.label;
         d.upperText = f.upperText;
         d.restText = f.restText;
+        d.questionText = f.questionText;
         d.backMarkWritten = i == layout.firstBackField || (f.backMark && edited.IsBack(i));
     }
     DeriveLayout(layout);

@@ -21,6 +21,7 @@ struct EditedField {
     QString label;          // value 9: shown before the value; a range field's lowest value
     QString upperText;      // value 10 as written
     QString restText;       // the text after the line's last "="
+    QString questionText;   // value 5: the question number of the first row, "0" or empty: none
     bool backMark = false;  // "/" written before x1
 
     // The field's name in the operator's questions: the rest of the line when it holds more

@@ -134,6 +134,8 @@ bool LayoutDocument::SetHeader(const EditedHeader& header) {
     return true;
 }
 
+void LayoutDocument::Replace(const EditedLayout& edited) { Push(edited, u"make a layout"_s); }
+
 bool LayoutDocument::SetUtf8(bool utf8) {
     if (utf8 == edited_.utf8) return false;
     EditedLayout after = edited_;

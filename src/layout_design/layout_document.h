@@ -39,6 +39,8 @@ class LayoutDocument : public QObject {
     bool SetBack(int index, bool back);
     bool SetHeader(const EditedHeader& header);
     bool SetUtf8(bool utf8);
+    // The whole layout at once, one undoable change: the wizard's layout is unsaved work.
+    void Replace(const EditedLayout& edited);
 
     // Applies a whole new edited as one undoable step (used by the commands).
     void Apply(const EditedLayout& edited);

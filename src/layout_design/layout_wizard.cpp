@@ -66,7 +66,8 @@ struct Placer {
     FormLayout layout;
 
     void Add(int x1, int x2, int y1, int y2, QChar direction, const QString& alphabet,
-             const QString& type, const QString& label, const QString& title) {
+             const QString& type, const QString& label, const QString& title,
+             int firstQuestion = 0) {
         layout.fieldCount = static_cast<std::int16_t>(layout.fieldCount + 1);
         FieldDef& f = layout.fields[static_cast<std::size_t>(layout.fieldCount)];
         f.x1 = static_cast<std::int16_t>(x1);
@@ -78,11 +79,18 @@ struct Placer {
         f.typeCode = type;
         f.labelText = label;
         f.upperText = title;
+        if (firstQuestion > 0) f.questionText = QString::number(firstQuestion);
     }
 };
 
-// The columns a test of `questions` takes when a column holds at most `lines` questions.
-int ColumnsOf(int questions, int lines) { return (questions + lines - 1) / lines; }
+// The tests' first line: the line above it carries their names, when the sheet has room.
+int TestsFirstLine(int lines) { return lines > 1 ? 2 : 1; }
+
+// The columns a test of `questions` takes on a sheet of `lines` timing lines.
+int ColumnsOf(int questions, int lines) {
+    const int rows = lines - TestsFirstLine(lines) + 1;
+    return (questions + rows - 1) / rows;
+}
 
 // The last channel the tests take, placed from channel `start` with a free channel between
 // two columns.
@@ -212,8 +220,9 @@ WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english) {
             const int last = first + count - 1;
             const QString title =
                 columns == 1 ? test.name : u"%1 %2-%3"_s.arg(test.name).arg(first).arg(last);
-            placer.Add(1, count, channel, channel + choices - 1, u'Y', answers.choices, u"Y"_s,
-                       title, title);
+            const int top = TestsFirstLine(lines);
+            placer.Add(top, top + count - 1, channel, channel + choices - 1, u'Y', answers.choices,
+                       u"Y"_s, title, title, first);
             channel += choices + 1;
             first = last + 1;
         }

@@ -30,9 +30,10 @@ struct WizardResult {
 };
 
 // A layout holding, in record order, the student number, the name, the booklet type and the
-// tests (a test longer than the sheet continues in the next column, as a field of its own),
-// placed on the grid of timing lines x 48 channels. Refused, with the reason, when the answers
-// make no sense or the fields do not fit.
+// tests (a test longer than the sheet continues in the next column, as a field of its own,
+// whose value 5 says the number of its first question), placed on the grid of timing lines x
+// 48 channels. The tests start on line 2, under a line kept for their names. Refused, with the
+// reason, when the answers make no sense or the fields do not fit.
 WizardResult MakeWizardLayout(const WizardAnswers& answers, bool english = false);
 
 // "NAME:COUNT,NAME:COUNT" as the command line takes it; false and `error` on a bad list.

@@ -21,5 +21,6 @@ std::span<const MessageEntry> RecordMessages();
 std::span<const MessageEntry> LayoutMessages();
 std::span<const MessageEntry> ScanningMessages();
 std::span<const MessageEntry> ScoreMessages();
+std::span<const MessageEntry> ExamMessages();
 
 }  // namespace varmok

@@ -90,6 +90,11 @@ constexpr MessageEntry kLayoutMessages[]{
     MessageEntry{
         MessageCode::LayoutNotWrittenAsIs,
         QT_TRANSLATE_NOOP("Message", "The layout cannot be written to a file as it stands.")},
+    MessageEntry{
+        MessageCode::LayoutFileTooLarge,
+        QT_TRANSLATE_NOOP("Message",
+                          "The layout would take %1 bytes; a layout file may hold at most %2, "
+                          "so nothing could load it. Shorten its texts.")},
     // What saving a layout file changes in it.
     MessageEntry{MessageCode::ChangeLineEnds,
                  QT_TRANSLATE_NOOP("Message", "Lines ended by LF alone will end in CR LF.")},

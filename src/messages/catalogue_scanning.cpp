@@ -183,6 +183,12 @@ constexpr MessageEntry kScanningMessages[]{
                  QT_TRANSLATE_NOOP("Message", "option %1 takes a number, not \"%2\"")},
     MessageEntry{MessageCode::OptionTakesOneOf,
                  QT_TRANSLATE_NOOP("Message", "option %1 takes one of: %2")},
+    MessageEntry{MessageCode::OptionOutOfRange,
+                 QT_TRANSLATE_NOOP("Message", "option %1 takes %2 to %3, not %4")},
+    MessageEntry{MessageCode::OptionNotOffered,
+                 QT_TRANSLATE_NOOP("Message", "option %1 takes one of: %2; not %3")},
+    MessageEntry{MessageCode::OptionValueChanged,
+                 QT_TRANSLATE_NOOP("Message", "option %1: the scanner took %2 as %3")},
     MessageEntry{MessageCode::OptionTakesBytes,
                  QT_TRANSLATE_NOOP("Message", "option %1 takes at most %2 bytes")},
     MessageEntry{MessageCode::ScannerRefusedOption,
@@ -318,7 +324,7 @@ constexpr MessageEntry kScanningMessages[]{
     MessageEntry{MessageCode::FolderHoldsPngs,
                  QT_TRANSLATE_NOOP("Message", "%1 already holds PNG files; give an empty folder")},
     MessageEntry{MessageCode::FolderCannotBeMade,
-                 QT_TRANSLATE_NOOP("Message", "%1: the folder cannot be made")},
+                 QT_TRANSLATE_NOOP("Message", "%1: the folder cannot be made: %2")},
     MessageEntry{MessageCode::ValuesLineFault, QT_TRANSLATE_NOOP("Message", "values line %1: %2")},
 };
 

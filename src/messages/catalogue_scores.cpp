@@ -18,6 +18,13 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{
         MessageCode::KeyNegativeDeduction,
         QT_TRANSLATE_NOOP("Message", "\"wrongPerCorrect\" must be 0 (no deduction) or more")},
+    MessageEntry{MessageCode::KeyDeductionOutOfRange,
+                 QT_TRANSLATE_NOOP(
+                     "Message", "\"wrongPerCorrect\" must be 0 (no deduction) or from %1 to %2")},
+    MessageEntry{MessageCode::KeyBaseOutOfRange,
+                 QT_TRANSLATE_NOOP("Message", "\"base\" must be from -%1 to %1")},
+    MessageEntry{MessageCode::KeyWeightOutOfRange,
+                 QT_TRANSLATE_NOOP("Message", "test \"%1\": \"weight\" must be from -%2 to %2")},
     MessageEntry{
         MessageCode::KeyCancelledRule,
         QT_TRANSLATE_NOOP("Message", "\"cancelledCountAs\" must be \"correct\" or \"removed\"")},
@@ -131,7 +138,38 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{MessageCode::ScoreDataUnreadable,
                  QT_TRANSLATE_NOOP("Message", "cannot read the data file: %1")},
     MessageEntry{MessageCode::ScoreFolderNotMade,
-                 QT_TRANSLATE_NOOP("Message", "cannot make the folder %1")},
+                 QT_TRANSLATE_NOOP("Message", "cannot make the folder %1: %2")},
+    MessageEntry{MessageCode::ScoreNothingScored,
+                 QT_TRANSLATE_NOOP("Message", "none of the %1 records could be scored: %2")},
+    MessageEntry{MessageCode::ScoreMostNotScored,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "%1 of the %2 records are not scored, most for one reason: %3")},
+    MessageEntry{
+        MessageCode::ScoreCauseDataUtf8,
+        QT_TRANSLATE_NOOP("Message",
+                          "the data file %1 is written in UTF-8, but the layout reads "
+                          "windows-1254, so each Turkish letter comes out as two characters; "
+                          "score it with the layout saved in UTF-8")},
+    MessageEntry{
+        MessageCode::ScoreCauseDataAnsi,
+        QT_TRANSLATE_NOOP("Message",
+                          "the data file %1 is written in windows-1254, but the layout reads "
+                          "UTF-8; score it with the layout saved in windows-1254")},
+    MessageEntry{
+        MessageCode::LayoutUtf8WithoutMark,
+        QT_TRANSLATE_NOOP("Message",
+                          "the layout %1 is written in UTF-8 without a byte-order mark, so it "
+                          "is read as windows-1254 and each Turkish letter comes out as two "
+                          "characters; save it again in UTF-8 with the mark")},
+    MessageEntry{
+        MessageCode::ScoreCauseRecordWidth,
+        QT_TRANSLATE_NOOP("Message",
+                          "the records do not fit the layout's columns: is it the layout they "
+                          "were read with, and is the separator theirs?")},
+    MessageEntry{MessageCode::ScoreCauseBookletField,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "the field \"%1\" holds no booklet type of the key: is it the "
+                                   "booklet field?")},
     MessageEntry{
         MessageCode::ScoreShortRecord,
         QT_TRANSLATE_NOOP("Message", "Short record: %1 characters, the layout expects %2")},
@@ -151,7 +189,9 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{MessageCode::ScoreRecordNote, QT_TRANSLATE_NOOP("Message", "Record %1: %2")},
     MessageEntry{
         MessageCode::ScoreNotALetter,
-        QT_TRANSLATE_NOOP("Message", "\"%2\", not a letter, counted wrong in the field \"%1\"")},
+        QT_TRANSLATE_NOOP("Message",
+                          "\"%2\" is not one of the letters of the field \"%1\" (letters count as "
+                          "written: \"b\" is not \"B\"); counted wrong")},
     MessageEntry{
         MessageCode::ScoreTornTail,
         QT_TRANSLATE_NOOP(
@@ -254,7 +294,7 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{MessageCode::DesignerCodeLabel,
                  QT_TRANSLATE_NOOP("Message", "Group / orientation code")},
     MessageEntry{MessageCode::DesignerLabelLabel,
-                 QT_TRANSLATE_NOOP("Message", "Label (lowest value)")},
+                 QT_TRANSLATE_NOOP("Message", "Name in the results (a range: its lowest value)")},
     MessageEntry{MessageCode::DesignerHighestLabel, QT_TRANSLATE_NOOP("Message", "Highest value")},
     MessageEntry{MessageCode::DesignerTitleLabel, QT_TRANSLATE_NOOP("Message", "Title")},
     MessageEntry{MessageCode::DesignerLinesLabel,
@@ -278,7 +318,7 @@ constexpr MessageEntry kScoreMessages[]{
                  QT_TRANSLATE_NOOP(
                      "Message", "Saving will also change this in the file:\n\n%1\n\nSave anyway?")},
     MessageEntry{MessageCode::DesignerDiscard,
-                 QT_TRANSLATE_NOOP("Message", "There are unsaved changes. Discard them?")},
+                 QT_TRANSLATE_NOOP("Message", "The layout has unsaved changes. Save them?")},
     MessageEntry{MessageCode::DesignerLayoutFiles,
                  QT_TRANSLATE_NOOP("Message", "Layout File (*.fmt)")},
     MessageEntry{MessageCode::DesignerPaper, QT_TRANSLATE_NOOP("Message", "Paper")},
@@ -299,6 +339,13 @@ constexpr MessageEntry kScoreMessages[]{
                  QT_TRANSLATE_NOOP("Message", "Timing lines (0: fewest)")},
     MessageEntry{MessageCode::DesignerNoField, QT_TRANSLATE_NOOP("Message", "No field chosen")},
     MessageEntry{MessageCode::DesignerNoFindings, QT_TRANSLATE_NOOP("Message", "No findings")},
+    MessageEntry{MessageCode::DesignerWizardFewest,
+                 QT_TRANSLATE_NOOP("Message", "fewest that fit")},
+    MessageEntry{MessageCode::DesignerFirstQuestionLabel,
+                 QT_TRANSLATE_NOOP("Message", "First question number")},
+    MessageEntry{
+        MessageCode::DesignerOutOfRange,
+        QT_TRANSLATE_NOOP("Message", "Not applied: the value must lie between %1 and %2.")},
 };
 
 std::span<const MessageEntry> ScoreMessages() { return kScoreMessages; }

@@ -38,8 +38,8 @@ constexpr std::array kSystemErrors{
     SystemEntry{ENAMETOOLONG, QT_TRANSLATE_NOOP("Message", "File name too long")},
 };
 
-constexpr std::array kSections{WindowMessages, RecordMessages, LayoutMessages, ScanningMessages,
-                               ScoreMessages};
+constexpr std::array kSections{WindowMessages,   RecordMessages, LayoutMessages,
+                               ScanningMessages, ScoreMessages,  ExamMessages};
 
 // The catalogue's entry of `code`, or null.
 const MessageEntry* FindEntry(MessageCode code) {

@@ -65,6 +65,7 @@ enum class MessageCode {
     FileCannotBeUsed,   // %2 why
     FileTooLarge,       // %2 the most bytes
     FileCannotBeSaved,  // %2 why
+    OutputIsInput,      // %1 the output
     // The settings file; %1 its path.
     SettingsNotSaved,  // %2 why
     ProgramFolderIs,
@@ -93,6 +94,7 @@ enum class MessageCode {
     LayoutEmptyMarkTexts,
     LayoutNotInCodePage,
     LayoutNotWrittenAsIs,
+    LayoutFileTooLarge,  // %1 its bytes, %2 the most a layout file may hold
     // What saving a layout file changes in it.
     ChangeLineEnds,
     ChangeFinalLineEnd,
@@ -281,6 +283,9 @@ enum class MessageCode {
     OptionTakesNumbers,
     OptionTakesNumber,
     OptionTakesOneOf,
+    OptionOutOfRange,    // %1 the option, %2 least, %3 most, %4 the value given
+    OptionNotOffered,    // %1 the option, %2 the values offered, %3 the value given
+    OptionValueChanged,  // %1 the option, %2 the value given, %3 the value in force
     OptionTakesBytes,
     ScannerRefusedOption,
     ScanNotStarted,
@@ -359,6 +364,9 @@ enum class MessageCode {
     KeyStudentMemberNotText,  // %1 the member
     KeyMemberNotNumber,       // %1 the member
     KeyNegativeDeduction,
+    KeyDeductionOutOfRange,  // %1 least, %2 most
+    KeyBaseOutOfRange,       // %1 the most either way
+    KeyWeightOutOfRange,     // %1 the test, %2 the most either way
     KeyCancelledRule,
     KeyNoTests,
     KeyTestNotObject,  // %1 the test's place in the list
@@ -398,6 +406,14 @@ enum class MessageCode {
     ScoreKeyDoesNotFit,
     ScoreDataUnreadable,
     ScoreFolderNotMade,
+    // When no record, or most of them, could not be scored: what it was, and the likely cause.
+    ScoreNothingScored,     // %1 records, %2 the cause
+    ScoreMostNotScored,     // %1 not scored, %2 records, %3 the cause
+    ScoreCauseDataUtf8,     // %1 the data file
+    ScoreCauseDataAnsi,     // %1 the data file
+    LayoutUtf8WithoutMark,  // %1 the layout
+    ScoreCauseRecordWidth,
+    ScoreCauseBookletField,  // %1 the field
     // Why a record is not scored (its Durum), and what reading the data file met.
     ScoreShortRecord,           // %1 characters, %2 the layout's
     ScoreShortSeparatedRecord,  // %1 fields, %2 the layout's
@@ -510,6 +526,49 @@ enum class MessageCode {
     DesignerWizardLines,
     DesignerNoField,
     DesignerNoFindings,
+    DesignerWizardFewest,
+    DesignerFirstQuestionLabel,
+    DesignerOutOfRange,  // %1 lowest, %2 highest; "%1" and "%2" stay for the box to fill
+
+    // The exam database; the station goes on with its data file whatever it says.
+    // %1 the address, %2 why.
+    ExamUriInvalid,
+    // %1 the server's or libpq's words.
+    ExamServerRefused,
+    // %1 the user, %2 the server's words.
+    ExamWrongPassword,
+    // A password written into the address.
+    ExamPasswordInUri,
+    // %1 the database's schema version, %2 this program's.
+    ExamSchemaNewer,
+    // %1 the server's words.
+    ExamSchemaNotMade,
+    ExamGoesOnWithFile,
+    // %1 the server's words.
+    ExamStatementFailed,
+    // %1 the data file, %2 the station, %3 the record's place in the file.
+    ExamFileDiffers,
+    // %1 the exam's name.
+    ExamNotFound,
+    // Beside a repeated unique value: %1 the station, %2 its data file, %3 when.
+    ExamSavedAt,
+    // %1 how many.
+    ExamRecordsWaiting,
+    // The exam dialog.
+    ExamDialogTitle,
+    ExamDialogAddress,
+    ExamDialogExam,
+    ExamDialogStation,
+    ExamDialogJoin,
+    ExamDialogPasswordNote,
+    // %1 station, %2 sheets saved, %3 rejected, %4 waiting to be sent.
+    ExamProgressLine,
+    // %1 the exam, %2 sheets, %3 stations.
+    ExamProgressTotal,
+    // %1 records sent, %2 waiting.
+    ExamThisStation,
+    // The control beside the data file.
+    ExamButton,
 };
 
 inline constexpr int kMessageTurkish = 0;

@@ -1270,8 +1270,8 @@
         <translation>%1 klasöründe zaten PNG dosyaları var; boş bir klasör verin</translation>
     </message>
     <message>
-        <source>%1: the folder cannot be made</source>
-        <translation>%1: klasör oluşturulamıyor</translation>
+        <source>%1: the folder cannot be made: %2</source>
+        <translation>%1: klasör oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>values line %1: %2</source>
@@ -1448,8 +1448,8 @@
         <translation>Veri dosyası okunamadı: %1</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>%1 klasörü oluşturulamadı</translation>
+        <source>cannot make the folder %1: %2</source>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
     </message>
     <message>
         <source>Short record: %1 characters, the layout expects %2</source>
@@ -1484,8 +1484,8 @@
         <translation>Kayıt %1: %2</translation>
     </message>
     <message>
-        <source>"%2", not a letter, counted wrong in the field "%1"</source>
-        <translation>"%1" alanında harf olmayan "%2" yanlış sayıldı</translation>
+        <source>"%2" is not one of the letters of the field "%1" (letters count as written: "b" is not "B"); counted wrong</source>
+        <translation>"%2", "%1" alanının harflerinden biri değil (harfler yazıldığı gibi sayılır: "b", "B" değildir); yanlış sayıldı</translation>
     </message>
     <message>
         <source>The last %1 bytes of the file are a record cut off without a line end; not read</source>
@@ -1764,8 +1764,8 @@
         <translation>Grup / yön kodu</translation>
     </message>
     <message>
-        <source>Label (lowest value)</source>
-        <translation>Etiket (en küçük değer)</translation>
+        <source>Name in the results (a range: its lowest value)</source>
+        <translation>Sonuçlardaki adı (aralıksa en küçük değeri)</translation>
     </message>
     <message>
         <source>Highest value</source>
@@ -1832,8 +1832,8 @@ Save anyway?</source>
 Yine de kaydedilsin mi?</translation>
     </message>
     <message>
-        <source>There are unsaved changes. Discard them?</source>
-        <translation>Kaydedilmemiş değişiklikler var. Atılsın mı?</translation>
+        <source>The layout has unsaved changes. Save them?</source>
+        <translation>Formda kaydedilmemiş değişiklikler var. Kaydedilsin mi?</translation>
     </message>
     <message>
         <source>Layout File (*.fmt)</source>
@@ -1880,6 +1880,18 @@ Yine de kaydedilsin mi?</translation>
         <translation>Zamanlama çizgisi (0: en az)</translation>
     </message>
     <message>
+        <source>fewest that fit</source>
+        <translation>sığan en az</translation>
+    </message>
+    <message>
+        <source>First question number</source>
+        <translation>İlk soru numarası</translation>
+    </message>
+    <message>
+        <source>Not applied: the value must lie between %1 and %2.</source>
+        <translation>Uygulanmadı: değer %1 ile %2 arasında olmalı.</translation>
+    </message>
+    <message>
         <source>No field chosen</source>
         <translation>Alan seçilmedi</translation>
     </message>
@@ -1887,6 +1899,154 @@ Yine de kaydedilsin mi?</translation>
         <source>No findings</source>
         <translation>Bulgu yok</translation>
     </message>
+    <message>
+        <source>%1 is also an input of this command; it is not written over</source>
+        <translation>%1 bu komutun girdilerinden biri; üzerine yazılmaz</translation>
+    </message>
+    <message>
+        <source>&quot;wrongPerCorrect&quot; must be 0 (no deduction) or from %1 to %2</source>
+        <translation>&quot;wrongPerCorrect&quot; 0 (düşülmez) ya da %1 ile %2 arası olmalı</translation>
+    </message>
+    <message>
+        <source>&quot;base&quot; must be from -%1 to %1</source>
+        <translation>&quot;base&quot; -%1 ile %1 arası olmalı</translation>
+    </message>
+    <message>
+        <source>test &quot;%1&quot;: &quot;weight&quot; must be from -%2 to %2</source>
+        <translation>&quot;%1&quot; testi: &quot;weight&quot; -%2 ile %2 arası olmalı</translation>
+    </message>
+    <message>
+        <source>The layout would take %1 bytes; a layout file may hold at most %2, so nothing could load it. Shorten its texts.</source>
+        <translation>Düzen %1 bayt tutacaktı; bir düzen dosyası en çok %2 bayt olabilir, bu yüzden hiçbir şey onu yükleyemezdi. Metinlerini kısaltın.</translation>
+    </message>
+    <message>
+        <source>option %1 takes %2 to %3, not %4</source>
+        <translation>%1 seçeneği %2 ile %3 arası bir değer alır, %4 değil</translation>
+    </message>
+    <message>
+        <source>option %1 takes one of: %2; not %3</source>
+        <translation>%1 seçeneği şunlardan birini alır: %2; %3 değil</translation>
+    </message>
+    <message>
+        <source>option %1: the scanner took %2 as %3</source>
+        <translation>%1 seçeneği: tarayıcı %2 değerini %3 olarak aldı</translation>
+    </message>
+    <message>
+        <source>none of the %1 records could be scored: %2</source>
+        <translation>%1 kaydın hiçbiri puanlanamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 records are not scored, most for one reason: %3</source>
+        <translation>%2 kaydın %1 tanesi puanlanmadı, çoğu aynı nedenle: %3</translation>
+    </message>
+    <message>
+        <source>the data file %1 is written in UTF-8, but the layout reads windows-1254, so each Turkish letter comes out as two characters; score it with the layout saved in UTF-8</source>
+        <translation>%1 veri dosyası UTF-8 ile yazılmış, ama düzen windows-1254 okuyor; bu yüzden her Türkçe harf iki karakter olarak çıkıyor. Düzeni UTF-8 olarak kaydedip onunla puanlayın</translation>
+    </message>
+    <message>
+        <source>the data file %1 is written in windows-1254, but the layout reads UTF-8; score it with the layout saved in windows-1254</source>
+        <translation>%1 veri dosyası windows-1254 ile yazılmış, ama düzen UTF-8 okuyor; düzeni windows-1254 olarak kaydedip onunla puanlayın</translation>
+    </message>
+    <message>
+        <source>the layout %1 is written in UTF-8 without a byte-order mark, so it is read as windows-1254 and each Turkish letter comes out as two characters; save it again in UTF-8 with the mark</source>
+        <translation>%1 düzeni bayt sırası işareti olmadan UTF-8 ile yazılmış; bu yüzden windows-1254 olarak okunuyor ve her Türkçe harf iki karakter olarak çıkıyor. Düzeni işaretiyle UTF-8 olarak yeniden kaydedin</translation>
+    </message>
+    <message>
+        <source>the records do not fit the layout's columns: is it the layout they were read with, and is the separator theirs?</source>
+        <translation>kayıtlar düzenin sütunlarına uymuyor: kayıtlar bu düzenle mi okundu, ayırıcı onların ayırıcısı mı?</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot; holds no booklet type of the key: is it the booklet field?</source>
+        <translation>&quot;%1&quot; alanında anahtarın hiçbir kitapçık türü yok: kitapçık alanı bu mu?</translation>
+    </message>
 
+    <message>
+        <source>The exam database address %1 cannot be read: %2</source>
+        <translation>Sınav veritabanı adresi %1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The exam database cannot be reached: %1</source>
+        <translation>Sınav veritabanına ulaşılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>The exam database refused the password of user %1: %2</source>
+        <translation>Sınav veritabanı %1 kullanıcısının parolasını kabul etmedi: %2</translation>
+    </message>
+    <message>
+        <source>The exam database was set up by a newer program (schema %1; this program knows up to %2). Nothing is sent to it.</source>
+        <translation>Sınav veritabanı daha yeni bir programla kurulmuş (şema %1; bu program en çok %2 sürümünü tanıyor). Veritabanına bir şey gönderilmiyor.</translation>
+    </message>
+    <message>
+        <source>The exam database has no tables of this program yet and this user may not make them: %1. Run an exam command once as the database's owner.</source>
+        <translation>Sınav veritabanında bu programın tabloları henüz yok ve bu kullanıcı onları oluşturamıyor: %1. Bir sınav komutunu bir kez veritabanı sahibi olarak çalıştırın.</translation>
+    </message>
+    <message>
+        <source>The station goes on with its data file; its records are sent when the server answers again.</source>
+        <translation>İstasyon veri dosyasına yazmaya devam ediyor; kayıtlar sunucu yeniden yanıt verdiğinde gönderilecek.</translation>
+    </message>
+    <message>
+        <source>The exam database refused a statement: %1</source>
+        <translation>Sınav veritabanı bir komutu reddetti: %1</translation>
+    </message>
+    <message>
+        <source>The exam already holds other records of data file %1 of station %2 (record %3 differs). The file was overwritten or replaced: give it a new name to send it.</source>
+        <translation>Sınav, %2 istasyonunun %1 veri dosyası için başka kayıtlar tutuyor (%3. kayıt farklı). Dosya üzerine yazılmış ya da değiştirilmiş: göndermek için yeni bir ad verin.</translation>
+    </message>
+    <message>
+        <source>The exam database holds no exam named %1.</source>
+        <translation>Sınav veritabanında %1 adlı bir sınav yok.</translation>
+    </message>
+    <message>
+        <source>Saved before at station %1 (%2), %3</source>
+        <translation>Daha önce %1 istasyonunda kaydedildi (%2), %3</translation>
+    </message>
+    <message>
+        <source>%1 records wait to be sent to the exam database; they are sent at the next start or with varmok-cli exam send.</source>
+        <translation>%1 kayıt sınav veritabanına gönderilmeyi bekliyor; bir sonraki açılışta ya da varmok-cli exam send ile gönderilecek.</translation>
+    </message>
+    <message>
+        <source>Exam database</source>
+        <translation>Sınav Veritabanı</translation>
+    </message>
+    <message>
+        <source>Database address (URI)</source>
+        <translation>Veritabanı adresi (URI)</translation>
+    </message>
+    <message>
+        <source>Exam</source>
+        <translation>Sınav</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>İstasyon</translation>
+    </message>
+    <message>
+        <source>Use the exam database</source>
+        <translation>Sınav veritabanını kullan</translation>
+    </message>
+    <message>
+        <source>Passwords are never kept here: use libpq's password file (PGPASSFILE) or service file (PGSERVICE).</source>
+        <translation>Parolalar burada saklanmaz: libpq'nun parola dosyasını (PGPASSFILE) ya da servis dosyasını (PGSERVICE) kullanın.</translation>
+    </message>
+    <message>
+        <source>Station %1: %2 saved, %3 rejected, %4 waiting</source>
+        <translation>%1 istasyonu: %2 kaydedildi, %3 hatalı, %4 bekliyor</translation>
+    </message>
+    <message>
+        <source>Exam %1: %2 sheets saved at %3 stations</source>
+        <translation>Sınav %1: %3 istasyonda %2 kağıt kaydedildi</translation>
+    </message>
+    <message>
+        <source>This station: %1 sent, %2 waiting</source>
+        <translation>Bu istasyon: %1 gönderildi, %2 bekliyor</translation>
+    </message>
+    <message>
+        <source>Exam…</source>
+        <translation>Sınav…</translation>
+    </message>
+    <message>
+        <source>The exam database address holds a password; keep it in libpq's password file (PGPASSFILE, ~/.pgpass) or service file instead.</source>
+        <translation>Sınav veritabanı adresinde bir parola var; parolayı libpq'nun parola dosyasında (PGPASSFILE, ~/.pgpass) ya da servis dosyasında tutun.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+#include <csignal>
+
 namespace varmok {
 
 using namespace Qt::Literals::StringLiterals;
@@ -45,6 +49,14 @@ HelperOutput RunHelper(const QStringList& arguments) {
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    // The helper dies with the program however the program ends (a kill, a timeout of whoever
+    // started it): a renderer spinning on a hostile file must not go on alone. Set between
+    // fork and exec, and kept across exec; a program already gone before it was set shows as
+    // a parent other than ours.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+    });
     process.start(helper, arguments);
     if (!process.waitForStarted()) {
         result.error = EnglishText(MessageCode::PdfRendererNotStarted, {process.errorString()});

@@ -62,6 +62,18 @@ FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QSt
     return values;
 }
 
+QStringList UniqueValuesOfLine(const FormLayout& layout, QStringView line, const QString& separator,
+                               const QString& characterSeparator) {
+    QStringList values;
+    WalkFields(layout, line, separator, characterSeparator, [&](int i, QStringView value) {
+        if (!value.isEmpty() && layout.field(i).typeLetter() == u'G') {
+            QString text = value.toString();
+            if (!values.contains(text)) values.append(std::move(text));
+        }
+    });
+    return values;
+}
+
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
                                   const QString& separator, const QString& characterSeparator) {
     EarlierRecords out;

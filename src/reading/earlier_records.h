@@ -28,6 +28,10 @@ struct EarlierRecords {
 FieldTexts SplitRecordLine(const FormLayout& layout, QStringView line, const QString& separator,
                            const QString& characterSeparator = {}, QString* shownLines = nullptr);
 
+// The values of the unique-value ("G") fields of one record line, each once.
+QStringList UniqueValuesOfLine(const FormLayout& layout, QStringView line, const QString& separator,
+                               const QString& characterSeparator = {});
+
 // Counts the records of a data file and carries over what a new run starts from.
 EarlierRecords ReadEarlierRecords(const QString& dataPath, const FormLayout& layout,
                                   const QString& separator = {},

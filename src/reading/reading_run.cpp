@@ -1,11 +1,13 @@
 #include "reading/reading_run.h"
 
 #include "device/status_table.h"
+#include "layout/codepage.h"
 #include "layout/layout_checks.h"
 #include "layout/layout_loader.h"
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
 #include "messages/message.h"
+#include "reading/earlier_records.h"
 #include "reading/read_command.h"
 #include "reading/reader_barcode.h"
 #include "reading/torn_record.h"
@@ -59,6 +61,21 @@ void ReadingRun::EjectToStacker(int stacker) { services_.api.OMR_EjectSheet(stac
 
 void ReadingRun::CloseFiles() {
     if (files_) files_->Close();
+    if (files_ && services_.records && filesTold_) services_.records->FilesClosed();
+    filesTold_ = false;
+}
+
+void ReadingRun::TellFilesOpened() {
+    if (!services_.records) return;
+    // A copy of what it needs: the sink may use it on its own thread after the run.
+    lineValues_ = [layout = layout_, settings = settings_](const QByteArray& line) {
+        const QString text = layout.isUtf8 ? QString::fromUtf8(line) : AnsiToText(line);
+        return UniqueValuesOfLine(layout, text,
+                                  settings.separatorEnabled ? settings.separator : QString(),
+                                  settings.separator);
+    };
+    services_.records->FilesOpened(dataPath_, files_->rejectPath(), lineValues_);
+    filesTold_ = true;
 }
 
 void ReadingRun::EndAsStopped(RunEnd end) {
@@ -176,6 +193,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
         const Message error = files_->Open(RunFiles::OpenMode::New);
         services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
         if (!error.isEmpty()) return failed(1, error);
+        TellFilesOpened();
         TellCopyNotice();
         sheetCount_ = 0;
         return true;
@@ -217,6 +235,7 @@ bool ReadingRun::OpenDataFile(const QString& dataPath) {
         files_->Open(append ? RunFiles::OpenMode::Append : RunFiles::OpenMode::Overwrite);
     services_.view.SetRejectCountVisible(settings_.twoOutputTrays);
     if (!error.isEmpty()) return failed(append ? 2 : 3, error);
+    TellFilesOpened();
     TellCopyNotice();
     sheetCount_ = append ? earlier.count : 0;
     return true;
@@ -287,7 +306,8 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         EjectToStacker(settings_.rejectStacker());
     } else {
         // A sheet went in: what is asked from now on is about it.
-        inQuestion_ = SheetInQuestion{++fedCount_};
+        inQuestion_ = SheetInQuestion{};
+        inQuestion_.count = ++fedCount_;
         services_.view.SetSheetInQuestion(&inQuestion_);
     }
     backMatrix_.clear();
@@ -386,7 +406,8 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
                           settings_.separator,
                           services_.op,
                           services_.view,
-                          &inQuestion_};
+                          &inQuestion_,
+                          services_.records};
     const ValidationEnd end = ValidateSheet(ctx, verdict);
     if (verdict.stopRequested) services_.program.stopRequested = true;
     sheetOk = verdict.sheetOk;
@@ -404,6 +425,9 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
     if (end == ValidationEnd::Done && sheetOk) {
         saved = files_->SaveSheet(values);
         if (!saved->error.isEmpty()) sheetOk = false;
+        if (saved->error.isEmpty() && services_.records)
+            services_.records->RecordDurable(
+                {false, saved->bytes, services_.clock(), lineValues_(saved->bytes)});
     }
     if (end == ValidationEnd::Done && settings_.printerEnabled) {
         ImprintSheet(api, settings_.imprint, QFileInfo(dataPath_).completeBaseName(), sheetOk,
@@ -424,8 +448,11 @@ void ReadingRun::SaveOrReject(bool sheetOk, bool marksRead, const QString& fault
         TellCopyNotice();
     } else {
         // A sheet whose marks were never read must not carry the previous sheet's values.
-        const Message error =
-            files_->RejectSheet(marksRead ? services_.program.fieldValues : MakeFieldTexts());
+        QByteArray written;
+        const Message error = files_->RejectSheet(
+            marksRead ? services_.program.fieldValues : MakeFieldTexts(), &written);
+        if (error.isEmpty() && services_.records && !files_->rejectPath().isEmpty())
+            services_.records->RecordDurable({true, written, services_.clock(), {}});
         if (!error.isEmpty()) {
             services_.op.ShowMessage(
                 Text(MessageCode::RejectNotWritten, {MessageText(error, Language())}),

@@ -9,6 +9,7 @@
 #include "layout/sheet_finish.h"
 #include "messages/message.h"
 #include "reading/group_state.h"
+#include "reading/record_sink.h"
 #include "reading/run_files.h"
 #include "reading/run_settings.h"
 #include "reading/run_view.h"
@@ -74,6 +75,8 @@ class ReadingRun {
         // The language (0 Turkish, 1 English) at the moment a text is shown, for a front end
         // whose language can change mid-run; when empty, the run settings' language.
         std::function<int()> language = {};
+        // Told about every record once it is durable; asked about unique values. May be null.
+        RecordSink* records = nullptr;
     };
 
     ReadingRun(Services services, RunSettings settings);
@@ -98,6 +101,7 @@ class ReadingRun {
                       const std::optional<RunFiles::Saved>& saved = std::nullopt);
     void EndAsStopped(RunEnd end);
     void CloseFiles();
+    void TellFilesOpened();
     void EjectToStacker(int stacker);
     bool English() const;
     int Language() const;
@@ -120,6 +124,8 @@ class ReadingRun {
     RunSummary summary_;
     // What the questions about the sheet in hand show.
     int fedCount_ = 0;
+    bool filesTold_ = false;
+    RecordSink::LineValues lineValues_;
     SheetInputs inputs_;
     std::optional<SheetMarks> marksInQuestion_;
     SheetInQuestion inQuestion_;

@@ -144,6 +144,7 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
     }
     saved.error = d.data.AppendLine(bytes);
     if (!saved.error.isEmpty()) return saved;
+    saved.bytes = bytes;
 
     // The copy follows the data file, never runs ahead of it; once it has missed a record it
     // stops, since a copy with a gap would no longer mirror the data file.
@@ -155,12 +156,18 @@ RunFiles::Saved RunFiles::SaveSheet(const FieldTexts& values) {
     return saved;
 }
 
-Message RunFiles::RejectSheet(const FieldTexts& values) {
+Message RunFiles::RejectSheet(const FieldTexts& values, QByteArray* written) {
     Impl& d = *impl_;
     if (!d.hasRejectFile()) return {};
     Message error;
     const QByteArray bytes = AnsiRecord(BuildRejectLine(d.layout, values), error);
-    return error.isEmpty() ? d.reject.AppendLine(bytes) : error;
+    if (error.isEmpty()) error = d.reject.AppendLine(bytes);
+    if (error.isEmpty() && written) *written = bytes;
+    return error;
+}
+
+QString RunFiles::rejectPath() const {
+    return impl_->hasRejectFile() ? impl_->rejectPath : QString();
 }
 
 CopyNotice RunFiles::TakeCopyNotice() {

@@ -6,6 +6,7 @@
 #include "reading/earlier_records.h"
 #include "reading/run_settings.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -51,10 +52,14 @@ class RunFiles {
         QString underscored;
         // The UTF-8 copy could not follow; the sheet is saved all the same.
         Message copyError;
+        QByteArray bytes;  // the line as written, without its line end
     };
     Saved SaveSheet(const FieldTexts& values);
-    // Empty on success, else what failed. Without a reject file nothing is written.
-    Message RejectSheet(const FieldTexts& values);
+    // Empty on success, else what failed. Without a reject file nothing is written;
+    // `written` gets the line written, without its line end, when one was.
+    Message RejectSheet(const FieldTexts& values, QByteArray* written = nullptr);
+    // The reject file, empty when the run keeps none.
+    QString rejectPath() const;
 
     // Once after the UTF-8 copy stopped following the data file (at the open or at a record):
     // what the operator is to be told. Empty otherwise.

@@ -2,8 +2,11 @@
 
 #include "layout/field_values.h"
 #include "layout/form_layout.h"
+#include "reading/record_sink.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace varmok {
 
@@ -17,6 +20,8 @@ struct SheetInQuestion {
     const SheetMarks* marks = nullptr;   // null until the marks are read
     const FieldTexts* values = nullptr;  // null until the sheet is decoded
     int field = 0;                       // the field a question is about; 0 for the whole sheet
+    // A unique value of the sheet saved before elsewhere: where and when.
+    std::optional<UniqueValueSeen> seenElsewhere;
 };
 
 // The fields that tell a sheet apart to the operator: the first decoded field of digits only

@@ -69,7 +69,15 @@ class FieldCheck {
             if (!Correct()) return ValidationEnd::Rejected;
         }
         if (type == u'G') {
-            if (!ctx_.groupValues.Contains(value_) && !verdict_.uniqueValues.contains(value_)) {
+            bool seen = ctx_.groupValues.Contains(value_) || verdict_.uniqueValues.contains(value_);
+            // Saved at another station of the exam: the same question, the panel says where.
+            if (!seen && ctx_.records) {
+                if (auto where = ctx_.records->SavedElsewhere(value_)) {
+                    seen = true;
+                    if (ctx_.sheet) ctx_.sheet->seenElsewhere = std::move(where);
+                }
+            }
+            if (!seen) {
                 verdict_.uniqueValues.append(value_);
             } else if (Ask(u"Bu bilgi daha önce kaydedildi, tekrar kaydedilsin mi?"_s) ==
                        Answer::Yes) {

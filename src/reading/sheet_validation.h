@@ -4,6 +4,7 @@
 #include "layout/field_values.h"
 #include "layout/form_layout.h"
 #include "reading/group_state.h"
+#include "reading/record_sink.h"
 #include "reading/run_view.h"
 
 #include <QString>
@@ -41,6 +42,8 @@ struct ValidationContext {
     RunView& view;
     // Told the field each question is about, when the run shows the sheet beside them.
     SheetInQuestion* sheet = nullptr;
+    // Asked about unique values the run's own do not hold (an exam database); may be null.
+    RecordSink* records = nullptr;
 };
 
 // Converts coded values, finds faulty fields and lets the operator correct them.

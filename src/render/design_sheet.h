@@ -26,6 +26,14 @@ QImage RenderDesignSheet(const FormLayout& layout, const MarkMatrix& front, cons
                          const SheetInputs& inputs, int selected, const DesignBand& band,
                          const MarkViewStyle& style);
 
+// The same picture made quickly while a field is dragged or a band drawn: `base` is
+// RenderDesignSheet's picture of the layout with field `moving` left out (0: none left out, no
+// band), and `layout` holds the field where it is now; only that field and the band are drawn
+// over a copy of it. A base of another size (the field reaches further down) is drawn anew.
+QImage RenderDesignSheetOver(const QImage& base, const FormLayout& layout, const MarkMatrix& front,
+                             const MarkMatrix& back, const SheetInputs& inputs, int moving,
+                             int selected, const DesignBand& band, const MarkViewStyle& style);
+
 namespace colours {
 inline constexpr Rgb kFieldFrame{120, 150, 200};
 inline constexpr Rgb kSelectedField{20, 90, 220};

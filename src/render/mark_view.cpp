@@ -58,31 +58,37 @@ class MarkViewPainter {
                 for (int y = std::max<int>(f.y1, 1); y <= std::min<int>(f.y2, kChannels); ++y)
                     bubble[MarkMatrix::Offset(x, y)] = true;
         }
-        const int t = layout_.densityThreshold;
         for (int x = 1; x <= lines_; ++x) {
             for (int y = 1; y <= kChannels; ++y) {
-                const QPoint corner = CellRect(panel, x, y).topLeft();
-                if (!bubble[MarkMatrix::Offset(x, y)]) {
-                    CopySprite(image, sprites.Dot(), corner);
-                    continue;
-                }
-                const int density = panel.matrix->at(x, y);
-                // Clamped as the decoders clamp, so a ring means what they count as a mark.
-                const int seen = inputs_.densityCheck && density >= inputs_.densityUpperLimit
-                                     ? inputs_.densityUpperLimit
-                                     : density;
-                CopySprite(image, sprites.Bubble(DensityGrey(density, t), IsMarked(seen, t)),
-                           corner);
+                if (!bubble[MarkMatrix::Offset(x, y)])
+                    CopySprite(image, sprites.Dot(), CellRect(panel, x, y).topLeft());
+                else
+                    DrawBubble(image, panel, x, y, sprites);
             }
         }
+    }
+
+    // One position of a field, by the density read there.
+    void DrawBubble(QImage& image, const Panel& panel, int x, int y, BubbleSprites& sprites) const {
+        const int t = layout_.densityThreshold;
+        const int density = panel.matrix->at(x, y);
+        // Clamped as the decoders clamp, so a ring means what they count as a mark.
+        const int seen = inputs_.densityCheck && density >= inputs_.densityUpperLimit
+                             ? inputs_.densityUpperLimit
+                             : density;
+        CopySprite(image, sprites.Bubble(DensityGrey(density, t), IsMarked(seen, t)),
+                   CellRect(panel, x, y).topLeft());
     }
 
     void DrawOutlines(QPainter& p, const Panel& panel, const QList<FieldOutline>& outlines) const {
         for (const FieldOutline& o : outlines) {
             if (o.index < panel.firstField || o.index > panel.lastField) continue;
             const FieldDef& f = layout_.field(o.index);
-            const int x1 = std::max<int>(f.x1, 1), x2 = std::min<int>(f.x2, lines_);
-            const int y1 = std::max<int>(f.y1, 1), y2 = std::min<int>(f.y2, kChannels);
+            const bool part = o.x1 != 0;
+            const int x1 = std::max<int>(part ? o.x1 : f.x1, 1);
+            const int x2 = std::min<int>(part ? o.x2 : f.x2, lines_);
+            const int y1 = std::max<int>(part ? o.y1 : f.y1, 1);
+            const int y2 = std::min<int>(part ? o.y2 : f.y2, kChannels);
             if (x1 > x2 || y1 > y2) continue;
             const QRect box = CellRect(panel, x1, y1).united(CellRect(panel, x2, y2));
             const int w = std::max(2, cell_ / 5);
@@ -228,6 +234,25 @@ bool MarkViewCellAt(const FormLayout& layout, const SheetInputs& inputs, QPoint 
     cell.channel = turned ? kChannels - col : col + 1;
     cell.line = turned ? frame.lines - row : row + 1;
     return true;
+}
+
+QSize MarkViewSize(const FormLayout& layout, const SheetInputs& inputs,
+                   const MarkViewStyle& style) {
+    return FrameOf(layout, inputs, style).size;
+}
+
+void PaintMarkViewBubbles(QImage& image, const FormLayout& layout, const MarkMatrix& matrix,
+                          const SheetInputs& inputs, SheetSide side, int x1, int x2, int y1, int y2,
+                          const MarkViewStyle& style) {
+    const Frame frame = FrameOf(layout, inputs, style);
+    if (side == SheetSide::Back && frame.backLeft < 0) return;
+    const int left = side == SheetSide::Back ? frame.backLeft : frame.frontLeft;
+    const MarkViewPainter drawer(layout, inputs, frame.cell, frame.lines, frame.margin);
+    const Panel panel{&matrix, 0, 0, left};
+    BubbleSprites sprites(frame.cell, kPanelGround);
+    for (int x = std::max(x1, 1); x <= std::min(x2, frame.lines); ++x)
+        for (int y = std::max(y1, 1); y <= std::min(y2, kChannels); ++y)
+            drawer.DrawBubble(image, panel, x, y, sprites);
 }
 
 QRect MarkViewArea(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int x1,

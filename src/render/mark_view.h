@@ -12,10 +12,15 @@
 
 namespace varmok {
 
-// A field to outline on the mark view, in its colour (validation's faulty-field colour).
+// A field to outline on the mark view, in its colour (validation's faulty-field colour); only
+// lines x1..x2 and channels y1..y2 of it when x1 is not 0 (a question's row, a bubble).
 struct FieldOutline {
     int index = 0;
     Rgb colour;
+    int x1 = 0;
+    int x2 = 0;
+    int y1 = 0;
+    int y2 = 0;
 };
 
 struct MarkViewStyle {
@@ -53,6 +58,16 @@ bool MarkViewCellAt(const FormLayout& layout, const SheetInputs& inputs, QPoint 
 // picture (clipped to the lines shown); empty when nothing of it is shown.
 QRect MarkViewArea(const FormLayout& layout, const SheetInputs& inputs, SheetSide side, int x1,
                    int x2, int y1, int y2, const MarkViewStyle& style = {});
+
+// The size of that picture.
+QSize MarkViewSize(const FormLayout& layout, const SheetInputs& inputs,
+                   const MarkViewStyle& style = {});
+// Draws the positions of lines x1..x2 and channels y1..y2 of `side` as a field's bubbles, by
+// the densities of `matrix`, over a picture RenderMarkView drew for the same layout, inputs
+// and style: a field moved over a picture drawn without it.
+void PaintMarkViewBubbles(QImage& image, const FormLayout& layout, const MarkMatrix& matrix,
+                          const SheetInputs& inputs, SheetSide side, int x1, int x2, int y1, int y2,
+                          const MarkViewStyle& style = {});
 
 namespace colours {
 inline constexpr Rgb kMarkRing{220, 0, 0};

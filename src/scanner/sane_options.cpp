@@ -62,11 +62,12 @@ bool SaneOptions::CanSet(const QString& name) const {
     return d && SANE_OPTION_IS_ACTIVE(d->cap) && SANE_OPTION_IS_SETTABLE(d->cap);
 }
 
-QString SaneOptions::Apply(int index, void* value) {
+QString SaneOptions::Apply(int index, void* value, SANE_Int* infoOut) {
     SANE_Int info = 0;
     const SANE_Status status =
         sane_control_option(handle_, index, SANE_ACTION_SET_VALUE, value, &info);
     if (status != SANE_STATUS_GOOD) return SaneStatusText(status);
+    if (infoOut) *infoOut = info;
     if (info & SANE_INFO_RELOAD_OPTIONS) Reload();
     return QString();
 }
@@ -100,9 +101,32 @@ QString SaneOptions::Set(const QString& name, const QString& value) {
                 const double number = parts[parts.size() == 1 ? 0 : i].trimmed().toDouble(&ok);
                 if (!ok || !std::isfinite(number) || std::abs(number) > 32767 * 1024.0)
                     return EnglishText(MessageCode::OptionTakesNumber, {name, value});
+                // What the device does not offer is refused, not left to the device to bend.
+                const QString given = parts[parts.size() == 1 ? 0 : i].trimmed();
+                if (const auto range = Range(name);
+                    range && (number < range->first || number > range->second))
+                    return EnglishText(MessageCode::OptionOutOfRange,
+                                       {name, QString::number(range->first),
+                                        QString::number(range->second), given});
+                if (const QList<double> offered = NumberChoices(name);
+                    !offered.isEmpty() &&
+                    !offered.contains(FromWord(d->type, ToWord(d->type, number)))) {
+                    QStringList texts;
+                    for (const double v : offered) texts.append(QString::number(v));
+                    return EnglishText(MessageCode::OptionNotOffered,
+                                       {name, texts.join(u", "_s), given});
+                }
                 words[static_cast<std::size_t>(i)] = ToWord(d->type, number);
             }
-            error = Apply(index, words.data());
+            SANE_Int info = 0;
+            error = Apply(index, words.data(), &info);
+            // A value the device rounded or clamped is told with the value in force.
+            if (error.isEmpty() && (info & SANE_INFO_INEXACT)) {
+                const std::optional<double> now = Number(name);
+                if (now && count == 1)
+                    notes_.append(EnglishText(MessageCode::OptionValueChanged,
+                                              {name, value.trimmed(), QString::number(*now)}));
+            }
             break;
         }
         case SANE_TYPE_STRING: {

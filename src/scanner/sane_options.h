@@ -6,6 +6,7 @@
 #include <sane/sane.h>
 
 #include <optional>
+#include <utility>
 
 namespace varmok {
 
@@ -21,8 +22,11 @@ class SaneOptions {
 
     // Sets `name` from the text a user types: yes/no for switches, numbers (a comma list for
     // arrays), a text or one of the offered texts (any letter case). An error text naming the
-    // option, empty when it was set.
+    // option, empty when it was set. A number outside what the option offers is refused; one
+    // the device rounded or clamped leaves a note.
     QString Set(const QString& name, const QString& value);
+    // The notes Set left since the last call: values the device took otherwise than given.
+    QStringList TakeNotes() { return std::exchange(notes_, {}); }
     // Sets a number option to the offered value nearest to `value`; false when it cannot.
     bool SetNearest(const QString& name, double value);
 
@@ -43,10 +47,11 @@ class SaneOptions {
     void Reload();
     int Find(const QString& name) const;
     const SANE_Option_Descriptor* Descriptor(int index) const;
-    QString Apply(int index, void* value);
+    QString Apply(int index, void* value, SANE_Int* info = nullptr);
 
     SANE_Handle handle_;
     QList<QString> names_;  // by option index; empty for groups and nameless options
+    QStringList notes_;
 };
 
 }  // namespace varmok

@@ -57,6 +57,7 @@ QString ScannerOmrApi::Open() {
         CloseHandle();
         return u"%1: %2"_s.arg(setup_.device, error);
     }
+    optionNotes_ = options_->TakeNotes();
     TakeSettings();
     if (model_.isEmpty()) {
         QList<ScannerDevice> devices;
@@ -98,6 +99,7 @@ void ScannerOmrApi::SetBackPages(bool backPages) {
     StopFeeding();
     // The user's options took when the scanner was opened; they take again.
     ApplyScannerSetup(*options_, setup_);
+    options_->TakeNotes();  // told once, when the scanner was opened
     TakeSettings();
 }
 

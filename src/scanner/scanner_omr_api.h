@@ -46,6 +46,8 @@ class ScannerOmrApi : public OmrApi {
     const ScannerSetup& setup() const { return setup_; }
     // The scanner's model, as SANE names it.
     const QString& model() const { return model_; }
+    // What the device took otherwise than the user's options gave it, since Open.
+    const QStringList& optionNotes() const { return optionNotes_; }
     // What the open scanner offers; false when it is not open.
     bool Describe(ScannerOffer& offer) const;
     // Both sides of a sheet in one pass.
@@ -121,6 +123,7 @@ class ScannerOmrApi : public OmrApi {
     SANE_Handle handle_ = nullptr;
     std::unique_ptr<SaneOptions> options_;
     QString model_;
+    QStringList optionNotes_;
     double dpi_ = 200;
     bool bothSides_ = false;
     bool batch_ = false;    // pages come off a feeder in one batch

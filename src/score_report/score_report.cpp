@@ -4,9 +4,11 @@
 #include "score_report/histogram_painter.h"
 #include "score_report/report_pages.h"
 #include "scoring/score_csv.h"
+#include "scoring/score_files.h"
 #include "scoring/score_notes.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -171,6 +173,19 @@ QByteArray ScoreReportPdf(const ScoreResults& results) {
         RankingPages(pages, results);
     }
     return bytes;
+}
+
+QString WriteScoreFiles(const ScoreResults& results, const QString& folder, DecimalMark mark,
+                        const QStringList& inputs, int language) {
+    const bool english = language == kMessageEnglish;
+    QList<std::pair<QString, QByteArray>> files = ScoreCsvFiles(results, folder, mark);
+    files.append({QDir(folder).filePath(u"report.pdf"_s), QByteArray()});
+    for (const auto& file : files)
+        if (QString why = OutputIsInputReason(file.first, inputs, english); !why.isEmpty())
+            return why;
+    if (QString error = MakeScoreFolder(folder, language); !error.isEmpty()) return error;
+    files.last().second = ScoreReportPdf(results);
+    return SavePlainFiles(files, english);
 }
 
 QString WriteScoreReport(const ScoreResults& results, const QString& path, int language) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "scoring/score_csv.h"
 #include "scoring/score_results.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace varmok {
 
@@ -16,5 +18,11 @@ QByteArray ScoreReportPdf(const ScoreResults& results);
 // `language`.
 QString WriteScoreReport(const ScoreResults& results, const QString& path,
                          int language = kMessageEnglish);
+
+// Writes results.csv, items.csv and report.pdf into `folder` (made when missing): all three, or
+// none of them replaced. None may be one of `inputs` (the files the results were made from).
+// Empty on success, else why not, in `language`.
+QString WriteScoreFiles(const ScoreResults& results, const QString& folder, DecimalMark mark,
+                        const QStringList& inputs, int language = kMessageEnglish);
 
 }  // namespace varmok

@@ -24,6 +24,13 @@ struct Place {
     QStringList args;  // before the member's name
 };
 
+// Figures far beyond any exam's, yet small enough that no sum of scores over the most questions
+// a layout holds can overflow or lose its small parts.
+constexpr double kMostWeight = 1e6;
+constexpr double kMostBase = 1e9;
+constexpr double kFewestWrongPerCorrect = 0.01;
+constexpr double kMostWrongPerCorrect = 1000;
+
 // A number member; absent gives `fallback`, anything but a finite number fails.
 bool NumberMember(const QJsonObject& object, const QString& name, double fallback, double* out,
                   Message* error, const Place& where) {
@@ -87,6 +94,11 @@ bool ParseTest(const QJsonValue& value, int index, TestKey* test, Message* error
     test->field = test->name;
     if (!TextMember(object, u"field"_s, &test->field, error, where)) return false;
     if (!NumberMember(object, u"weight"_s, 1, &test->weight, error, where)) return false;
+    if (std::abs(test->weight) > kMostWeight) {
+        *error = {MessageCode::KeyWeightOutOfRange,
+                  {test->name, QString::number(kMostWeight, 'f', 0)}};
+        return false;
+    }
 
     const QJsonValue keys = object.value(u"keys"_s);
     if (!keys.isObject() || keys.toObject().isEmpty()) {
@@ -154,6 +166,12 @@ AnswerKeyResult ParseAnswerKey(const QByteArray& json) {
         !NumberMember(root, u"base"_s, 0, &out.key.base, &error, where))
         return {{}, error};
     if (out.key.wrongPerCorrect < 0) return Fail(MessageCode::KeyNegativeDeduction);
+    if (out.key.wrongPerCorrect != 0 && (out.key.wrongPerCorrect < kFewestWrongPerCorrect ||
+                                         out.key.wrongPerCorrect > kMostWrongPerCorrect))
+        return Fail(MessageCode::KeyDeductionOutOfRange, {QString::number(kFewestWrongPerCorrect),
+                                                          QString::number(kMostWrongPerCorrect)});
+    if (std::abs(out.key.base) > kMostBase)
+        return Fail(MessageCode::KeyBaseOutOfRange, {QString::number(kMostBase, 'f', 0)});
     const QJsonValue rule = root.value(u"cancelledCountAs"_s);
     if (rule == QJsonValue(u"removed"_s))
         out.key.cancelledRule = CancelledRule::Removed;

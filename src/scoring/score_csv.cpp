@@ -1,5 +1,6 @@
 #include "scoring/score_csv.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -10,7 +11,22 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString Cell(const QString& text) {
+// A number as these files write it: an optional sign, digits, a decimal mark and digits.
+bool IsNumber(const QString& text) {
+    static const QRegularExpression number(u"^[-+]?[0-9]+([.,][0-9]+)?$"_s);
+    return number.match(text).hasMatch();
+}
+
+// A spreadsheet takes a cell that begins with one of these as a formula and runs it: a name
+// read from a sheet or a test named in a key must stay text. Numbers keep their sign.
+QString Neutralised(const QString& text) {
+    static const QString formulaStarts = u"=+-@\t\r"_s;
+    if (text.isEmpty() || !formulaStarts.contains(text.front()) || IsNumber(text)) return text;
+    return u'\'' + text;
+}
+
+QString Cell(const QString& cell) {
+    const QString text = Neutralised(cell);
     if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n') &&
         !text.contains(u'\r'))
         return text;

@@ -1,5 +1,6 @@
 #include "settings/program_folder.h"
 
+#include "file_safety/safe_file.h"
 #include "messages/message.h"
 
 #include "settings/settings_file.h"
@@ -55,8 +56,8 @@ ProgramFolder ChooseProgramFolder(const ProgramFolderPlaces& places) {
     }
     folder.path = QDir(places.userFolder).absolutePath();
     if (QFileInfo(folder.path).isDir()) return folder;
-    if (QFileInfo::exists(folder.path) || !QDir().mkpath(folder.path)) {
-        folder.problem = u"cannot create the program folder %1"_s.arg(folder.path);
+    if (const QString why = MakeFolders(folder.path); !why.isEmpty()) {
+        folder.problem = u"cannot create the program folder %1: %2"_s.arg(folder.path, why);
         return folder;
     }
     folder.created = true;

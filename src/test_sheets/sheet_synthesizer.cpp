@@ -476,8 +476,8 @@ SynthStackResult SynthesizeStack(const QString& layoutPath, const QString& value
         return result;
     }
     QDir out(outDir);
-    if (!out.mkpath(u"."_s)) {
-        result.error = u"%1: the folder cannot be made"_s.arg(outDir);
+    if (const QString why = MakeFolders(outDir); !why.isEmpty()) {
+        result.error = u"%1: the folder cannot be made: %2"_s.arg(outDir, why);
         result.writeFailed = true;
         return result;
     }

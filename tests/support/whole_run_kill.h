@@ -226,7 +226,8 @@ class WholeRunKill {
         int reportedSaved = -1;  // the last "sheets saved" count the run printed (this run's)
         bool askedAppend = false;
         bool fedSheet = false;
-        QString offeredCounter;  // what the run offered as the next running number
+        bool copyStopped = false;  // the run told that the copy no longer follows
+        QString offeredCounter;    // what the run offered as the next running number
         QString err;
     };
 
@@ -317,6 +318,9 @@ class WholeRunKill {
                     out.offeredCounter = e.value(QStringLiteral("default")).toString();
                 if (e.value(QStringLiteral("call")).toString() == QStringLiteral("OMR_FeedSheet"))
                     out.fedSheet = true;
+                if (dialog == QStringLiteral("ok") &&
+                    e.value(QStringLiteral("text")).toString().contains(u"izlemiyor"))
+                    out.copyStopped = true;
             }
         }
         if (!exists) out.askedAppend = true;  // a new data file has nothing to read back
@@ -365,7 +369,7 @@ class WholeRunKill {
                     saidSaved - k.records);
 
         // The copy: the data file's lines in UTF-8, whole; all of them once a run has ended,
-        // at least those the run said were saved.
+        // at least those the run said were saved, unless it told that the copy stopped.
         QFile copyFile(copyPath());
         QList<QByteArray> copy;
         QByteArray copyTail;
@@ -377,11 +381,16 @@ class WholeRunKill {
         for (int i = 0; same && i < copy.size(); ++i)
             same = copy[i] == AnsiToText(lines[i]).toUtf8();
         if (finished) same = same && copy.size() == lines.size();
-        if (saidSaved > 0) same = same && copy.size() >= saidSaved;
+        if (saidSaved > 0 && !r.copyStopped) same = same && copy.size() >= saidSaved;
         if (!same)
-            k.fault(k.copyMismatches, at + QStringLiteral("the copy holds %1 lines for %2 records")
-                                               .arg(copy.size())
-                                               .arg(lines.size()));
+            k.fault(k.copyMismatches,
+                    at + QStringLiteral("the copy holds %1 lines for %2 records (%3 said saved, "
+                                        "%4 bytes of a torn line; the run said: %5)")
+                             .arg(copy.size())
+                             .arg(lines.size())
+                             .arg(saidSaved)
+                             .arg(copyTail.size())
+                             .arg(r.err.right(300)));
     }
 
     QString cli_;

@@ -1,11 +1,11 @@
-#include "gui/qt_language.h"
+#include "messages/qt_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace varmok::gui {
+namespace varmok {
 
 QtLanguage::~QtLanguage() {
     if (installed_) QCoreApplication::removeTranslator(&translator_);
@@ -24,4 +24,4 @@ bool QtLanguage::Apply(int language) {
     return installed_;
 }
 
-}  // namespace varmok::gui
+}  // namespace varmok

@@ -2,7 +2,7 @@
 
 #include <QTranslator>
 
-namespace varmok::gui {
+namespace varmok {
 
 // Qt's own texts (the buttons of message boxes, the file dialog) in the interface language:
 // Turkish operators see "Evet" and "Hayır".
@@ -17,4 +17,4 @@ class QtLanguage {
     bool installed_ = false;
 };
 
-}  // namespace varmok::gui
+}  // namespace varmok
