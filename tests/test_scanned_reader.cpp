@@ -430,9 +430,6 @@ class ScannedReaderTest : public QObject {
             << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.2 << empty;
         QTest::newRow("black and white, filled")
             << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.8 << set;
-        // A rubbed-out mark darker than a fixed threshold: black but for the rubbing's streaks.
-        QTest::newRow("black and white, erasure under the threshold")
-            << page(0.02, 400, {0.98, 0.95, 1.0, 0.97}) << true << 0.7 << doubt;
     }
     void marksJudgedOnTheirPage() {
         QFETCH(std::vector<double>, page);

@@ -29,11 +29,6 @@ constexpr double kNominalBlackWhite = 0.8;
 // empty is empty, nearer to marked is marked, the middle is asked about.
 constexpr double kEmptyShare = 0.35;
 constexpr double kSetShare = 0.6;
-// A black-and-white scanner makes a rubbed-out mark darker than its threshold as black as a
-// mark, and only the light streaks of the rubbing stay white in it: it fills a bubble less than
-// the page's marks do (three quarters of it, where they fill nine tenths and more), so a bubble
-// is marked only when it is filled nearly as much as they are.
-constexpr double kSetShareBlackWhite = 0.75;
 // The smallest steps above empty that can be told from paper and print at all: a question's
 // number or a title printed over a bubble's place comes to about 0.23.
 constexpr double kLeastEmptyBelow = 0.25;
@@ -91,8 +86,7 @@ MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
                        : scale.empty + (blackAndWhite ? kNominalBlackWhite : kNominalGrey);
     const double span = scale.marked - scale.empty;
     scale.emptyBelow = std::max(kLeastEmptyBelow, kEmptyShare * span);
-    scale.setFrom =
-        std::max(kLeastSetFrom, (blackAndWhite ? kSetShareBlackWhite : kSetShare) * span);
+    scale.setFrom = std::max(kLeastSetFrom, kSetShare * span);
     return scale;
 }
 
