@@ -1,11 +1,11 @@
 // The sheet beside a run's questions: which sheet a question is about, its number and name as
 // read, its marks with the field in question outlined, on the real message and input boxes.
 #include "device/simulated_reader.h"
-#include "gui/doubtful_marks.h"
 #include "gui/main_window.h"
 #include "gui/message_box_operator.h"
 #include "gui/question_sheet.h"
 #include "layout/layout_loader.h"
+#include "reading/doubtful_marks.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
 #include "support/gui_window_home.h"

@@ -6,6 +6,7 @@
 #include "layout/question_numbers.h"
 #include "messages/english_text.h"
 #include "test_sheets/pencil_hand.h"
+#include "test_sheets/sheet_synthesizer.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -22,7 +23,7 @@ namespace varmok {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-using BubbleGroups = std::vector<std::vector<SheetSynthesizer::Bubble>>;
+using BubbleGroups = FieldBubbles::Groups;
 
 // Light enough that a black-and-white scan drops it, dark enough to read on paper.
 const QColor kDropOut(230, 125, 125);  // grey 156 of 255
@@ -105,9 +106,10 @@ FormPrinter::FormPrinter(const FormLayout& layout, const FormGeometry& geometry,
         return;
     }
     hasBack_ = layout.firstBackField > 0;
+    bubbles_.emplace(layout, hasBack_);
     synth_ = std::make_unique<SheetSynthesizer>(layout, 1, hasBack_);
     for (int i = 1; i <= layout.fieldCount && barcodeField_ == 0; ++i) {
-        if (layout.field(i).typeLetter() == u'A' && !synth_->IsBackField(i)) barcodeField_ = i;
+        if (layout.field(i).typeLetter() == u'A' && !bubbles_->IsBackField(i)) barcodeField_ = i;
     }
     PlanFields();
 }
@@ -126,8 +128,8 @@ void FormPrinter::PlanFields() {
     }
     std::vector<BubbleGroups> fieldGroups(std::size_t(layout_.fieldCount) + 1);
     for (int i = 1; i <= layout_.fieldCount; ++i) {
-        BubbleGroups groups = synth_->CharacterBubbles(i);
-        Side& side = sides_[synth_->IsBackField(i) ? 1 : 0];
+        BubbleGroups groups = bubbles_->CharacterBubbles(i);
+        Side& side = sides_[bubbles_->IsBackField(i) ? 1 : 0];
         int beyond = 0;
         for (auto& group : groups) {
             const auto outside = std::remove_if(group.begin(), group.end(), [&](const auto& b) {
@@ -156,13 +158,13 @@ void FormPrinter::PlanFields() {
     for (int i = 1; i <= layout_.fieldCount; ++i) {
         const BubbleGroups& groups = fieldGroups[std::size_t(i)];
         if (HasBubbles(groups))
-            numbered[std::size_t(i)] = PlaceNumbers(sides_[synth_->IsBackField(i) ? 1 : 0], groups,
-                                                    columns[std::size_t(i)].firstQuestion);
+            numbered[std::size_t(i)] = PlaceNumbers(sides_[bubbles_->IsBackField(i) ? 1 : 0],
+                                                    groups, columns[std::size_t(i)].firstQuestion);
     }
     for (int i = 1; i <= layout_.fieldCount; ++i) {
         const BubbleGroups& groups = fieldGroups[std::size_t(i)];
         if (!HasBubbles(groups)) continue;
-        Side& side = sides_[synth_->IsBackField(i) ? 1 : 0];
+        Side& side = sides_[bubbles_->IsBackField(i) ? 1 : 0];
         const QuestionColumn& column = columns[std::size_t(i)];
         const int first = column.testFirstField;
         if (numbered[std::size_t(i)] && i != first && named[std::size_t(first)]) continue;

@@ -2,8 +2,8 @@
 
 #include "forms/form_geometry.h"
 #include "forms/form_page.h"
+#include "layout/field_bubbles.h"
 #include "layout/form_layout.h"
-#include "test_sheets/sheet_synthesizer.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,6 +21,8 @@ class QPainter;
 
 namespace varmok {
 
+class SheetSynthesizer;
+
 // Draws the forms of a layout on a FormGeometry: the timing track (one mark per timing line the
 // layout expects), the orientation mark, every bubble of every marked field with its letter
 // inside, field titles and question numbers where free positions leave room for them, and the
@@ -32,8 +34,9 @@ namespace varmok {
 // Texts need fonts: a QGuiApplication (the offscreen platform will do) must exist before a
 // printer is made.
 //
-// The bubbles and the marks of a values line come from SheetSynthesizer, so that a printed form
-// and a synthesized sheet file of the same line put the same marks on the same positions.
+// The bubbles are where FieldBubbles puts them, and the marks of a values line come from
+// SheetSynthesizer, so that a printed form and a synthesized sheet file of the same line put the
+// same marks on the same positions.
 class FormPrinter {
   public:
     // The layout must outlive the printer. `name` is printed at the top of each page.
@@ -82,12 +85,10 @@ class FormPrinter {
     // The title over (or under) the field of `groups`; `span` also holds the further columns
     // of its test, whose `range` of questions follows the name. False when there is no room.
     bool PlaceTitle(Side& side, const QString& name, const QString& range,
-                    const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups,
-                    const std::vector<std::vector<SheetSynthesizer::Bubble>>& span);
+                    const FieldBubbles::Groups& groups, const FieldBubbles::Groups& span);
     // Numbers the rows from `firstNumber` when each group is a question on a line of its own;
     // false when the field is not one of questions.
-    bool PlaceNumbers(Side& side, const std::vector<std::vector<SheetSynthesizer::Bubble>>& groups,
-                      int firstNumber);
+    bool PlaceNumbers(Side& side, const FieldBubbles::Groups& groups, int firstNumber);
     QRectF CellRun(int line, int firstChannel, int lastChannel) const;
     bool RowUsable(int line) const;
     void PaintBubbles(QPainter& painter, const Side& side) const;
@@ -97,6 +98,7 @@ class FormPrinter {
     const FormLayout& layout_;
     FormGeometry geometry_;
     QString name_;
+    std::optional<FieldBubbles> bubbles_;
     std::unique_ptr<SheetSynthesizer> synth_;
     QString error_;
     QStringList warnings_;

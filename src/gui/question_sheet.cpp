@@ -1,7 +1,7 @@
 #include "gui/question_sheet.h"
 
-#include "gui/doubtful_marks.h"
 #include "messages/message.h"
+#include "reading/doubtful_marks.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
 

@@ -21,12 +21,11 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr int kMaxSheets = 99999;  // five-digit names keep file-name order
+using Bubble = FieldBubbles::Bubble;
+using Plan = FieldBubbles::Field;
+using Source = FieldBubbles::Source;
 
-const MarkMatrix& EmptyMatrix() {
-    static const MarkMatrix matrix;
-    return matrix;
-}
+constexpr int kMaxSheets = 99999;  // five-digit names keep file-name order
 
 bool IsBlank(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
@@ -37,11 +36,24 @@ QString Reversed(QString text) {
     return text;
 }
 
+// Why field `i` cannot be synthesized; empty when it can.
+QString FieldProblem(const FieldDef& f, const Plan& plan, int i) {
+    if (plan.source == Source::NotMarked || plan.source == Source::Barcode) return {};
+    if (plan.source == Source::EachBubble && f.typeLetterAsWritten() == u'J')
+        return u"field %1 writes its marks as lists (type J), which cannot be synthesized"_s.arg(i);
+    if (f.hasOptionList() && f.optionWidth < 1)
+        return u"field %1 has an option list without texts"_s.arg(i);
+    return {};
+}
+
 }  // namespace
 
 SheetSynthesizer::SheetSynthesizer(const FormLayout& layout, std::uint32_t seed,
                                    bool doubleSidedSheet)
-    : layout_(layout), doubleSidedSheet_(doubleSidedSheet), random_(seed) {
+    : layout_(layout),
+      doubleSidedSheet_(doubleSidedSheet),
+      random_(seed),
+      bubbles_(layout, doubleSidedSheet) {
     const int t = layout.densityThreshold;
     if (layout.fieldCount < 1)
         layoutError_ = u"the layout has no fields"_s;
@@ -51,172 +63,15 @@ SheetSynthesizer::SheetSynthesizer(const FormLayout& layout, std::uint32_t seed,
     const int baseRows = std::clamp<int>(layout.expectedLineCount, 0, MarkMatrix::kLines);
     lastFrontRow_ = baseRows;
     lastBackRow_ = baseRows;
-    plans_.resize(static_cast<std::size_t>(layout.fieldCount) + 1);
     for (int i = 1; i <= layout.fieldCount; ++i) {
-        const bool back = layout.firstBackField > 0 && i >= layout.firstBackField;
-        Plan plan = MakePlan(i, back);
-        plan.offset = lineWidth_;
-        lineWidth_ += plan.width;
+        const Plan& plan = bubbles_.field(i);
+        if (layoutError_.isEmpty()) layoutError_ = FieldProblem(layout.field(i), plan, i);
         if (plan.source != Source::NotMarked && plan.source != Source::Barcode) {
             const int lastRow = std::clamp<int>(layout.field(i).x2, 0, MarkMatrix::kLines);
-            int& sideRows = back ? lastBackRow_ : lastFrontRow_;
+            int& sideRows = plan.back ? lastBackRow_ : lastFrontRow_;
             sideRows = std::max(sideRows, lastRow);
         }
-        plans_[static_cast<std::size_t>(i)] = std::move(plan);
     }
-}
-
-SheetSynthesizer::Plan SheetSynthesizer::MakePlan(int i, bool back) {
-    const FieldDef& f = layout_.field(i);
-    Plan plan;
-    plan.back = back;
-    const QChar letter = f.typeLetter();
-    // Decoded, but never written to the data file.
-    if (letter == u'Q') return plan;
-    // The same value sources as decoding: fixed texts on both sides, running numbers and
-    // barcodes on the front only.
-    if (letter == u'D' || (!back && (letter == u'R' || letter == u'A'))) {
-        plan.width = std::max(f.charCount, 0);
-        if (letter == u'A') plan.source = Source::Barcode;
-        return plan;
-    }
-    if (letter == u'H') {
-        plan.width = static_cast<int>(f.alphabet.size());
-        return plan;
-    }
-
-    switch (f.kind.unicode()) {
-        case u'K':
-            plan.decoder =
-                !back && f.typeLetterAsWritten() == u'F' ? Decoder::BoxMulti : Decoder::Box;
-            break;
-        case u'T':
-            plan.decoder = Decoder::HorizontalChoice;
-            break;
-        case u'H':
-            plan.decoder = Decoder::VerticalChoice;
-            break;
-        case u'C':
-            plan.decoder = Decoder::HorizontalMarks;
-            break;
-        case u'M':
-            plan.decoder = Decoder::VerticalMarks;
-            break;
-        default:
-            plan.width = std::max(f.recordWidth, 0);
-            return plan;
-    }
-
-    const DecodeContext ctx{EmptyMatrix(),
-                            layout_.blankText,
-                            layout_.multiMarkText,
-                            layout_.reversedOrientation,
-                            doubleSidedSheet_,
-                            false,
-                            0};
-    const QString yonuX = f.orientationCode();
-    const PreparedAlphabet alphabet = PrepareAlphabet(plan.decoder, ctx, f.alphabet, yonuX);
-    plan.reversed = ReversesResult(plan.decoder, ctx, yonuX);
-    plan.blank = alphabet.blank;
-
-    const int s = f.spacing < 1 ? 1 : f.spacing;
-    auto bubble = [&](int x, int y, int position) {
-        if (!MarkMatrix::Contains(x, y)) plan.insideGrid = false;
-        return Bubble{x, y, LetterAt(alphabet.letters, position).toString(),
-                      IsMasked(alphabet.mask, position)};
-    };
-    switch (plan.decoder) {
-        case Decoder::HorizontalChoice:
-            for (int x = f.x1; x <= f.x2; x += s) {
-                auto& group = plan.groups.emplace_back();
-                for (int y = f.y1; y <= f.y2; y += s)
-                    group.push_back(bubble(x, y, RoundPosition(double(y - f.y1) / s + 1)));
-            }
-            break;
-        case Decoder::VerticalChoice:
-            for (int y = f.y1; y <= f.y2; y += s) {
-                auto& group = plan.groups.emplace_back();
-                for (int x = f.x1; x <= f.x2; x += s)
-                    group.push_back(bubble(x, y, RoundPosition(double(x - f.x1) / s + 1)));
-            }
-            break;
-        case Decoder::Box:
-        case Decoder::BoxMulti: {
-            const double perLine = double(f.y2 - f.y1) / s + 1;
-            std::vector<Bubble> box;
-            for (int x = f.x1; x <= f.x2; ++x) {
-                for (int y = f.y1; y <= f.y2; y += s)
-                    box.push_back(bubble(
-                        x, y, RoundPosition(perLine * (x - f.x1) + double(y - f.y1) / s + 1)));
-            }
-            if (plan.decoder == Decoder::Box)
-                plan.groups.push_back(std::move(box));
-            else
-                plan.bubbles = std::move(box);
-            break;
-        }
-        case Decoder::HorizontalMarks: {
-            const bool oneChannel = f.y1 == f.y2;
-            for (int x = f.x1; x <= f.x2; ++x) {
-                for (int y = f.y1; y <= f.y2; y += s) {
-                    const int offset = oneChannel ? x - f.x1 : y - f.y1;
-                    plan.bubbles.push_back(bubble(x, y, RoundPosition(double(offset) / s + 1)));
-                }
-            }
-            break;
-        }
-        case Decoder::VerticalMarks:
-            for (int y = f.y1; y <= f.y2; ++y) {
-                for (int x = f.x1; x <= f.x2; ++x)
-                    plan.bubbles.push_back(bubble(x, y, x - f.x1 + 1));
-            }
-            break;
-    }
-
-    if (plan.decoder == Decoder::HorizontalMarks || plan.decoder == Decoder::VerticalMarks) {
-        if (f.typeLetterAsWritten() == u'J' && layoutError_.isEmpty())
-            layoutError_ =
-                u"field %1 writes its marks as lists (type J), which cannot be synthesized"_s.arg(
-                    i);
-        plan.source = Source::EachBubble;
-        const int minimum = f.y1 == f.y2 ? f.x2 - f.x1 : f.y2 - f.y1;
-        plan.width = std::max(static_cast<int>(plan.bubbles.size()), minimum);
-    } else if (plan.decoder == Decoder::BoxMulti) {
-        plan.source = Source::MarkedLetters;
-        plan.width = std::max(f.recordWidth, 0);
-    } else {
-        plan.source = Source::SingleChoice;
-        plan.width = static_cast<int>(plan.groups.size());
-    }
-    if (f.hasOptionList()) {
-        if (f.optionWidth < 1 && layoutError_.isEmpty())
-            layoutError_ = u"field %1 has an option list without texts"_s.arg(i);
-        plan.optionWidth = std::max(f.optionWidth, 1);
-        plan.width *= plan.optionWidth;
-    }
-    return plan;
-}
-
-std::vector<std::vector<SheetSynthesizer::Bubble>> SheetSynthesizer::CharacterBubbles(int i) const {
-    const Plan& plan = plans_[static_cast<std::size_t>(i)];
-    std::vector<std::vector<Bubble>> groups;
-    switch (plan.source) {
-        case Source::SingleChoice:
-            groups = plan.groups;
-            break;
-        case Source::MarkedLetters:
-            groups.push_back(plan.bubbles);
-            break;
-        case Source::EachBubble:
-            for (const Bubble& b : plan.bubbles) groups.push_back({b});
-            break;
-        case Source::NotMarked:
-        case Source::Barcode:
-            return groups;
-    }
-    // The decoder visits the groups in sheet order and may turn its text round.
-    if (plan.reversed) std::reverse(groups.begin(), groups.end());
-    return groups;
 }
 
 void SheetSynthesizer::AddNoise(MarkMatrix& matrix, int lastRow) {
@@ -242,20 +97,20 @@ bool SheetSynthesizer::Build(const QString& line, SheetImage& sheet, QString& er
         error = layoutError_;
         return false;
     }
-    if (line.size() > lineWidth_) {
+    if (line.size() > bubbles_.lineWidth()) {
         error = u"the line has %1 characters; the layout's fields take %2"_s.arg(line.size())
-                    .arg(lineWidth_);
+                    .arg(bubbles_.lineWidth());
         return false;
     }
-    const QString full = line + QString(lineWidth_ - line.size(), u' ');
+    const QString full = line + QString(bubbles_.lineWidth() - line.size(), u' ');
 
     sheet = SheetImage();
     AddNoise(sheet.front, lastFrontRow_);
     if (layout_.firstBackField > 0) AddNoise(sheet.back, lastBackRow_);
 
-    std::vector<QString> expected(plans_.size());
+    std::vector<QString> expected(static_cast<std::size_t>(layout_.fieldCount) + 1);
     for (int i = 1; i <= layout_.fieldCount; ++i) {
-        const Plan& plan = plans_[static_cast<std::size_t>(i)];
+        const Plan& plan = bubbles_.field(i);
         const QString value = full.mid(plan.offset, plan.width);
         if (plan.source == Source::NotMarked) continue;
         if (plan.source == Source::Barcode) {
@@ -274,7 +129,7 @@ bool SheetSynthesizer::Build(const QString& line, SheetImage& sheet, QString& er
 
     // Marks of overlapping fields, or a value the decoder would read otherwise, show here.
     for (int i = 1; i <= layout_.fieldCount; ++i) {
-        const Plan& plan = plans_[static_cast<std::size_t>(i)];
+        const Plan& plan = bubbles_.field(i);
         if (plan.source == Source::NotMarked || plan.source == Source::Barcode) continue;
         const QString decoded = DecodeField(i, plan.back ? sheet.back : sheet.front);
         const QString& wanted = expected[static_cast<std::size_t>(i)];
@@ -290,7 +145,7 @@ bool SheetSynthesizer::Build(const QString& line, SheetImage& sheet, QString& er
 bool SheetSynthesizer::OptionLetters(int i, const QString& value, QString& letters,
                                      QString& error) const {
     const FieldDef& f = layout_.field(i);
-    const int width = plans_[static_cast<std::size_t>(i)].optionWidth;
+    const int width = bubbles_.field(i).optionWidth;
     const QString& multi = layout_.multiMarkText;
     letters.clear();
     for (qsizetype at = 0; at < value.size(); at += width) {
@@ -317,7 +172,7 @@ bool SheetSynthesizer::OptionLetters(int i, const QString& value, QString& lette
 
 bool SheetSynthesizer::MarkField(int i, const QString& value, SheetImage& sheet, QString& expected,
                                  QString& error) {
-    const Plan& plan = plans_[static_cast<std::size_t>(i)];
+    const Plan& plan = bubbles_.field(i);
     MarkMatrix& matrix = plan.back ? sheet.back : sheet.front;
     auto fail = [&](const QString& what) {
         error = u"field %1: %2"_s.arg(i).arg(what);
@@ -400,7 +255,7 @@ bool SheetSynthesizer::MarkField(int i, const QString& value, SheetImage& sheet,
 
 QString SheetSynthesizer::DecodeField(int i, const MarkMatrix& matrix) const {
     const FieldDef& f = layout_.field(i);
-    const Plan& plan = plans_[static_cast<std::size_t>(i)];
+    const Plan& plan = bubbles_.field(i);
     const DecodeContext ctx{matrix,
                             layout_.blankText,
                             layout_.multiMarkText,

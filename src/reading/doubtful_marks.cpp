@@ -1,8 +1,8 @@
-#include "gui/doubtful_marks.h"
+#include "reading/doubtful_marks.h"
 
 #include "layout/decoding_rules.h"
+#include "layout/field_bubbles.h"
 #include "layout/side_decoder.h"
-#include "test_sheets/sheet_synthesizer.h"
 
 #include <algorithm>
 
@@ -14,10 +14,8 @@ DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, i
     if (field < 1 || field > layout.fieldCount || layout.field(field).hasOptionList() ||
         !value.contains(layout.multiMarkText))
         return found;
-    // The synthesizer knows, for every character of a value, the bubbles that give it, with the
-    // reversal rules applied.
-    const SheetSynthesizer synth(layout, 1, marks.inputs.doubleSidedSheet);
-    const auto groups = synth.CharacterBubbles(field);
+    // The bubbles that give every character of the value, with the reversal rules applied.
+    const auto groups = FieldBubbles(layout, marks.inputs.doubleSidedSheet).CharacterBubbles(field);
     if (groups.empty() || std::size_t(value.size()) != groups.size()) return found;
     const bool back = layout.firstBackField > 0 && field >= layout.firstBackField &&
                       ReadsBackSide(layout, marks.inputs);
