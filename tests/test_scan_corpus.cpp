@@ -4,7 +4,7 @@
 // legible pages read exactly or are asked about.
 //
 // VARMOK_CORPUS_PAGES=N makes N pages a class in place of the few a test run makes; the table
-// of figures is printed either way.
+// of figures is printed either way. VARMOK_CORPUS_KEEP=1 keeps the pages to look at.
 #include "device/status_table.h"
 #include "page_reading/page_measure.h"
 #include "page_reading/scanned_page_reader.h"
@@ -62,6 +62,13 @@ class ScanCorpusTest : public QObject {
     std::vector<QString> order_;
 
   private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsSet("VARMOK_CORPUS_KEEP")) {
+            dir_.setAutoRemove(false);
+            qInfo("pages kept in %s", qPrintable(dir_.path()));
+        }
+    }
+
     void pagesReadExactlyAskedOrRefused_data() {
         QTest::addColumn<ScanRecipe>("recipe");
         using BW = ScanRecipe::BlackWhite;
@@ -93,9 +100,7 @@ class ScanCorpusTest : public QObject {
             [](ScanRecipe& r) { r.turn = 10, r.dpi = 150, r.jpeg = 85; });
         row("larger bed", [](ScanRecipe& r) { r.bedRight = 18, r.bedBottom = 12, r.turn = 1; });
         row("keystone 1.2 %", [](ScanRecipe& r) { r.keystone = 0.012; });
-        // A corner pulled by about half a line pitch bends the lines more than the self-check
-        // allows: refused, never misread.
-        row("keystone 2 %", [](ScanRecipe& r) { r.keystone = 0.02, r.counted = false; });
+        row("keystone 2 %", [](ScanRecipe& r) { r.keystone = 0.02; });
         row("curl 2 mm", [](ScanRecipe& r) { r.curl = 2; });
         row("holes over the track", [](ScanRecipe& r) { r.holes = 2; });
         row("pen line over the track", [](ScanRecipe& r) { r.penLine = true; });

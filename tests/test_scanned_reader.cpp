@@ -6,6 +6,7 @@
 #include "forms/form_identity.h"
 #include "page_reading/mark_judgement.h"
 #include "page_reading/page_measure.h"
+#include "page_reading/page_registration.h"
 #include "page_reading/stack_reader.h"
 #include "page_reading/track_finder.h"
 #include "support/test_files.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <limits>
@@ -440,6 +442,49 @@ class ScannedReaderTest : public QObject {
         // Levels grow with darkness: the page's marks at the top, its empty bubbles at 0.
         QCOMPARE(LevelOf(scale, scale.marked), 15);
         QCOMPARE(LevelOf(scale, scale.empty), 0);
+    }
+
+    // A page seen in perspective (one corner pulled on the bed) is not evenly spaced between a
+    // line's two ends: with the page's model, every bubble lies where the perspective puts it.
+    void bubblesFollowThePagesPerspective_data() {
+        QTest::addColumn<double>("pull");  // of one corner, as a share of the page's width
+        QTest::newRow("square on the bed") << 0.0;
+        QTest::newRow("corner pulled 1.2 %") << 0.012;
+        QTest::newRow("corner pulled 2 %") << 0.02;
+        QTest::newRow("corner pulled 3 %") << 0.03;
+    }
+    void bubblesFollowThePagesPerspective() {
+        QFETCH(double, pull);
+        const FormGeometry g = FormGeometry::A4();
+        const int lines = 40;
+        const double px = 200 / 25.4;
+        const std::vector<cv::Point2f> page = {{0, 0},
+                                               {float(g.pageWidth), 0},
+                                               {float(g.pageWidth), float(g.pageHeight)},
+                                               {0, float(g.pageHeight)}};
+        std::vector<cv::Point2f> scan;
+        for (const cv::Point2f& p : page) scan.push_back(p * float(px));
+        scan[2] += cv::Point2f(1, 1) * float(pull * g.pageWidth * px);
+        const cv::Matx33d h(cv::getPerspectiveTransform(page, scan));
+        auto seen = [&](QPointF mm) {
+            const cv::Vec3d p = h * cv::Vec3d(mm.x(), mm.y(), 1);
+            return cv::Point2d(p[0] / p[2], p[1] / p[2]);
+        };
+        std::vector<LinePoint> near, far;
+        for (int k = 1; k <= lines; ++k) {
+            near.push_back({double(k), seen(g.TimingMarkCentre(k, lines))});
+            far.push_back({double(k), seen(g.FarMarkCentre(k, lines))});
+        }
+        PageRegistration registration(g, lines, near, far, {px, 0});
+        registration.FollowModel(h);
+        double worst = 0;
+        for (int x = 1; x <= lines; ++x)
+            for (int y = 1; y <= FormGeometry::kChannels; ++y) {
+                const QPointF bubble = g.BubbleCentre(x, y, lines);
+                worst = std::max(worst, cv::norm(registration(bubble) - seen(bubble)));
+            }
+        // A tenth of a millimetre: well inside the self-check's quarter pitch.
+        QVERIFY2(worst < 0.1 * px, qPrintable(QString::number(worst / px, 'f', 3) + u" mm"_s));
     }
 };
 

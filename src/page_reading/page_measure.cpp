@@ -302,6 +302,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     PageRegistration registration =
         far.empty() ? byTrack
                     : PageRegistration(geometry, lineCount, near, far, transform.AcrossPerMm());
+    if (model.valid() && !far.empty()) registration.FollowModel(model.homography());
 
     // The paper about each point (light falling across the page, grey paper), sought over more
     // than the orientation mark and a few bubbles.
@@ -350,6 +351,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
                     far = std::move(shifted);
                     registration =
                         PageRegistration(geometry, lineCount, near, far, transform.AcrossPerMm());
+                    registration.FollowModel(model.homography());
                     break;
                 }
                 model = kept;
@@ -408,12 +410,8 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     for (int x = 1; x <= lines; ++x) {
         const double halfWidth = 0.3 * bubbleMm.width() * registration.AcrossScale(x);
         const double halfHeight = 0.3 * bubbleMm.height() * registration.AlongScale(x);
-        // Along the line from its track end to its far end, as far across as each channel.
-        const cv::Point2d nearEnd = registration.NearEnd(x), farEnd = registration.FarEnd(x);
         for (int y = 1; y <= MarkMatrix::kChannels; ++y) {
-            const double t =
-                registration.AcrossFraction(geometry.BubbleCentre(x, y, lineCount).x());
-            const cv::Point2d centre = nearEnd + t * (farEnd - nearEnd);
+            const cv::Point2d centre = registration(geometry.BubbleCentre(x, y, lineCount));
             const double mean = BoxMean(sum, centre, halfWidth, halfHeight);
             if (mean < 0) continue;
             const double local = paper.At(centre);

@@ -23,6 +23,10 @@ class PageModel {
 
     bool valid() const { return !homography_.empty(); }
     cv::Point2d operator()(const QPointF& mm) const;
+    // Page millimetres to image pixels; the identity when not valid.
+    cv::Matx33d homography() const {
+        return valid() ? cv::Matx33d(homography_) : cv::Matx33d::eye();
+    }
     // Marks that agree with the model, of those it was fitted to.
     int inliers() const { return inliers_; }
 

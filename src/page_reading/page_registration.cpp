@@ -89,11 +89,21 @@ cv::Point2d PageRegistration::FarEnd(double line) const {
     return NearEnd(line) + (farX_ - nearX_) * cv::Point2d(acrossPerMm_[0], acrossPerMm_[1]);
 }
 
+void PageRegistration::FollowModel(const cv::Matx33d& homography) {
+    model_ = homography;
+    followsModel_ = true;
+}
+
 cv::Point2d PageRegistration::operator()(const QPointF& mm) const {
     const double line = geometry_.LineAt(mm.y(), lineCount_);
     const double t = AcrossFraction(mm.x());
-    const cv::Point2d nearEnd = NearEnd(line);
-    return nearEnd + t * (FarEnd(line) - nearEnd);
+    const cv::Point2d nearEnd = NearEnd(line), farEnd = FarEnd(line);
+    if (!followsModel_) return nearEnd + t * (farEnd - nearEnd);
+    auto model = [&](double x) {
+        const cv::Vec3d p = model_ * cv::Vec3d(x, mm.y(), 1);
+        return cv::Point2d(p[0] / p[2], p[1] / p[2]);
+    };
+    return model(mm.x()) + (1 - t) * (nearEnd - model(nearX_)) + t * (farEnd - model(farX_));
 }
 
 double PageRegistration::AcrossScale(double line) const {

@@ -26,11 +26,19 @@ struct LinePoint {
 //
 // Without far-side marks (forms printed before them, other makers' forms) the far end follows
 // the track's end by `acrossPerMm`, the page's direction and scale across as a whole.
+//
+// Given a model of the whole page (a homography, see PageModel), a point between a line's ends
+// follows the model's perspective, and the ends' offsets from the model are spread across the
+// line: on a keystoned page the print is not evenly spaced between a line's two ends, by as much
+// as a quarter of a channel's pitch at a corner pulled 2 % of the page's width.
 class PageRegistration {
   public:
     PageRegistration() = default;
     PageRegistration(const FormGeometry& geometry, int lineCount, std::vector<LinePoint> near,
                      std::vector<LinePoint> far, cv::Vec2d acrossPerMm);
+
+    // The model of the whole page that points between the lines' ends follow.
+    void FollowModel(const cv::Matx33d& homography);
 
     bool valid() const { return near_.size() >= 2; }
     bool hasFarMarks() const { return far_.size() >= 2; }
@@ -53,6 +61,8 @@ class PageRegistration {
     std::vector<LinePoint> near_, far_;
     cv::Vec2d acrossPerMm_{1, 0};
     double nearX_ = 0, farX_ = 1;  // page x of the two ends, mm
+    bool followsModel_ = false;
+    cv::Matx33d model_ = cv::Matx33d::eye();
 };
 
 // The far-side marks of an upright page, found near where `registration` (built from the track
