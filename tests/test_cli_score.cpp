@@ -319,9 +319,9 @@ class CliScoreTest : public QObject {
         const QString layout = kExamples + u"/exam/SINAV.fmt"_s;
         const QString key = kExamples + u"/exam/key.json"_s;
         QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"--decimal"_s;
-        QTest::newRow("no key") << QStringList{u"--layout"_s, layout,     u"--data"_s,
-                                               u"d"_s,        u"--out"_s, u"o"_s}
-                                << 2 << u"score needs --layout, --data, --key and --out"_s;
+        QTest::newRow("no key")
+            << QStringList{u"--layout"_s, layout, u"--data"_s, u"d"_s, u"--out"_s, u"o"_s} << 2
+            << u"score needs --layout, --key, --out and either --data or --exam-db with --exam"_s;
         QTest::newRow("bad decimal mark")
             << QStringList{u"--layout"_s, layout,     u"--data"_s, u"d"_s,         u"--key"_s,
                            key,           u"--out"_s, u"o"_s,      u"--decimal"_s, u"dot"_s}

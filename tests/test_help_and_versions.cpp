@@ -114,8 +114,10 @@ class HelpAndVersionsTest : public QObject {
             QCOMPARE(r.err, QString());
             QVERIFY2(r.out.startsWith(u"usage: varmok-cli "_s + command + u' '), qPrintable(r.out));
             const QMap<QString, QString> options = OptionLines(r.out);
-            // Every option but --help, when the command takes any.
-            QVERIFY2(options.size() >= (command == u"scanners"_s ? 1 : 2), qPrintable(r.out));
+            // Every option but --help, when the command takes any; a command of subcommands
+            // lists them instead, each with its own --help.
+            const bool ownOptions = command != u"scanners"_s && command != u"exam"_s;
+            QVERIFY2(options.size() >= (ownOptions ? 2 : 1), qPrintable(r.out));
             QVERIFY(options.contains(u"--help"_s));
             // No option line without its explanation: a name alone on a line is caught by the
             // line count below.
