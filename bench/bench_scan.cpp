@@ -111,10 +111,10 @@ void BM_DecodeOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Reading: decoding (at the reduced scale the marks allow), finding the track, measuring every
-// line and channel.
-void BM_ReadPage(benchmark::State& state) {
-    const QStringList& pages = TheScans().pages();
+// Reads `pages` in turn, fronts and backs each as the side it is, adding the time taken to
+// `seconds` and the pages to `count`.
+void ReadPages(benchmark::State& state, const QStringList& pages, double& seconds,
+               std::int64_t& count, const char* fault) {
     if (pages.isEmpty()) {
         state.SkipWithError("no scans");
         return;
@@ -123,40 +123,28 @@ void BM_ReadPage(benchmark::State& state) {
     std::int64_t faults = 0;
     for (auto _ : state) {
         const double start = ThreadSeconds();
-        // Fronts and backs in turn, each read as the side it is.
         const int side = int(i % pages.size() % 2);
         const SheetFileResult page =
             ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, side);
-        readSeconds += ThreadSeconds() - start;
-        ++readPages;
+        seconds += ThreadSeconds() - start;
+        ++count;
         if (!page.ok()) ++faults;
         benchmark::DoNotOptimize(page.sheet.front.data());
     }
-    if (faults) state.SkipWithError("a page could not be read");
+    if (faults) state.SkipWithError(fault);
     state.SetItemsProcessed(state.iterations());
+}
+
+// Reading: decoding (at the reduced scale the marks allow), finding the track, measuring every
+// line and channel.
+void BM_ReadPage(benchmark::State& state) {
+    ReadPages(state, TheScans().pages(), readSeconds, readPages, "a page could not be read");
 }
 
 // Reading pages turned by 10 degrees on a wider canvas.
 void BM_ReadTurnedPage(benchmark::State& state) {
-    const QStringList& pages = TheScans().turned();
-    if (pages.isEmpty()) {
-        state.SkipWithError("no scans");
-        return;
-    }
-    qsizetype i = 0;
-    std::int64_t faults = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        const int side = int(i % pages.size() % 2);
-        const SheetFileResult page =
-            ScannedPageReader::ReadPage(pages[i++ % pages.size()], 0, std::nullopt, side);
-        turnedSeconds += ThreadSeconds() - start;
-        ++turnedPages;
-        if (!page.ok()) ++faults;
-        benchmark::DoNotOptimize(page.sheet.front.data());
-    }
-    if (faults) state.SkipWithError("a turned page could not be read");
-    state.SetItemsProcessed(state.iterations());
+    ReadPages(state, TheScans().turned(), turnedSeconds, turnedPages,
+              "a turned page could not be read");
 }
 
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond)->MinTime(2);

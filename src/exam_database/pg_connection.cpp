@@ -85,19 +85,31 @@ Message PgConnection::Connect(const QString& uri, int connectTimeoutSeconds) {
     return {MessageCode::ExamServerRefused, {why}};
 }
 
-PgResult PgConnection::Exec(const QByteArray& sql, const QList<PgParam>& params, int timeoutMs) {
-    if (!isOpen()) return {false, u"not connected"_s, {}, {}, {}};
-    if (params.isEmpty()) return Finish(PQsendQuery(conn_, sql.constData()) == 1, timeoutMs);
+namespace {
+
+// Parameters as libpq takes them: three arrays side by side, pointing into `params`.
+struct ParamArrays {
+    explicit ParamArrays(const QList<PgParam>& params) {
+        for (const PgParam& p : params) {
+            values.push_back(p.null ? nullptr : p.value.constData());
+            lengths.push_back(static_cast<int>(p.value.size()));
+            formats.push_back(p.binary ? 1 : 0);
+        }
+    }
     std::vector<const char*> values;
     std::vector<int> lengths;
     std::vector<int> formats;
-    for (const PgParam& p : params) {
-        values.push_back(p.null ? nullptr : p.value.constData());
-        lengths.push_back(static_cast<int>(p.value.size()));
-        formats.push_back(p.binary ? 1 : 0);
-    }
+};
+
+}  // namespace
+
+PgResult PgConnection::Exec(const QByteArray& sql, const QList<PgParam>& params, int timeoutMs) {
+    if (!isOpen()) return {false, u"not connected"_s, {}, {}, {}};
+    if (params.isEmpty()) return Finish(PQsendQuery(conn_, sql.constData()) == 1, timeoutMs);
+    const ParamArrays arrays(params);
     return Finish(PQsendQueryParams(conn_, sql.constData(), static_cast<int>(params.size()),
-                                    nullptr, values.data(), lengths.data(), formats.data(), 0) == 1,
+                                    nullptr, arrays.values.data(), arrays.lengths.data(),
+                                    arrays.formats.data(), 0) == 1,
                   timeoutMs);
 }
 
@@ -110,16 +122,10 @@ PgResult PgConnection::Prepare(const QByteArray& name, const QByteArray& sql, in
 PgResult PgConnection::ExecPrepared(const QByteArray& name, const QList<PgParam>& params,
                                     int timeoutMs) {
     if (!isOpen()) return {false, u"not connected"_s, {}, {}, {}};
-    std::vector<const char*> values;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-    for (const PgParam& p : params) {
-        values.push_back(p.null ? nullptr : p.value.constData());
-        lengths.push_back(static_cast<int>(p.value.size()));
-        formats.push_back(p.binary ? 1 : 0);
-    }
+    const ParamArrays arrays(params);
     return Finish(PQsendQueryPrepared(conn_, name.constData(), static_cast<int>(params.size()),
-                                      values.data(), lengths.data(), formats.data(), 0) == 1,
+                                      arrays.values.data(), arrays.lengths.data(),
+                                      arrays.formats.data(), 0) == 1,
                   timeoutMs);
 }
 
