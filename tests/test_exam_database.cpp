@@ -314,6 +314,44 @@ class ExamDatabaseTest : public QObject {
         QCOMPARE(notices[0].code, MessageCode::ExamServerRefused);
     }
 
+    // A data file overwritten under its old name meets the exam's other bytes at every batch;
+    // the station says so once, and the exam keeps what it had.
+    void overwrittenFileToldOnce() {
+        const QString db = NewDatabase();
+        const QString uri = server_.Uri(db);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"SINAV.dat"_s);
+        auto run = [&](const QByteArray& prefix, QList<Message>& notices) {
+            std::mutex noticesMutex;
+            DataFileWriter writer;
+            QCOMPARE(writer.Open(path, DataFileWriter::Start::Truncate).code, MessageCode::None);
+            ExamStation station({uri, u"over"_s, u"st"_s}, [&](const Message& m) {
+                std::lock_guard lock(noticesMutex);
+                notices << m;
+            });
+            station.FilesOpened(path, {}, {});
+            for (int batch = 0; batch < 3; ++batch) {
+                for (int i = 0; i < 5; ++i) {
+                    const QByteArray line = prefix + QByteArray::number(batch * 5 + i);
+                    QVERIFY(writer.AppendLine(line).isEmpty());
+                    station.RecordDurable({false, line, QDateTime::currentDateTime(), {}});
+                }
+                QVERIFY(station.Flush(10000));
+            }
+            writer.Close();
+        };
+        QList<Message> first, second;
+        run("first ", first);
+        QVERIFY(first.isEmpty());
+        run("second ", second);
+        QCOMPARE(second.size(), 1);
+        QCOMPARE(second[0].code, MessageCode::ExamFileDiffers);
+        QCOMPARE(server_.Query(db,
+                               u"SELECT count(*) FROM varmok_records WHERE "
+                               "convert_from(record, 'LATIN1') LIKE 'first%'"_s),
+                 u"15"_s);
+    }
+
     // A student number saved at one station raises the same question at another; the exam
     // lists it as saved at two. Without the exam, a station knows only its own numbers.
     void studentAtTwoStations() {

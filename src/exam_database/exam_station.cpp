@@ -59,6 +59,16 @@ void ExamStation::Notice(const Message& message) {
     if (notice_) notice_(message);
 }
 
+// An overwritten file meets the exam at every batch it sends; the operator needs to hear it
+// once.
+void ExamStation::TellDiffers(const RecordPlace& place) {
+    if (differsTold_.contains(place.dataFile)) return;
+    differsTold_.insert(place.dataFile);
+    if (notice_)
+        notice_({MessageCode::ExamFileDiffers,
+                 {place.dataFile, join_.station, QString::number(place.position)}});
+}
+
 void ExamStation::FilesOpened(const QString& dataPath, const QString& rejectPath,
                               LineValues uniqueValuesOf) {
     dataPath_ = dataPath;
@@ -176,10 +186,7 @@ bool ExamStation::Send(std::deque<Item>& items) {
         const FileSent sent = SendFileLines(*store_, join_.station, item.path, item.rejected,
                                             item.upTo, item.uniqueValuesOf);
         sent_ += sent.sent;
-        if (sent.differs)
-            notice_(
-                {MessageCode::ExamFileDiffers,
-                 {sent.differs->dataFile, join_.station, QString::number(sent.differs->position)}});
+        if (sent.differs) TellDiffers(*sent.differs);
         if (!sent.ok && !conn_.isOpen()) return false;
         // A file that cannot be read is not made readable by trying again.
         if (!sent.ok) notice_(sent.error);
@@ -193,9 +200,7 @@ bool ExamStation::Send(std::deque<Item>& items) {
         if (conn_.isOpen()) Notice(error);
         return false;
     }
-    if (differs)
-        notice_({MessageCode::ExamFileDiffers,
-                 {differs->dataFile, join_.station, QString::number(differs->position)}});
+    if (differs) TellDiffers(*differs);
     sent_ += records.size();
     waiting_ -= records.size();
     return true;

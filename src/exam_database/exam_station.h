@@ -4,6 +4,7 @@
 #include "messages/message.h"
 #include "reading/record_sink.h"
 
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -65,6 +66,7 @@ class ExamStation : public RecordSink {
     bool Connect();
     bool Send(std::deque<Item>& items);
     void Notice(const Message& message);
+    void TellDiffers(const RecordPlace& place);
 
     ExamJoin join_;
     std::function<void(const Message&)> notice_;
@@ -100,7 +102,8 @@ class ExamStation : public RecordSink {
     std::atomic<bool> lookupBroken_{false};
 
     bool problemTold_ = false;
-    Message problem_;  // guarded by mutex_
+    QSet<QString> differsTold_;  // data files already said to be overwritten (sending thread)
+    Message problem_;            // guarded by mutex_
     std::thread thread_;
 };
 
