@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -519,14 +521,22 @@ void TestDesigner::captionsInEitherLanguage_data() {
                                             u"Farklı Kaydet…"_s,
                                             u"Geri Al"_s,
                                             u"Yinele"_s,
+                                            u"Kopyala"_s,
+                                            u"Yapıştır"_s,
+                                            u"Çoğalt"_s,
+                                            u"Bloğu Tekrarla…"_s,
                                             u"Alanı Sil"_s,
+                                            u"Tümünü Seç"_s,
                                             u"Büyüt"_s,
                                             u"Küçült"_s,
                                             u"Dene"_s,
                                             u"İşaretleri Sil"_s,
                                             u"Sihirbaz…"_s,
                                             u"Deneme Formu Yazdır…"_s,
-                                            u"English"_s};
+                                            u"English"_s,
+                                            u"Çık"_s,
+                                            u"Tasarım Yardımı"_s,
+                                            u"Hakkında"_s};
     QTest::newRow("English") << true << u"Layout Designer — —"_s
                              << QStringList{u"New"_s,
                                             u"Open…"_s,
@@ -534,14 +544,22 @@ void TestDesigner::captionsInEitherLanguage_data() {
                                             u"Save As…"_s,
                                             u"Undo"_s,
                                             u"Redo"_s,
+                                            u"Copy"_s,
+                                            u"Paste"_s,
+                                            u"Duplicate"_s,
+                                            u"Repeat Block…"_s,
                                             u"Delete Field"_s,
+                                            u"Select All"_s,
                                             u"Zoom In"_s,
                                             u"Zoom Out"_s,
                                             u"Try It"_s,
                                             u"Clear Marks"_s,
                                             u"Wizard…"_s,
                                             u"Print a Test Form…"_s,
-                                            u"Türkçe"_s};
+                                            u"Türkçe"_s,
+                                            u"Quit"_s,
+                                            u"Designer Help"_s,
+                                            u"About"_s};
 }
 
 // Every caption of the window, its panels and the wizard in the language chosen; the English
@@ -560,6 +578,7 @@ void TestDesigner::captionsInEitherLanguage() {
 
     QStringList captions;
     for (QDockWidget* dock : window.findChildren<QDockWidget*>()) captions << dock->windowTitle();
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) captions << menu->title();
     for (const char* name : {"moveUp", "moveDown"})
         captions << window.findChild<QPushButton*>(QLatin1StringView(name))->text();
     for (QLabel* label : window.propertyPanel()->findChildren<QLabel*>()) captions << label->text();

@@ -136,6 +136,9 @@ void PropertyPanel::Fill() {
         const int first = f.questionText.trimmed().toInt(&numbered);
         ui_->firstQuestionBox->setValue(numbered && first > 0 ? first : 0);
         ui_->typeMeaning->setText(u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
+    } else if (session_.selection().size() > 1) {
+        ui_->typeMeaning->setText(
+            DesignerCaption(u"fieldsChosen", en, {QString::number(session_.selection().size())}));
     } else {
         ui_->typeMeaning->setText(DesignerCaption(u"noField", en));
     }
