@@ -196,12 +196,16 @@ void DesignerWindow::BuildActions() {
     });
     add(u"open"_s, QKeySequence::Open, [this] { Open(); });
     add(u"save"_s, QKeySequence::Save, [this] { Save(); });
-    add(u"saveAs"_s, QKeySequence::SaveAs, [this] { SaveAs(); });
+    // Keys every platform's theme agrees on: some give "Save As" and "Quit" none.
+    add(u"saveAs"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
     file->addSeparator();
     bar->addSeparator();
     in = edit;
     undo_ = add(u"undo"_s, QKeySequence::Undo, [this] { session_.document().undoStack().undo(); });
-    redo_ = add(u"redo"_s, QKeySequence::Redo, [this] { session_.document().undoStack().redo(); });
+    redo_ = add(u"redo"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                [this] { session_.document().undoStack().redo(); });
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(&session_.document().undoStack(), &QUndoStack::canUndoChanged, undo_,
             &QAction::setEnabled);
     connect(&session_.document().undoStack(), &QUndoStack::canRedoChanged, redo_,
@@ -238,7 +242,7 @@ void DesignerWindow::BuildActions() {
     onBar = false;
     in = file;
     file->addSeparator();
-    add(u"quit"_s, QKeySequence::Quit, [this] { close(); });
+    add(u"quit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
     in = help;
     add(u"help"_s, QKeySequence::HelpContents, [this] { ShowHelp(); });
     add(u"about"_s, QKeySequence(), [this] { ShowAbout(); });

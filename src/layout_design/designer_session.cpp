@@ -323,7 +323,10 @@ void DesignerSession::ClearMarks() {
 }
 
 QString DesignerSession::CopyText() {
-    if (selection_.isEmpty()) return {};
+    if (selection_.isEmpty()) {
+        emit told(MessageText({MessageCode::DesignerNoBlock, {}}, MessageLanguage(english_)));
+        return {};
+    }
     QString error;
     const QString text = BlockText(BlockOf(document_.edited(), selection_), error, english_);
     if (!error.isEmpty()) emit told(error);
