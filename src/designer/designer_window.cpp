@@ -204,8 +204,8 @@ void DesignerWindow::BuildActions() {
     undo_ = add(u"undo"_s, QKeySequence::Undo, [this] { session_.document().undoStack().undo(); });
     redo_ = add(u"redo"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                 [this] { session_.document().undoStack().redo(); });
-    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                         QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(&session_.document().undoStack(), &QUndoStack::canUndoChanged, undo_,
             &QAction::setEnabled);
     connect(&session_.document().undoStack(), &QUndoStack::canRedoChanged, redo_,
