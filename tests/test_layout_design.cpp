@@ -450,7 +450,7 @@ void TestLayoutDesign::duplicateAndPaste_data() {
                                       << u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s;
     QTest::newRow("beside is taken: below")
         << u"Soru 1-10:2-11:1-5;Ad:1-40:6-20"_s << QList<int>{1} << QString()
-        << u"Soru 1-10:2-11:1-5;Ad:1-40:6-20;Soru 11-20:12-21:1-5"_s;
+        << u"Soru 1-10:2-11:1-5;Soru 11-20:12-21:1-5;Ad:1-40:6-20"_s;
     QTest::newRow("no room anywhere: refused")
         << u"Büyük:1-40:1-30;Sağ:1-40:31-48"_s << QList<int>{1} << QString() << QString();
     QTest::newRow("paste into an empty layout stays")

@@ -148,6 +148,8 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     // Why a command did nothing, where it stays in sight without a question to answer.
     connect(&session_, &DesignerSession::told, this,
             [this](const QString& text) { statusBar()->showMessage(text, 15000); });
+    // ... until the next change, which the message is no longer about.
+    connect(&session_, &DesignerSession::layoutChanged, statusBar(), &QStatusBar::clearMessage);
     connect(up_, &QPushButton::clicked, this, [this] { session_.MoveSelected(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { session_.MoveSelected(1); });
     connect(&session_, &DesignerSession::layoutChanged, this, &DesignerWindow::RefreshPanels);

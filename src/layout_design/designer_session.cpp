@@ -372,7 +372,7 @@ bool DesignerSession::Paste(const QString& text) {
 
 bool DesignerSession::Duplicate() {
     return TakeBlock(
-        PlaceBlock(document_.edited(), BlockOf(document_.edited(), selection_), false));
+        PlaceBlock(document_.edited(), BlockOf(document_.edited(), selection_), false, selection_));
 }
 
 bool DesignerSession::RepeatSelected(int copies, int step, bool down) {

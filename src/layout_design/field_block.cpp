@@ -100,6 +100,15 @@ BlockResult Insert(const EditedLayout& edited, const QList<EditedLayout>& blocks
     return result;
 }
 
+// The last of `indexes` on one side; 0 for none.
+int LastOfSide(const EditedLayout& edited, const QList<int>& indexes, bool back) {
+    int last = 0;
+    for (int i : indexes)
+        if (i >= 1 && i <= edited.fields.size() && edited.IsBack(i) == back)
+            last = std::max(last, i);
+    return last;
+}
+
 }  // namespace
 
 SheetSize SheetSizeOf(const EditedHeader& header) {
@@ -188,7 +197,8 @@ BlockSpans SpansOf(const EditedLayout& block) {
     return spans;
 }
 
-BlockResult PlaceBlock(const EditedLayout& edited, const EditedLayout& block, bool mayStay) {
+BlockResult PlaceBlock(const EditedLayout& edited, const EditedLayout& block, bool mayStay,
+                       const QList<int>& follow) {
     BlockResult result;
     if (block.fields.isEmpty()) {
         result.refusal = BlockRefusal::NoBlock;
@@ -213,7 +223,9 @@ BlockResult PlaceBlock(const EditedLayout& edited, const EditedLayout& block, bo
             for (int j = 1; fits && j <= edited.fields.size(); ++j)
                 if (Touches(r, FieldRect(edited, j))) fits = false;
         }
-        if (fits) return Insert(edited, {copy}, 0, 0);
+        if (fits)
+            return Insert(edited, {copy}, LastOfSide(edited, follow, false),
+                          LastOfSide(edited, follow, true));
     }
     result.refusal = BlockRefusal::NoRoom;
     return result;
@@ -241,14 +253,8 @@ BlockResult RepeatBlock(const EditedLayout& edited, const QList<int>& indexes, i
         }
         blocks << copy;
     }
-    int frontAfter = 0;
-    int backAfter = 0;
-    for (int i : indexes) {
-        if (i < 1 || i > edited.fields.size()) continue;
-        int& after = edited.IsBack(i) ? backAfter : frontAfter;
-        after = std::max(after, i);
-    }
-    return Insert(edited, blocks, frontAfter, backAfter);
+    return Insert(edited, blocks, LastOfSide(edited, indexes, false),
+                  LastOfSide(edited, indexes, true));
 }
 
 int RepeatStep(const EditedLayout& edited, const QList<int>& indexes, bool down) {

@@ -45,9 +45,11 @@ struct BlockResult {
 
 // Adds a copy of `block` where it fits on the sheet without covering a field: where the block
 // lies when `mayStay` (a paste from elsewhere), else beside it (to the right), below it, and
-// further on the same way. Titles count on one block when the copy moved. Copies go at the
-// end of their side of the record.
-BlockResult PlaceBlock(const EditedLayout& edited, const EditedLayout& block, bool mayStay);
+// further on the same way. Titles count on one block when the copy moved. Copies follow the
+// fields `follow` of their side in the record (the originals of a duplicate), else they go at
+// the end of their side.
+BlockResult PlaceBlock(const EditedLayout& edited, const EditedLayout& block, bool mayStay,
+                       const QList<int>& follow = {});
 
 // The fields `indexes`, `copies` more times, each `step` timing lines down (or channels to the
 // right) from the one before, titles counted on; the copies follow the block's last field in
