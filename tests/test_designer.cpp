@@ -959,9 +959,12 @@ void TestDesigner::chooseSeveralAndMoveThem() {
     QCOMPARE(session.selection(), (QList<int>{1, 2}));
     QCOMPARE(session.selected(), 0);
     QVERIFY2(meaning->text().startsWith(u"2 alan seçili"_s), qPrintable(meaning->text()));
+    auto* fieldGroup = window.propertyPanel()->findChild<QGroupBox*>(u"fieldGroup"_s);
+    QVERIFY(fieldGroup && fieldGroup->isHidden());
     QCOMPARE(window.fieldList()->selectedItems().size(), 2);
     Click(window, session, SheetSide::Front, 7, 17, Qt::ShiftModifier);
     QCOMPARE(session.selection(), (QList<int>{1}));
+    QVERIFY(!fieldGroup->isHidden());
     QCOMPARE(session.document().edited(), start);  // Shift+click changes no field
 
     // A band over free positions, touching C at a corner only.

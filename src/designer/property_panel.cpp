@@ -114,6 +114,8 @@ void PropertyPanel::Fill() {
     const EditedLayout& edited = session_.document().edited();
     const int i = session_.selected();
     ui_->fieldGroup->setEnabled(i >= 1);
+    // Several fields chosen have no one value to show: the panel says how many instead.
+    ui_->fieldGroup->setVisible(session_.selection().size() <= 1);
     const bool en = session_.english();
     if (i >= 1 && i <= session_.document().fieldCount()) {
         const EditedField& f = edited.field(i);
