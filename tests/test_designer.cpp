@@ -1,6 +1,7 @@
 #include "designer/designer_window.h"
 #include "designer/property_panel.h"
 #include "designer/range_spin_box.h"
+#include "designer/repeat_dialog.h"
 #include "designer/sheet_view.h"
 #include "designer/wizard_dialog.h"
 #include "forms/form_geometry.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -21,13 +23,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 using namespace varmok;
@@ -68,11 +74,42 @@ void Drag(DesignerWindow& window, DesignerSession& s, SheetSide side, int line1,
          modifiers);
 }
 
-void Click(DesignerWindow& window, DesignerSession& s, SheetSide side, int line, int channel) {
+void Click(DesignerWindow& window, DesignerSession& s, SheetSide side, int line, int channel,
+           Qt::KeyboardModifiers modifiers = {}) {
     SheetView* view = window.sheetView();
     const QPoint at = CellCentre(s, side, line, channel);
-    Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
+    Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
+}
+
+// "Soru 1-10:2-11:1-5;...": title, lines, channels of front fields.
+EditedLayout FieldsOf(const QString& spec) {
+    EditedLayout edited;
+    for (const QString& item : spec.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList p = item.split(u':');
+        EditedField f;
+        f.x1 = p[1].section(u'-', 0, 0).toInt();
+        f.x2 = p[1].section(u'-', 1, 1).toInt();
+        f.y1 = p[2].section(u'-', 0, 0).toInt();
+        f.y2 = p[2].section(u'-', 1, 1).toInt();
+        f.SetTitle(p[0]);
+        edited.fields << f;
+    }
+    return edited;
+}
+
+QString SpecOf(const EditedLayout& edited) {
+    QStringList items;
+    for (const EditedField& f : edited.fields)
+        items << u"%1:%2-%3:%4-%5"_s.arg(f.title()).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2);
+    return items.join(u';');
+}
+
+void Activate(DesignerWindow& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.sheetView()->setFocus();
 }
 
 void SetText(QWidget* panel, const char* name, const QString& text) {
@@ -125,6 +162,12 @@ class TestDesigner : public QObject {
     void numbersOutOfRange();
     void testFormNeverOverItsLayout_data();
     void testFormNeverOverItsLayout();
+    void chooseSeveralAndMoveThem();
+    void copyPasteAndDuplicateByKeys();
+    void repeatBlockAsked();
+    void menusHoldTheCommands_data();
+    void menusHoldTheCommands();
+    void f1ShowsTheDesignerSection();
 };
 
 // A field drawn with the mouse, given its properties in the panel and saved decodes a sheet
@@ -519,29 +562,32 @@ void TestDesigner::captionsInEitherLanguage_data() {
                                             u"Farklı Kaydet…"_s,
                                             u"Geri Al"_s,
                                             u"Yinele"_s,
+                                            u"Kopyala"_s,
+                                            u"Yapıştır"_s,
+                                            u"Çoğalt"_s,
+                                            u"Bloğu Tekrarla…"_s,
                                             u"Alanı Sil"_s,
+                                            u"Tümünü Seç"_s,
                                             u"Büyüt"_s,
                                             u"Küçült"_s,
                                             u"Dene"_s,
                                             u"İşaretleri Sil"_s,
                                             u"Sihirbaz…"_s,
                                             u"Deneme Formu Yazdır…"_s,
-                                            u"English"_s};
+                                            u"English"_s,
+                                            u"Çık"_s,
+                                            u"Tasarım Yardımı"_s,
+                                            u"Hakkında"_s};
     QTest::newRow("English") << true << u"Layout Designer — —"_s
-                             << QStringList{u"New"_s,
-                                            u"Open…"_s,
-                                            u"Save"_s,
-                                            u"Save As…"_s,
-                                            u"Undo"_s,
-                                            u"Redo"_s,
-                                            u"Delete Field"_s,
-                                            u"Zoom In"_s,
-                                            u"Zoom Out"_s,
-                                            u"Try It"_s,
-                                            u"Clear Marks"_s,
-                                            u"Wizard…"_s,
-                                            u"Print a Test Form…"_s,
-                                            u"Türkçe"_s};
+                             << QStringList{
+                                    u"New"_s,           u"Open…"_s,        u"Save"_s,
+                                    u"Save As…"_s,      u"Undo"_s,         u"Redo"_s,
+                                    u"Copy"_s,          u"Paste"_s,        u"Duplicate"_s,
+                                    u"Repeat Block…"_s, u"Delete Field"_s, u"Select All"_s,
+                                    u"Zoom In"_s,       u"Zoom Out"_s,     u"Try It"_s,
+                                    u"Clear Marks"_s,   u"Wizard…"_s,      u"Print a Test Form…"_s,
+                                    u"Türkçe"_s,        u"Quit"_s,         u"Designer Help"_s,
+                                    u"About"_s};
 }
 
 // Every caption of the window, its panels and the wizard in the language chosen; the English
@@ -560,6 +606,7 @@ void TestDesigner::captionsInEitherLanguage() {
 
     QStringList captions;
     for (QDockWidget* dock : window.findChildren<QDockWidget*>()) captions << dock->windowTitle();
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) captions << menu->title();
     for (const char* name : {"moveUp", "moveDown"})
         captions << window.findChild<QPushButton*>(QLatin1StringView(name))->text();
     for (QLabel* label : window.propertyPanel()->findChildren<QLabel*>()) captions << label->text();
@@ -893,6 +940,202 @@ void TestDesigner::dragFramesMatchTheWholePicture() {
     QCOMPARE(moved.y1, toChannel);
     QCOMPARE(during.size(), session.Picture().size());
     QVERIFY(during == session.Picture());
+}
+
+// Shift+click adds and takes out a field, a band drawn with Shift chooses the fields it
+// touches; the chosen fields move together by mouse and keys, one undoable step each time.
+void TestDesigner::chooseSeveralAndMoveThem() {
+    DesignerSession session;
+    const EditedLayout start = FieldsOf(u"A:5-9:5-9;B:5-9:15-19;C:20-24:5-9"_s);
+    session.document().Reset(start);
+    DesignerWindow window(session);
+    Activate(window);
+    auto* meaning = window.propertyPanel()->findChild<QLabel*>(u"typeMeaning"_s);
+    QVERIFY(meaning);
+
+    Click(window, session, SheetSide::Front, 7, 7);
+    QCOMPARE(session.selection(), (QList<int>{1}));
+    Click(window, session, SheetSide::Front, 7, 17, Qt::ShiftModifier);
+    QCOMPARE(session.selection(), (QList<int>{1, 2}));
+    QCOMPARE(session.selected(), 0);
+    QVERIFY2(meaning->text().startsWith(u"2 alan seçili"_s), qPrintable(meaning->text()));
+    auto* fieldGroup = window.propertyPanel()->findChild<QGroupBox*>(u"fieldGroup"_s);
+    QVERIFY(fieldGroup && fieldGroup->isHidden());
+    QCOMPARE(window.fieldList()->selectedItems().size(), 2);
+    Click(window, session, SheetSide::Front, 7, 17, Qt::ShiftModifier);
+    QCOMPARE(session.selection(), (QList<int>{1}));
+    QVERIFY(!fieldGroup->isHidden());
+    QCOMPARE(session.document().edited(), start);  // Shift+click changes no field
+
+    // A band over free positions, touching C at a corner only.
+    Drag(window, session, SheetSide::Front, 30, 7, 22, 20, Qt::ShiftModifier);
+    QCOMPARE(session.selection(), (QList<int>{1, 3}));
+    QCOMPARE(session.document().fieldCount(), 3);  // no field drawn
+
+    // Dragged by one of them, both go; B stays.
+    Drag(window, session, SheetSide::Front, 7, 7, 10, 9);
+    QCOMPARE(SpecOf(session.document().edited()), u"A:8-12:7-11;B:5-9:15-19;C:23-27:7-11"_s);
+    QCOMPARE(session.document().undoStack().count(), 1);
+    QCOMPARE(session.selection(), (QList<int>{1, 3}));
+    QTest::keyClick(window.sheetView(), Qt::Key_Left);
+    QCOMPARE(SpecOf(session.document().edited()), u"A:8-12:6-10;B:5-9:15-19;C:23-27:6-10"_s);
+    QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(session.document().edited(), start);
+
+    // A click on one of the chosen fields, without a drag, chooses it alone.
+    Click(window, session, SheetSide::Front, 22, 7);
+    QCOMPARE(session.selection(), (QList<int>{3}));
+    QTest::keyClick(window.sheetView(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(session.selection(), (QList<int>{1, 2, 3}));
+    QTest::keyClick(window.sheetView(), Qt::Key_Delete);
+    QCOMPARE(session.document().fieldCount(), 0);
+    QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(session.document().edited(), start);
+}
+
+// Ctrl+D puts a copy beside the chosen fields, titles counted on; Ctrl+C and Ctrl+V carry
+// fields through the system clipboard into another designer window.
+void TestDesigner::copyPasteAndDuplicateByKeys() {
+    DesignerSession session;
+    session.document().Reset(FieldsOf(u"Soru 1-10:2-11:1-5"_s));
+    DesignerWindow window(session);
+    Activate(window);
+    Click(window, session, SheetSide::Front, 5, 3);
+    QTest::keyClick(window.sheetView(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(SpecOf(session.document().edited()), u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s);
+    QCOMPARE(session.selection(), (QList<int>{2}));
+    QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(session.document().fieldCount(), 1);
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window.sheetView(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());  // the copy, undone, was chosen
+    QVERIFY(!window.statusBar()->currentMessage().isEmpty());
+    Click(window, session, SheetSide::Front, 5, 3);
+    QTest::keyClick(window.sheetView(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().contains(u"Soru 1-10"_s));
+
+    DesignerSession other;
+    DesignerWindow second(other);
+    Activate(second);
+    QTest::keyClick(second.sheetView(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SpecOf(other.document().edited()), u"Soru 1-10:2-11:1-5"_s);
+    QTest::keyClick(second.sheetView(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(SpecOf(other.document().edited()), u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s);
+    QCOMPARE(other.document().undoStack().count(), 2);
+
+    // Text that holds no field is said so in the status bar, and nothing changes.
+    QApplication::clipboard()->setText(u"not a layout"_s);
+    QTest::keyClick(second.sheetView(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(other.document().fieldCount(), 2);
+    QCOMPARE(second.statusBar()->currentMessage(), u"Panoda form alanı yok."_s);
+}
+
+// "Repeat block" asks the copies and their step, proposing the block's width and a free
+// channel; copies that would leave the sheet are refused with the reason, nothing added.
+void TestDesigner::repeatBlockAsked() {
+    DesignerSession session;
+    session.document().Reset(FieldsOf(u"Soru 1-10:2-11:1-5"_s));
+    DesignerWindow window(session);
+    Activate(window);
+    Click(window, session, SheetSide::Front, 5, 3);
+    {
+        RepeatDialog dialog(session);
+        QCOMPARE(dialog.step(), 6);
+        QVERIFY(!dialog.down());
+        dialog.directionBox->setCurrentIndex(1);
+        QVERIFY(dialog.down());
+        QCOMPARE(dialog.step(), 10);
+    }
+    int asked = 0;
+    int proposed = 0;
+    int copies = 3;
+    window.askRepeat = [&](int& c, int& step, bool& down) {
+        ++asked;
+        proposed = step;
+        c = copies;
+        down = false;
+        return true;
+    };
+    QTest::keyClick(window.sheetView(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QCOMPARE(proposed, 6);
+    QCOMPARE(SpecOf(session.document().edited()),
+             u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:7-11;Soru 21-30:2-11:13-17;"
+             u"Soru 31-40:2-11:19-23"_s);
+    QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(session.document().fieldCount(), 1);
+
+    session.SetEnglish(true);
+    Click(window, session, SheetSide::Front, 5, 3);
+    copies = 8;
+    QTest::keyClick(window.sheetView(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(session.document().fieldCount(), 1);
+    QCOMPARE(session.document().undoStack().count(), 1);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             u"The copies would leave the sheet (40 timing lines × 48 channels); nothing was "
+             u"added."_s);
+}
+
+void TestDesigner::menusHoldTheCommands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("keys");
+    const QList<std::array<const char*, 3>> rows{
+        {"new", "menuFile", "Ctrl+N"},        {"open", "menuFile", "Ctrl+O"},
+        {"save", "menuFile", "Ctrl+S"},       {"saveAs", "menuFile", "Ctrl+Shift+S"},
+        {"wizard", "menuFile", ""},           {"print", "menuFile", "Ctrl+P"},
+        {"quit", "menuFile", "Ctrl+Q"},       {"undo", "menuEdit", "Ctrl+Z"},
+        {"redo", "menuEdit", "Ctrl+Shift+Z"}, {"copy", "menuEdit", "Ctrl+C"},
+        {"paste", "menuEdit", "Ctrl+V"},      {"duplicate", "menuEdit", "Ctrl+D"},
+        {"repeat", "menuEdit", "Ctrl+R"},     {"delete", "menuEdit", "Del"},
+        {"selectAll", "menuEdit", "Ctrl+A"},  {"zoomIn", "menuView", "Ctrl++"},
+        {"zoomOut", "menuView", "Ctrl+-"},    {"try", "menuView", ""},
+        {"clearMarks", "menuView", ""},       {"language", "menuView", ""},
+        {"help", "menuHelp", "F1"},           {"about", "menuHelp", ""},
+    };
+    for (const auto& [action, menu, keys] : rows)
+        QTest::newRow(action) << QString::fromLatin1(action) << QString::fromLatin1(menu)
+                              << QString::fromLatin1(keys);
+}
+
+// Every command is in its menu with its keys, the menus named in the designer's language.
+void TestDesigner::menusHoldTheCommands() {
+    QFETCH(QString, action);
+    QFETCH(QString, menu);
+    QFETCH(QString, keys);
+    DesignerSession session;
+    DesignerWindow window(session);
+    auto* m = window.menuBar()->findChild<QMenu*>(menu);
+    QVERIFY(m);
+    auto* a = window.findChild<QAction*>(action);
+    QVERIFY(a);
+    QVERIFY(m->actions().contains(a));
+    QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), keys);
+    const QString turkish = m->title();
+    session.SetEnglish(true);
+    QVERIFY(m->title() != turkish);
+    QVERIFY(!m->title().isEmpty() && !a->text().isEmpty());
+}
+
+// F1 opens the README's designer section, as written there, in either language.
+void TestDesigner::f1ShowsTheDesignerSection() {
+    DesignerSession session;
+    DesignerWindow window(session);
+    Activate(window);
+    QVERIFY(!window.helpText());
+    QTest::keyClick(window.sheetView(), Qt::Key_F1);
+    QTextBrowser* help = window.helpText();
+    QVERIFY(help);
+    QVERIFY(help->window()->isVisible());
+    const QString text = help->toPlainText();
+    QVERIFY2(text.startsWith(u"The layout designer: varmok-designer"_s), qPrintable(text.left(80)));
+    QVERIFY(text.contains(u"Ctrl+D"_s));
+    QVERIFY(text.contains(u"Shift+click"_s));
+    // The section alone: the next one of the README is not in it.
+    QVERIFY(!text.contains(u"\nScanners\n"_s));
+    QVERIFY(!text.contains(u"designer-window.png"_s));
 }
 
 QTEST_MAIN(TestDesigner)

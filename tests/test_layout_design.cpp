@@ -1,12 +1,15 @@
 #include "layout/layout_loader.h"
 #include "layout/layout_saver.h"
+#include "layout_design/designer_help.h"
 #include "layout_design/designer_session.h"
+#include "layout_design/field_block.h"
 #include "layout_design/field_types.h"
 #include "layout_design/layout_document.h"
 #include "layout_design/sheet_gesture.h"
 #include "layout_design/try_sheet.h"
 
 #include <QDirIterator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +26,33 @@ EditedField Field(int x1, int x2, int y1, int y2, const QString& title) {
     f.y2 = y2;
     f.SetTitle(title);
     return f;
+}
+
+// "Soru 1-10:2-11:1-5;Ad:1-1:10-20:b": title, lines, channels, on the back; fields in record
+// order, back fields last.
+EditedLayout LayoutOf(const QString& spec) {
+    EditedLayout edited;
+    for (const QString& item : spec.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(u':');
+        const QStringList lines = parts[1].split(u'-');
+        const QStringList channels = parts[2].split(u'-');
+        edited.fields << Field(lines[0].toInt(), lines[1].toInt(), channels[0].toInt(),
+                               channels[1].toInt(), parts[0]);
+        if (parts.size() > 3 && edited.firstBackField == 0)
+            edited.firstBackField = static_cast<int>(edited.fields.size());
+    }
+    return edited;
+}
+
+// The fields as LayoutOf takes them.
+QString SpecOf(const EditedLayout& edited) {
+    QStringList items;
+    for (int i = 1; i <= edited.fields.size(); ++i) {
+        const EditedField& f = edited.field(i);
+        items << u"%1:%2-%3:%4-%5%6"_s.arg(f.title()).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2).arg(
+            edited.IsBack(i) ? u":b"_s : QString());
+    }
+    return items.join(u';');
 }
 
 QStringList Titles(const LayoutDocument& d) {
@@ -47,6 +77,15 @@ class TestLayoutDesign : public QObject {
     void tryReadsBothSides();
     void sessionTextsFollowTheLanguage_data();
     void sessionTextsFollowTheLanguage();
+    void severalFieldsMoveAsOne_data();
+    void severalFieldsMoveAsOne();
+    void repeatBlock_data();
+    void repeatBlock();
+    void duplicateAndPaste_data();
+    void duplicateAndPaste();
+    void clipboardTextKeepsTheFields();
+    void markdownSection_data();
+    void markdownSection();
 };
 
 // What the designer takes from a layout and gives back reads every sheet as the file does.
@@ -290,6 +329,212 @@ void TestLayoutDesign::sessionTextsFollowTheLanguage() {
     QCOMPARE(DesignerSession::NewField({SheetSide::Front, 1, 2, 1, 5}, 7, english).title(),
              newTitle);
     QCOMPARE(DirectionMeaning(u'D', english), direction);
+}
+
+// Fields chosen together follow one drag, keep their places to each other, stop together at
+// the grid's edge, and move as one undoable step.
+void TestLayoutDesign::severalFieldsMoveAsOne_data() {
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<QList<int>>("press");  // line, channel
+    QTest::addColumn<QList<int>>("to");
+    QTest::addColumn<QList<int>>("group");
+    QTest::addColumn<QString>("after");
+
+    // A and B on the front, C on the back.
+    QTest::newRow("both follow the mouse")
+        << QList<int>{1, 2} << QList<int>{12, 22} << QList<int>{15, 20} << QList<int>{1, 2}
+        << u"A:13-17:18-22;B:23-32:28-32;C:5-6:1-5:b"_s;
+    QTest::newRow("the last one stops them at the edge")
+        << QList<int>{1, 2} << QList<int>{12, 22} << QList<int>{12, 48} << QList<int>{1, 2}
+        << u"A:10-14:34-38;B:20-29:44-48;C:5-6:1-5:b"_s;
+    QTest::newRow("a field of the other side stops them at line 1")
+        << QList<int>{1, 3} << QList<int>{12, 22} << QList<int>{1, 22} << QList<int>{1, 3}
+        << u"A:6-10:20-24;B:20-29:30-34;C:1-2:1-5:b"_s;
+    QTest::newRow("a field not chosen moves alone")
+        << QList<int>{2, 3} << QList<int>{12, 22} << QList<int>{13, 22} << QList<int>{1}
+        << u"A:11-15:20-24;B:20-29:30-34;C:5-6:1-5:b"_s;
+}
+
+void TestLayoutDesign::severalFieldsMoveAsOne() {
+    QFETCH(QList<int>, chosen);
+    QFETCH(QList<int>, press);
+    QFETCH(QList<int>, to);
+    QFETCH(QList<int>, group);
+    QFETCH(QString, after);
+    const EditedLayout start = LayoutOf(u"A:10-14:20-24;B:20-29:30-34;C:5-6:1-5:b"_s);
+    LayoutDocument d;
+    d.Reset(start);
+    SheetGesture g;
+    g.Begin(d.edited(), {SheetSide::Front, press[0], press[1]}, false, chosen);
+    QCOMPARE(g.kind(), SheetGesture::Kind::Move);
+    QCOMPARE(g.group(), group);
+    g.Update({SheetSide::Front, to[0], to[1]});
+    QVERIFY(d.MoveFields(g.group(), g.lines(), g.channels()));
+    QCOMPARE(SpecOf(d.edited()), after);
+    QCOMPARE(d.undoStack().count(), 1);
+    d.undoStack().undo();
+    QCOMPARE(d.edited(), start);
+    // A move that would take one of them off the grid is refused as a whole.
+    QVERIFY(!d.MoveFields({1, 2}, 0, 20));
+    QVERIFY(!d.MoveFields({1, 3}, -5, 0));
+    QCOMPARE(d.edited(), start);
+}
+
+// "Repeat block": n more copies a step apart, titles counted on, the copies after the block in
+// the record; refused whole when a copy would leave the sheet (40 lines x 48 channels here).
+void TestLayoutDesign::repeatBlock_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("after");  // empty: refused
+
+    QTest::newRow("a column of questions to the right")
+        << u"Soru 1-10:2-11:1-5;Ad:1-1:30-40"_s << QList<int>{1} << 2 << 6 << false
+        << u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:7-11;Soru 21-30:2-11:13-17;Ad:1-1:30-40"_s;
+    QTest::newRow("two columns down")
+        << u"Mat 1-10:2-11:1-5;Mat 11-20:2-11:7-11"_s << QList<int>{1, 2} << 1 << 12 << true
+        << u"Mat 1-10:2-11:1-5;Mat 11-20:2-11:7-11;Mat 21-30:14-23:1-5;Mat 31-40:14-23:7-11"_s;
+    QTest::newRow("a number at the end counts on")
+        << u"Alan 3:1-2:1-4"_s << QList<int>{1} << 2 << 5 << false
+        << u"Alan 3:1-2:1-4;Alan 4:1-2:6-9;Alan 5:1-2:11-14"_s;
+    QTest::newRow("a title without a number is kept")
+        << u"Ad:1-1:1-10"_s << QList<int>{1} << 1 << 2 << true << u"Ad:1-1:1-10;Ad:3-3:1-10"_s;
+    QTest::newRow("back copies stay on the back")
+        << u"Ön:1-5:1-5;Soru 1-5:1-5:1-5:b;Son:10-10:1-5:b"_s << QList<int>{2} << 1 << 6 << false
+        << u"Ön:1-5:1-5;Soru 1-5:1-5:1-5:b;Soru 6-10:1-5:7-11:b;Son:10-10:1-5:b"_s;
+    QTest::newRow("past the last channel: refused")
+        << u"Soru 1-10:2-11:1-5"_s << QList<int>{1} << 8 << 6 << false << QString();
+    QTest::newRow("past the header's lines: refused")
+        << u"Soru 1-10:2-11:1-5"_s << QList<int>{1} << 3 << 10 << true << QString();
+    QTest::newRow("nothing chosen")
+        << u"Ad:1-1:1-10"_s << QList<int>{} << 1 << 2 << true << QString();
+}
+
+void TestLayoutDesign::repeatBlock() {
+    QFETCH(QString, layout);
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, copies);
+    QFETCH(int, step);
+    QFETCH(bool, down);
+    QFETCH(QString, after);
+    DesignerSession session;
+    const EditedLayout start = LayoutOf(layout);
+    session.document().Reset(start);
+    session.SetSelection(chosen);
+    QSignalSpy told(&session, &DesignerSession::told);
+    QCOMPARE(session.RepeatSelected(copies, step, down), !after.isEmpty());
+    if (after.isEmpty()) {
+        QCOMPARE(session.document().edited(), start);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(!told.first().first().toString().isEmpty());
+        return;
+    }
+    QCOMPARE(SpecOf(session.document().edited()), after);
+    QCOMPARE(session.selection().size(), copies * chosen.size());
+    QCOMPARE(session.document().undoStack().count(), 1);
+    session.document().undoStack().undo();
+    QCOMPARE(session.document().edited(), start);
+}
+
+// A duplicate goes beside the fields, else below them, never over another field nor off the
+// sheet; a paste goes where the fields lay when that is free.
+void TestLayoutDesign::duplicateAndPaste_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<QString>("into");   // paste into this layout; empty: duplicate
+    QTest::addColumn<QString>("after");  // empty: refused
+
+    QTest::newRow("duplicate beside") << u"Soru 1-10:2-11:1-5"_s << QList<int>{1} << QString()
+                                      << u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s;
+    QTest::newRow("beside is taken: below")
+        << u"Soru 1-10:2-11:1-5;Ad:1-40:6-20"_s << QList<int>{1} << QString()
+        << u"Soru 1-10:2-11:1-5;Soru 11-20:12-21:1-5;Ad:1-40:6-20"_s;
+    QTest::newRow("no room anywhere: refused")
+        << u"Büyük:1-40:1-30;Sağ:1-40:31-48"_s << QList<int>{1} << QString() << QString();
+    QTest::newRow("paste into an empty layout stays")
+        << u"Soru 1-10:2-11:1-5;Kitapçık:1-1:10-11:b"_s << QList<int>{1, 2} << u""_s
+        << u"Soru 1-10:2-11:1-5;Kitapçık:1-1:10-11:b"_s;
+    QTest::newRow("paste where it is taken goes beside")
+        << u"Soru 1-10:2-11:1-5"_s << QList<int>{1} << u"Başka:5-5:3-3"_s
+        << u"Başka:5-5:3-3;Soru 11-20:2-11:6-10"_s;
+}
+
+void TestLayoutDesign::duplicateAndPaste() {
+    QFETCH(QString, layout);
+    QFETCH(QList<int>, chosen);
+    QFETCH(QString, into);
+    QFETCH(QString, after);
+    DesignerSession session;
+    session.document().Reset(LayoutOf(layout));
+    session.SetSelection(chosen);
+    DesignerSession target;
+    if (!into.isNull()) target.document().Reset(LayoutOf(into));
+    DesignerSession& changed = into.isNull() ? session : target;
+    const EditedLayout start = changed.document().edited();
+    QSignalSpy told(&changed, &DesignerSession::told);
+    const bool done = into.isNull() ? session.Duplicate() : target.Paste(session.CopyText());
+    QCOMPARE(done, !after.isEmpty());
+    if (!done) {
+        QCOMPARE(changed.document().edited(), start);
+        QCOMPARE(told.count(), 1);
+        return;
+    }
+    QCOMPARE(SpecOf(changed.document().edited()), after);
+    QCOMPARE(changed.selection().size(), chosen.size());
+    QCOMPARE(changed.document().undoStack().count(), 1);
+    changed.document().undoStack().undo();
+    QCOMPARE(changed.document().edited(), start);
+}
+
+// What Copy puts on the clipboard is the saver's field lines, every value kept; what the
+// saver cannot write is said, not copied.
+void TestLayoutDesign::clipboardTextKeepsTheFields() {
+    DesignerSession session;
+    EditedLayout start = LayoutOf(u"Sayı:1-10:1-3;Ad:1-1:5-20;Arka:2-3:1-4:b"_s);
+    start.fields[0].direction = u'D';
+    start.fields[0].alphabet = u"0123456789"_s;
+    start.fields[0].typeCode = u"U"_s;
+    start.fields[2].questionText = u"7"_s;
+    session.document().Reset(start);
+    session.SelectAll();
+    const QString text = session.CopyText();
+    QVERIFY(text.contains(u"Sayı"_s));
+    EditedLayout block;
+    QVERIFY(BlockFromText(text, block));
+    // Read alike, though the saver writes an empty value 5 as "0" and marks the back with "/".
+    QVERIFY(ReadsTheSame(LayoutFromEdited(block), LayoutFromEdited(start)));
+    QCOMPARE(SpecOf(block), SpecOf(start));
+    QCOMPARE(block.fields[2].questionText, u"7"_s);
+    QVERIFY(!BlockFromText(u"hello"_s, block));
+    QVERIFY(!BlockFromText(QString(), block));
+
+    EditedLayout refused = start;
+    refused.fields[1].SetTitle(u"a=b"_s);
+    session.document().Reset(refused);
+    session.Select(2);
+    QSignalSpy told(&session, &DesignerSession::told);
+    QVERIFY(session.CopyText().isEmpty());
+    QCOMPARE(told.count(), 1);
+}
+
+void TestLayoutDesign::markdownSection_data() {
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("up to the next heading")
+        << u"# T\n## A\ntext\n### sub\nmore\n## B\nnot\n"_s << u"## A\ntext\n### sub\nmore"_s;
+    QTest::newRow("a heading in code is no heading")
+        << u"## A\n```sh\n## comment\n```\nafter\n## B\n"_s
+        << u"## A\n```sh\n## comment\n```\nafter"_s;
+    QTest::newRow("pictures left out") << u"## A\n![x](docs/x.png)\ntext\n"_s << u"## A\ntext"_s;
+    QTest::newRow("no such heading") << u"## B\ntext\n"_s << QString();
+}
+
+void TestLayoutDesign::markdownSection() {
+    QFETCH(QString, markdown);
+    QFETCH(QString, section);
+    QCOMPARE(MarkdownSection(markdown, u"A"), section);
 }
 
 QTEST_MAIN(TestLayoutDesign)

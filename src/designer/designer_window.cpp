@@ -1,14 +1,19 @@
 #include "designer_window.h"
 
 #include "designer_captions.h"
+#include "layout_design/designer_help.h"
 #include "layout_design/designer_session.h"
 #include "layout_design/test_form.h"
 #include "property_panel.h"
+#include "repeat_dialog.h"
 #include "sheet_view.h"
 #include "wizard_dialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,11 +21,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -72,6 +80,14 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
         return save ? QFileDialog::getSaveFileName(this, windowTitle(), start, filter)
                     : QFileDialog::getOpenFileName(this, windowTitle(), session_.path(), filter);
     };
+    askRepeat = [this](int& copies, int& step, bool& down) {
+        RepeatDialog dialog(session_, this);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        copies = dialog.copies();
+        step = dialog.step();
+        down = dialog.down();
+        return true;
+    };
 
     sheet_ = new SheetView(session_);
     auto* scroll = new QScrollArea;
@@ -91,6 +107,7 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
     auto* fieldLayout = new QVBoxLayout(fieldBox);
     fields_ = new QListWidget;
     fields_->setObjectName(u"fieldList"_s);
+    fields_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     fieldLayout->addWidget(fields_);
     auto* buttons = new QHBoxLayout;
     up_ = new QPushButton;
@@ -122,9 +139,17 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
         if (session_.tryMode()) tryDock_->raise();
     });
 
-    connect(fields_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) session_.Select(row + 1);
+    connect(fields_, &QListWidget::itemSelectionChanged, this, [this] {
+        QList<int> chosen;
+        for (const QModelIndex& index : fields_->selectionModel()->selectedRows())
+            chosen << index.row() + 1;
+        session_.SetSelection(chosen);
     });
+    // Why a command did nothing, where it stays in sight without a question to answer.
+    connect(&session_, &DesignerSession::told, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 15000); });
+    // ... until the next change, which the message is no longer about.
+    connect(&session_, &DesignerSession::layoutChanged, statusBar(), &QStatusBar::clearMessage);
     connect(up_, &QPushButton::clicked, this, [this] { session_.MoveSelected(-1); });
     connect(down_, &QPushButton::clicked, this, [this] { session_.MoveSelected(1); });
     connect(&session_, &DesignerSession::layoutChanged, this, &DesignerWindow::RefreshPanels);
@@ -146,12 +171,25 @@ DesignerWindow::DesignerWindow(DesignerSession& session, QWidget* parent)
 void DesignerWindow::BuildActions() {
     QToolBar* bar = addToolBar(u"main"_s);
     bar->setObjectName(u"mainToolBar"_s);
+    const auto menu = [&](const QString& key) {
+        QMenu* m = menuBar()->addMenu(QString());
+        m->setObjectName(key);
+        menus_.append({m, key});
+        return m;
+    };
+    QMenu* file = menu(u"menuFile"_s);
+    QMenu* edit = menu(u"menuEdit"_s);
+    QMenu* view = menu(u"menuView"_s);
+    QMenu* help = menu(u"menuHelp"_s);
+    QMenu* in = file;
+    bool onBar = true;
     const auto add = [&](const QString& key, QKeySequence shortcut, auto slot) {
         auto* action = new QAction(this);
         action->setObjectName(key);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);
-        bar->addAction(action);
+        in->addAction(action);
+        if (onBar) bar->addAction(action);
         actions_.append({action, key});
         return action;
     };
@@ -160,29 +198,99 @@ void DesignerWindow::BuildActions() {
     });
     add(u"open"_s, QKeySequence::Open, [this] { Open(); });
     add(u"save"_s, QKeySequence::Save, [this] { Save(); });
-    add(u"saveAs"_s, QKeySequence::SaveAs, [this] { SaveAs(); });
+    // Keys every platform's theme agrees on: some give "Save As" and "Quit" none.
+    add(u"saveAs"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
+    file->addSeparator();
     bar->addSeparator();
+    in = edit;
     undo_ = add(u"undo"_s, QKeySequence::Undo, [this] { session_.document().undoStack().undo(); });
-    redo_ = add(u"redo"_s, QKeySequence::Redo, [this] { session_.document().undoStack().redo(); });
+    redo_ = add(u"redo"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                [this] { session_.document().undoStack().redo(); });
+    redo_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(&session_.document().undoStack(), &QUndoStack::canUndoChanged, undo_,
             &QAction::setEnabled);
     connect(&session_.document().undoStack(), &QUndoStack::canRedoChanged, redo_,
             &QAction::setEnabled);
     undo_->setEnabled(false);
     redo_->setEnabled(false);
-    add(u"delete"_s, QKeySequence(), [this] { session_.DeleteSelected(); });
+    edit->addSeparator();
+    add(u"copy"_s, QKeySequence::Copy, [this] { Copy(); });
+    add(u"paste"_s, QKeySequence::Paste, [this] { Paste(); });
+    add(u"duplicate"_s, QKeySequence(Qt::CTRL | Qt::Key_D), [this] { session_.Duplicate(); });
+    add(u"repeat"_s, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Repeat(); });
+    add(u"delete"_s, QKeySequence::Delete, [this] { session_.DeleteSelected(); });
+    onBar = false;
+    edit->addSeparator();
+    add(u"selectAll"_s, QKeySequence::SelectAll, [this] { session_.SelectAll(); });
     bar->addSeparator();
+    onBar = true;
+    in = view;
     add(u"zoomIn"_s, QKeySequence::ZoomIn, [this] { session_.ZoomIn(); });
     add(u"zoomOut"_s, QKeySequence::ZoomOut, [this] { session_.ZoomOut(); });
+    view->addSeparator();
     bar->addSeparator();
     tryAction_ = add(u"try"_s, QKeySequence(), [this](bool on) { session_.SetTryMode(on); });
     tryAction_->setCheckable(true);
     add(u"clearMarks"_s, QKeySequence(), [this] { session_.ClearMarks(); });
     bar->addSeparator();
+    in = file;
     add(u"wizard"_s, QKeySequence(), [this] { RunWizard(); });
     add(u"print"_s, QKeySequence::Print, [this] { PrintForm(); });
     bar->addSeparator();
+    in = view;
+    view->addSeparator();
     add(u"language"_s, QKeySequence(), [this] { session_.SetEnglish(!session_.english()); });
+    onBar = false;
+    in = file;
+    file->addSeparator();
+    add(u"quit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    in = help;
+    add(u"help"_s, QKeySequence::HelpContents, [this] { ShowHelp(); });
+    add(u"about"_s, QKeySequence(), [this] { ShowAbout(); });
+}
+
+void DesignerWindow::Copy() {
+    const QString text = session_.CopyText();
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void DesignerWindow::Paste() { session_.Paste(QApplication::clipboard()->text()); }
+
+void DesignerWindow::Repeat() {
+    if (session_.selection().isEmpty()) {
+        session_.Duplicate();  // tells the user to choose fields first
+        return;
+    }
+    int copies = 1;
+    int step = session_.RepeatStepFor(false);
+    bool down = false;
+    if (askRepeat(copies, step, down)) session_.RepeatSelected(copies, step, down);
+}
+
+void DesignerWindow::ShowHelp() {
+    if (!helpText_) {
+        auto* dialog = new QDialog(this);
+        dialog->setObjectName(u"helpDialog"_s);
+        auto* layout = new QVBoxLayout(dialog);
+        helpText_ = new QTextBrowser;
+        helpText_->setObjectName(u"helpText"_s);
+        helpText_->setOpenExternalLinks(true);
+        layout->addWidget(helpText_);
+        dialog->resize(820, 760);
+    }
+    helpText_->setMarkdown(DesignerHelpMarkdown());
+    auto* dialog = helpText_->window();
+    dialog->setWindowTitle(DesignerCaption(u"help", session_.english()));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void DesignerWindow::ShowAbout() {
+    const bool en = session_.english();
+    QMessageBox::about(this, DesignerCaption(u"about", en),
+                       DesignerCaption(u"aboutText", en, {QCoreApplication::applicationVersion()}));
 }
 
 void DesignerWindow::ApplyCaptions() {
@@ -190,6 +298,7 @@ void DesignerWindow::ApplyCaptions() {
     // Qt's own buttons and dialogs speak the designer's language too.
     qtLanguage_.Apply(en ? 1 : 0);
     for (const auto& [action, key] : actions_) action->setText(DesignerCaption(key, en));
+    for (const auto& [menu, key] : menus_) menu->setTitle(DesignerCaption(key, en));
     propertiesDock_->setWindowTitle(DesignerCaption(u"properties", en));
     fieldsDock_->setWindowTitle(DesignerCaption(u"fields", en));
     findingsDock_->setWindowTitle(DesignerCaption(u"findings", en));
@@ -208,7 +317,9 @@ void DesignerWindow::RefreshPanels() {
         const QSignalBlocker block(fields_);
         fields_->clear();
         fields_->addItems(session_.FieldListItems());
-        fields_->setCurrentRow(session_.selected() - 1);
+        for (int i : session_.selection()) fields_->item(i - 1)->setSelected(true);
+        if (!session_.selection().isEmpty())
+            fields_->setCurrentRow(session_.selection().first() - 1, QItemSelectionModel::NoUpdate);
     }
     findings_->clear();
     const QStringList findings = session_.Findings();

@@ -10,6 +10,8 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QListWidget;
+class QMenu;
+class QTextBrowser;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -41,6 +43,12 @@ class DesignerWindow : public QMainWindow {
     std::function<Unsaved(const QString& text)> askUnsaved;
     // File names; a file dialog unless a test set another. Empty: cancelled.
     std::function<QString(bool save, const QString& filter)> chooseFile;
+    // "Repeat block": the copies and their step; false when cancelled. A dialog unless a test
+    // set another.
+    std::function<bool(int& copies, int& step, bool& down)> askRepeat;
+
+    // F1: the README's designer section in a window of its own, made at the first F1.
+    QTextBrowser* helpText() const { return helpText_; }
 
     bool SaveTo(const QString& path);
     bool OpenFile(const QString& path);
@@ -57,6 +65,11 @@ class DesignerWindow : public QMainWindow {
     void Open();
     void PrintForm();
     void RunWizard();
+    void Copy();
+    void Paste();
+    void Repeat();
+    void ShowHelp();
+    void ShowAbout();
     bool MayDiscard();
 
     DesignerSession& session_;
@@ -74,6 +87,8 @@ class DesignerWindow : public QMainWindow {
     QDockWidget* findingsDock_ = nullptr;
     QDockWidget* tryDock_ = nullptr;
     QList<std::pair<QAction*, QString>> actions_;
+    QList<std::pair<QMenu*, QString>> menus_;
+    QTextBrowser* helpText_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* tryAction_ = nullptr;

@@ -114,6 +114,8 @@ void PropertyPanel::Fill() {
     const EditedLayout& edited = session_.document().edited();
     const int i = session_.selected();
     ui_->fieldGroup->setEnabled(i >= 1);
+    // Several fields chosen have no one value to show: the panel says how many instead.
+    ui_->fieldGroup->setVisible(session_.selection().size() <= 1);
     const bool en = session_.english();
     if (i >= 1 && i <= session_.document().fieldCount()) {
         const EditedField& f = edited.field(i);
@@ -136,6 +138,9 @@ void PropertyPanel::Fill() {
         const int first = f.questionText.trimmed().toInt(&numbered);
         ui_->firstQuestionBox->setValue(numbered && first > 0 ? first : 0);
         ui_->typeMeaning->setText(u"%1: %2"_s.arg(i).arg(FieldTypeOf(letter).Meaning(en)));
+    } else if (session_.selection().size() > 1) {
+        ui_->typeMeaning->setText(
+            DesignerCaption(u"fieldsChosen", en, {QString::number(session_.selection().size())}));
     } else {
         ui_->typeMeaning->setText(DesignerCaption(u"noField", en));
     }

@@ -32,7 +32,11 @@ DesignerSession::DesignerSession(QObject* parent) : QObject(parent) {
 }
 
 void DesignerSession::OnDocumentChanged() {
-    if (selected_ > document_.fieldCount()) selected_ = document_.fieldCount();
+    // Fields that no longer exist are no longer chosen.
+    const int count = document_.fieldCount();
+    const qsizetype before = selection_.size();
+    selection_.removeIf([count](int i) { return i > count; });
+    if (selection_.size() != before) emit selectionChanged();
     emit layoutChanged();
     emit pictureChanged();
 }
@@ -40,7 +44,7 @@ void DesignerSession::OnDocumentChanged() {
 void DesignerSession::New() {
     path_.clear();
     original_.clear();
-    selected_ = 0;
+    selection_.clear();
     marks_.Clear();
     document_.Reset(EditedLayout{});
 }
@@ -54,7 +58,7 @@ bool DesignerSession::Open(const QString& path, QString& error) {
     const FormLayout layout = ParseLayoutBytes(bytes.bytes);
     path_ = path;
     original_ = bytes.bytes;
-    selected_ = 0;
+    selection_.clear();
     marks_.Clear();
     document_.Reset(EditedFromLayout(layout));
     return true;
@@ -105,34 +109,48 @@ QImage DesignerSession::Picture() const {
     const SheetInputs inputs = TryInputs();
     const bool dragging = gesture_.kind() != SheetGesture::Kind::None;
     if (!dragging || !gesture_.moved())
-        return RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selected_, {}, style);
+        return RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selection_, {},
+                                 style);
     // A frame of a drag draws only the dragged field or the band over the rest, drawn once.
     const GridRect& r = gesture_.rect();
-    if (gesture_.kind() == SheetGesture::Kind::Draw) {
+    if (gesture_.kind() == SheetGesture::Kind::Draw ||
+        gesture_.kind() == SheetGesture::Kind::Band) {
         if (dragBase_.isNull())
-            dragBase_ = RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selected_,
+            dragBase_ = RenderDesignSheet(layout(), marks_.front, marks_.back, inputs, selection_,
                                           {}, style);
         const DesignBand band{true, r.side, r.x1, r.x2, r.y1, r.y2};
-        return RenderDesignSheetOver(dragBase_, layout(), marks_.front, marks_.back, inputs, 0,
-                                     selected_, band, style);
+        return RenderDesignSheetOver(dragBase_, layout(), marks_.front, marks_.back, inputs, {},
+                                     selection_, band, style);
     }
-    // The field follows the mouse; the layout itself changes on release.
-    const auto index = static_cast<std::size_t>(gesture_.field());
+    // The fields follow the mouse; the layout itself changes on release.
+    const QList<int>& group = gesture_.group();
     if (dragBase_.isNull()) {
         FormLayout without = layout();
-        without.fields[index].x1 = without.fields[index].x2 = 0;
-        without.fields[index].y1 = without.fields[index].y2 = 0;
+        for (int i : group) {
+            FieldDef& f = without.fields[static_cast<std::size_t>(i)];
+            f.x1 = f.x2 = f.y1 = f.y2 = 0;
+        }
         dragBase_ =
-            RenderDesignSheet(without, marks_.front, marks_.back, inputs, selected_, {}, style);
+            RenderDesignSheet(without, marks_.front, marks_.back, inputs, selection_, {}, style);
     }
     FormLayout moved = layout();
-    FieldDef& f = moved.fields[index];
-    f.x1 = static_cast<std::int16_t>(r.x1);
-    f.x2 = static_cast<std::int16_t>(r.x2);
-    f.y1 = static_cast<std::int16_t>(r.y1);
-    f.y2 = static_cast<std::int16_t>(r.y2);
-    return RenderDesignSheetOver(dragBase_, moved, marks_.front, marks_.back, inputs,
-                                 gesture_.field(), selected_, {}, style);
+    if (gesture_.kind() == SheetGesture::Kind::Resize) {
+        FieldDef& f = moved.fields[static_cast<std::size_t>(gesture_.field())];
+        f.x1 = static_cast<std::int16_t>(r.x1);
+        f.x2 = static_cast<std::int16_t>(r.x2);
+        f.y1 = static_cast<std::int16_t>(r.y1);
+        f.y2 = static_cast<std::int16_t>(r.y2);
+    } else {
+        for (int i : group) {
+            FieldDef& f = moved.fields[static_cast<std::size_t>(i)];
+            f.x1 = static_cast<std::int16_t>(f.x1 + gesture_.lines());
+            f.x2 = static_cast<std::int16_t>(f.x2 + gesture_.lines());
+            f.y1 = static_cast<std::int16_t>(f.y1 + gesture_.channels());
+            f.y2 = static_cast<std::int16_t>(f.y2 + gesture_.channels());
+        }
+    }
+    return RenderDesignSheetOver(dragBase_, moved, marks_.front, marks_.back, inputs, group,
+                                 selection_, {}, style);
 }
 
 bool DesignerSession::CellAt(QPoint pixel, GridCell& cell) const {
@@ -146,23 +164,45 @@ bool DesignerSession::CellAt(QPoint pixel, GridCell& cell) const {
 }
 
 void DesignerSession::Select(int index) {
-    if (index < 0 || index > document_.fieldCount()) index = 0;
-    if (index == selected_) return;
-    selected_ = index;
+    SetSelection(index >= 1 ? QList<int>{index} : QList<int>{});
+}
+
+void DesignerSession::SetSelection(const QList<int>& indexes) {
+    QList<int> chosen;
+    for (int i : indexes)
+        if (i >= 1 && i <= document_.fieldCount() && !chosen.contains(i)) chosen << i;
+    std::sort(chosen.begin(), chosen.end());
+    if (chosen == selection_) return;
+    selection_ = chosen;
     emit selectionChanged();
     emit pictureChanged();
 }
 
-void DesignerSession::Press(QPoint pixel, bool resizeKey) {
+void DesignerSession::ToggleSelected(int index) {
+    QList<int> chosen = selection_;
+    if (!chosen.removeOne(index)) chosen << index;
+    SetSelection(chosen);
+}
+
+void DesignerSession::SelectAll() {
+    QList<int> all;
+    for (int i = 1; i <= document_.fieldCount(); ++i) all << i;
+    SetSelection(all);
+}
+
+void DesignerSession::Press(QPoint pixel, bool shift) {
     GridCell cell;
     if (!CellAt(pixel, cell)) return;
     if (tryMode_) {
         ToggleMark(cell);
         return;
     }
-    gesture_.Begin(document_.edited(), cell, resizeKey);
+    gesture_.Begin(document_.edited(), cell, shift, selection_);
     dragBase_ = QImage();
-    if (gesture_.field() > 0) Select(gesture_.field());
+    // A field pressed among the chosen ones keeps them chosen: a drag moves them all. Shift
+    // decides on release: a click adds or takes out, a drag resizes.
+    if (!shift && gesture_.field() > 0 && !selection_.contains(gesture_.field()))
+        Select(gesture_.field());
 }
 
 void DesignerSession::DragTo(QPoint pixel) {
@@ -184,6 +224,26 @@ void DesignerSession::Release(QPoint pixel) {
     const SheetGesture done = gesture_;
     gesture_.Cancel();
     const GridRect& r = done.rect();
+    if (done.kind() == SheetGesture::Kind::Band) {
+        QList<int> chosen = selection_;
+        const EditedLayout& edited = document_.edited();
+        for (int i = 1; done.moved() && i <= document_.fieldCount(); ++i)
+            if (Touches(r, FieldRect(edited, i))) chosen << i;
+        SetSelection(chosen);
+        emit pictureChanged();
+        return;
+    }
+    if (done.shift() && !done.moved() && done.field() > 0) {
+        ToggleSelected(done.field());
+        emit pictureChanged();
+        return;
+    }
+    if (done.kind() == SheetGesture::Kind::Move && !done.moved()) {
+        // A click on one of several chosen fields chooses it alone.
+        Select(done.field());
+        emit pictureChanged();
+        return;
+    }
     if (done.kind() == SheetGesture::Kind::Draw) {
         if (!done.moved()) {  // a click on free positions chooses no field
             Select(0);
@@ -194,6 +254,8 @@ void DesignerSession::Release(QPoint pixel) {
         const int number = document_.fieldCount() + 1;
         const int index = document_.AddField(NewField(r, number, english_), back);
         if (index > 0) Select(index);
+    } else if (done.moved() && done.kind() == SheetGesture::Kind::Move && done.group().size() > 1) {
+        document_.MoveFields(done.group(), done.lines(), done.channels());
     } else if (done.moved()) {
         document_.SetRect(done.field(), r.x1, r.x2, r.y1, r.y2);
     }
@@ -201,30 +263,41 @@ void DesignerSession::Release(QPoint pixel) {
 }
 
 void DesignerSession::Nudge(int lines, int channels, bool resize) {
-    if (selected_ < 1) return;
-    if (!resize) {
-        document_.Nudge(selected_, lines, channels);
+    if (selection_.size() > 1 && !resize) {
+        document_.MoveFields(selection_, lines, channels);
         return;
     }
-    const EditedField& f = document_.edited().field(selected_);
+    const int index = selected();
+    if (index < 1) return;
+    if (!resize) {
+        document_.Nudge(index, lines, channels);
+        return;
+    }
+    const EditedField& f = document_.edited().field(index);
     const int x2 = std::clamp(f.x2 + lines, static_cast<int>(f.x1), MarkMatrix::kLines);
     const int y2 = std::clamp(f.y2 + channels, static_cast<int>(f.y1), MarkMatrix::kChannels);
-    document_.SetRect(selected_, f.x1, x2, f.y1, y2);
+    document_.SetRect(index, f.x1, x2, f.y1, y2);
 }
 
 void DesignerSession::DeleteSelected() {
-    if (selected_ < 1) return;
-    document_.RemoveField(selected_);
+    const QList<int> chosen = selection_;
+    if (chosen.size() == 1)
+        document_.RemoveField(chosen.first());
+    else if (!chosen.isEmpty())
+        document_.RemoveFields(chosen);
+    SetSelection({});
 }
 
 void DesignerSession::MoveSelected(int delta) {
-    const int to = selected_ + delta;
-    if (selected_ < 1 || !document_.MoveField(selected_, to)) return;
+    const int from = selected();
+    const int to = from + delta;
+    if (from < 1 || !document_.MoveField(from, to)) return;
     Select(to);
 }
 
 void DesignerSession::SetSelectedBack(bool back) {
-    if (selected_ < 1 || !document_.SetBack(selected_, back)) return;
+    const int index = selected();
+    if (index < 1 || !document_.SetBack(index, back)) return;
     const EditedLayout& edited = document_.edited();
     Select(back ? edited.firstBackField : edited.frontCount());
 }
@@ -247,6 +320,67 @@ void DesignerSession::ClearMarks() {
     marks_.Clear();
     emit layoutChanged();
     emit pictureChanged();
+}
+
+QString DesignerSession::CopyText() {
+    if (selection_.isEmpty()) {
+        emit told(MessageText({MessageCode::DesignerNoBlock, {}}, MessageLanguage(english_)));
+        return {};
+    }
+    QString error;
+    const QString text = BlockText(BlockOf(document_.edited(), selection_), error, english_);
+    if (!error.isEmpty()) emit told(error);
+    return text;
+}
+
+bool DesignerSession::TakeBlock(const BlockResult& result) {
+    const int language = MessageLanguage(english_);
+    const SheetSize sheet = SheetSizeOf(document_.edited().header);
+    switch (result.refusal) {
+        case BlockRefusal::None:
+            break;
+        case BlockRefusal::NoBlock:
+            emit told(MessageText({MessageCode::DesignerNoBlock, {}}, language));
+            return false;
+        case BlockRefusal::NoRoom:
+            emit told(MessageText({MessageCode::DesignerBlockNoRoom, {}}, language));
+            return false;
+        case BlockRefusal::OffSheet:
+            emit told(MessageText({MessageCode::DesignerBlockOffSheet,
+                                   {QString::number(sheet.lines), QString::number(sheet.channels)}},
+                                  language));
+            return false;
+        case BlockRefusal::TooManyFields:
+            emit told(MessageText(
+                {MessageCode::DesignerBlockTooMany, {QString::number(kMaxFields)}}, language));
+            return false;
+    }
+    document_.Change(result.after, u"add %1 fields"_s.arg(result.added.size()));
+    SetSelection(result.added);
+    return true;
+}
+
+bool DesignerSession::Paste(const QString& text) {
+    EditedLayout block;
+    if (!BlockFromText(text, block)) {
+        emit told(
+            MessageText({MessageCode::DesignerClipboardEmpty, {}}, MessageLanguage(english_)));
+        return false;
+    }
+    return TakeBlock(PlaceBlock(document_.edited(), block, true));
+}
+
+bool DesignerSession::Duplicate() {
+    return TakeBlock(
+        PlaceBlock(document_.edited(), BlockOf(document_.edited(), selection_), false, selection_));
+}
+
+bool DesignerSession::RepeatSelected(int copies, int step, bool down) {
+    return TakeBlock(RepeatBlock(document_.edited(), selection_, copies, step, down));
+}
+
+int DesignerSession::RepeatStepFor(bool down) const {
+    return RepeatStep(document_.edited(), selection_, down);
 }
 
 EditedField DesignerSession::NewField(const GridRect& rect, int number, bool english) {
@@ -298,9 +432,10 @@ QString DesignerSession::RecordColumnsText() const {
         if (!c.empty()) width = std::max(width, c.last);
     QString text = MessageText({MessageCode::DesignerRecordWidth, {QString::number(width)}},
                                MessageLanguage(english_));
-    if (selected_ >= 1 && selected_ <= l.fieldCount) {
-        const FieldColumnRange& c = columns[static_cast<std::size_t>(selected_)];
-        const QString field = QString::number(selected_);
+    const int index = selected();
+    if (index >= 1 && index <= l.fieldCount) {
+        const FieldColumnRange& c = columns[static_cast<std::size_t>(index)];
+        const QString field = QString::number(index);
         text += u"\n"_s;
         text += c.empty()
                     ? MessageText({MessageCode::DesignerFieldNotInRecord, {field}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field_block.h"
 #include "layout_document.h"
 #include "sheet_gesture.h"
 #include "try_sheet.h"
@@ -47,18 +48,39 @@ class DesignerSession : public QObject {
     QImage Picture() const;
     bool CellAt(QPoint pixel, GridCell& cell) const;
 
-    int selected() const { return selected_; }
+    // The field chosen when exactly one is; 0 when none or several are.
+    int selected() const { return selection_.size() == 1 ? selection_.first() : 0; }
+    // Every chosen field, in record order.
+    const QList<int>& selection() const { return selection_; }
     void Select(int index);
+    void SetSelection(const QList<int>& indexes);
+    // Shift+click: adds a field to the chosen ones or takes it out.
+    void ToggleSelected(int index);
+    void SelectAll();
 
-    // The mouse on the sheet: draws, moves or resizes fields; in "try it", marks bubbles.
-    void Press(QPoint pixel, bool resizeKey);
+    // The mouse on the sheet: draws, moves or resizes fields; in "try it", marks bubbles. With
+    // Shift a click adds or takes out a field, a drag from a field resizes it, a drag over
+    // free positions chooses the fields the band touches.
+    void Press(QPoint pixel, bool shift);
     void DragTo(QPoint pixel);
     void Release(QPoint pixel);
     const SheetGesture& gesture() const { return gesture_; }
 
-    // The arrow keys: move the chosen field, or with `resize` grow and shrink it.
+    // The arrow keys: move the chosen fields, or with `resize` grow and shrink the one chosen.
     void Nudge(int lines, int channels, bool resize);
     void DeleteSelected();
+
+    // The chosen fields as layout file text for the clipboard; empty (and `told`) when none
+    // are chosen or the saver refuses them.
+    QString CopyText();
+    // The fields of layout file text, where they lay when that is free, else beside or below;
+    // they become the chosen fields. False (and `told`) when there is no room or no field.
+    bool Paste(const QString& text);
+    // A copy of the chosen fields beside or below them, titles counted on.
+    bool Duplicate();
+    // `copies` more of the chosen fields, each `step` lines down or channels right.
+    bool RepeatSelected(int copies, int step, bool down);
+    int RepeatStepFor(bool down) const;
     // The chosen field one place earlier (-1) or later (1) in the record; it stays chosen.
     void MoveSelected(int delta);
     // The chosen field to the back or the front of the sheet; it stays chosen.
@@ -87,16 +109,19 @@ class DesignerSession : public QObject {
     void layoutChanged();
     void selectionChanged();
     void languageChanged();
+    // Something the user should read: why a command did nothing.
+    void told(const QString& text);
 
   private:
     void OnDocumentChanged();
+    bool TakeBlock(const BlockResult& result);
 
     LayoutDocument document_;
     QString path_;
     QByteArray original_;  // the file as opened or last saved
     bool english_ = false;
     int cell_ = 12;
-    int selected_ = 0;
+    QList<int> selection_;
     SheetGesture gesture_;
     bool tryMode_ = false;
     TryMarks marks_;

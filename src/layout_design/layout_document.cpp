@@ -97,6 +97,44 @@ bool LayoutDocument::RemoveField(int index) {
     return true;
 }
 
+bool LayoutDocument::MoveFields(const QList<int>& indexes, int lines, int channels) {
+    if (indexes.isEmpty() || (lines == 0 && channels == 0)) return false;
+    EditedLayout after = edited_;
+    for (int i : indexes) {
+        if (i < 1 || i > fieldCount()) return false;
+        EditedField& f = after.fields[i - 1];
+        f.x1 += lines;
+        f.x2 += lines;
+        f.y1 += channels;
+        f.y2 += channels;
+        if (f.x1 < 1 || f.x2 > MarkMatrix::kLines || f.y1 < 1 || f.y2 > MarkMatrix::kChannels)
+            return false;
+    }
+    Push(after, u"move %1 fields"_s.arg(indexes.size()));
+    return true;
+}
+
+bool LayoutDocument::RemoveFields(const QList<int>& indexes) {
+    QList<int> sorted = indexes;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (sorted.isEmpty() || sorted.first() < 1 || sorted.last() > fieldCount()) return false;
+    EditedLayout after = edited_;
+    int front = after.frontCount();
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
+        after.fields.removeAt(*it - 1);
+        if (*it <= front) --front;
+    }
+    after.firstBackField = front < after.fields.size() && after.firstBackField > 0 ? front + 1 : 0;
+    Push(after, u"delete %1 fields"_s.arg(sorted.size()));
+    return true;
+}
+
+void LayoutDocument::Change(const EditedLayout& after, const QString& text) {
+    if (after == edited_) return;
+    Push(after, text);
+}
+
 bool LayoutDocument::MoveField(int from, int to) {
     if (from < 1 || from > fieldCount() || to < 1 || to > fieldCount() || from == to) return false;
     if (edited_.IsBack(from) != edited_.IsBack(to)) return false;

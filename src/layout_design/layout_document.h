@@ -33,6 +33,10 @@ class LayoutDocument : public QObject {
     // Moves the field by whole positions; successive moves of one field undo as one.
     bool Nudge(int index, int lines, int channels);
     bool RemoveField(int index);
+    // Several fields at once, one undoable step. A move is refused as a whole when a field
+    // would leave the 155 x 48 grid.
+    bool MoveFields(const QList<int>& indexes, int lines, int channels);
+    bool RemoveFields(const QList<int>& indexes);
     // A new place in the record; a field stays on its side of the sheet.
     bool MoveField(int from, int to);
     // Puts the field on the other side: the last front field or the first back field.
@@ -41,6 +45,8 @@ class LayoutDocument : public QObject {
     bool SetUtf8(bool utf8);
     // The whole layout at once, one undoable change: the wizard's layout is unsaved work.
     void Replace(const EditedLayout& edited);
+    // Any other change made elsewhere (copies of fields), one undoable step named `text`.
+    void Change(const EditedLayout& after, const QString& text);
 
     // Applies a whole new edited as one undoable step (used by the commands).
     void Apply(const EditedLayout& edited);

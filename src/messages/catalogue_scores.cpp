@@ -346,6 +346,47 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{
         MessageCode::DesignerOutOfRange,
         QT_TRANSLATE_NOOP("Message", "Not applied: the value must lie between %1 and %2.")},
+    MessageEntry{MessageCode::DesignerMenuFile, QT_TRANSLATE_NOOP("Message", "&File")},
+    MessageEntry{MessageCode::DesignerMenuEdit, QT_TRANSLATE_NOOP("Message", "&Edit")},
+    MessageEntry{MessageCode::DesignerMenuView, QT_TRANSLATE_NOOP("Message", "&View")},
+    MessageEntry{MessageCode::DesignerMenuHelp, QT_TRANSLATE_NOOP("Message", "&Help")},
+    MessageEntry{MessageCode::DesignerQuit, QT_TRANSLATE_NOOP("Message", "Quit")},
+    MessageEntry{MessageCode::DesignerCopy, QT_TRANSLATE_NOOP("Message", "Copy")},
+    MessageEntry{MessageCode::DesignerPaste, QT_TRANSLATE_NOOP("Message", "Paste")},
+    MessageEntry{MessageCode::DesignerDuplicate, QT_TRANSLATE_NOOP("Message", "Duplicate")},
+    MessageEntry{MessageCode::DesignerRepeat, QT_TRANSLATE_NOOP("Message", "Repeat Block…")},
+    MessageEntry{MessageCode::DesignerSelectAll, QT_TRANSLATE_NOOP("Message", "Select All")},
+    MessageEntry{MessageCode::DesignerHelp, QT_TRANSLATE_NOOP("Message", "Designer Help")},
+    MessageEntry{MessageCode::DesignerAbout, QT_TRANSLATE_NOOP("Message", "About")},
+    MessageEntry{
+        MessageCode::DesignerAboutText,
+        QT_TRANSLATE_NOOP(
+            "Message", "varmok-designer %1: draws, checks, tries and prints layout files (.fmt).")},
+    MessageEntry{MessageCode::DesignerRepeatCopies, QT_TRANSLATE_NOOP("Message", "More copies")},
+    MessageEntry{MessageCode::DesignerRepeatStep,
+                 QT_TRANSLATE_NOOP("Message", "Step (timing lines or channels)")},
+    MessageEntry{MessageCode::DesignerRepeatDown, QT_TRANSLATE_NOOP("Message", "Down")},
+    MessageEntry{MessageCode::DesignerRepeatRight, QT_TRANSLATE_NOOP("Message", "To the right")},
+    MessageEntry{MessageCode::DesignerRepeatWhere, QT_TRANSLATE_NOOP("Message", "Each copy goes")},
+    MessageEntry{MessageCode::DesignerFieldsChosen,
+                 QT_TRANSLATE_NOOP("Message", "%1 fields chosen: dragging one moves them all")},
+    MessageEntry{
+        MessageCode::DesignerNoBlock,
+        QT_TRANSLATE_NOOP(
+            "Message", "Choose the fields first (click, Shift+click, or Shift and drag a band).")},
+    MessageEntry{MessageCode::DesignerBlockNoRoom,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "There is no free room on the sheet beside or below the chosen "
+                                   "fields; nothing was added.")},
+    MessageEntry{MessageCode::DesignerBlockOffSheet,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "The copies would leave the sheet (%1 timing lines × %2 "
+                                   "channels); nothing was added.")},
+    MessageEntry{
+        MessageCode::DesignerBlockTooMany,
+        QT_TRANSLATE_NOOP("Message", "A layout holds at most %1 fields; nothing was added.")},
+    MessageEntry{MessageCode::DesignerClipboardEmpty,
+                 QT_TRANSLATE_NOOP("Message", "The clipboard holds no layout fields.")},
 };
 
 std::span<const MessageEntry> ScoreMessages() { return kScoreMessages; }

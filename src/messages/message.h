@@ -529,6 +529,30 @@ enum class MessageCode {
     DesignerWizardFewest,
     DesignerFirstQuestionLabel,
     DesignerOutOfRange,  // %1 lowest, %2 highest; "%1" and "%2" stay for the box to fill
+    DesignerMenuFile,
+    DesignerMenuEdit,
+    DesignerMenuView,
+    DesignerMenuHelp,
+    DesignerQuit,
+    DesignerCopy,
+    DesignerPaste,
+    DesignerDuplicate,
+    DesignerRepeat,
+    DesignerSelectAll,
+    DesignerHelp,
+    DesignerAbout,
+    DesignerAboutText,  // %1 the version
+    DesignerRepeatCopies,
+    DesignerRepeatStep,
+    DesignerRepeatDown,
+    DesignerRepeatRight,
+    DesignerRepeatWhere,
+    DesignerFieldsChosen,  // %1 how many
+    DesignerNoBlock,
+    DesignerBlockNoRoom,
+    DesignerBlockOffSheet,  // %1 timing lines, %2 channels
+    DesignerBlockTooMany,   // %1 the most
+    DesignerClipboardEmpty,
 
     // The exam database; the station goes on with its data file whatever it says.
     // %1 the address, %2 why.

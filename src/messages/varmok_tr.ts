@@ -1892,6 +1892,102 @@ Yine de kaydedilsin mi?</translation>
         <translation>Uygulanmadı: değer %1 ile %2 arasında olmalı.</translation>
     </message>
     <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Dü&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Görünüm</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Çoğalt</translation>
+    </message>
+    <message>
+        <source>Repeat Block…</source>
+        <translation>Bloğu Tekrarla…</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Designer Help</source>
+        <translation>Tasarım Yardımı</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>varmok-designer %1: draws, checks, tries and prints layout files (.fmt).</source>
+        <translation>varmok-designer %1: form dosyalarını (.fmt) çizer, denetler, dener ve yazdırır.</translation>
+    </message>
+    <message>
+        <source>More copies</source>
+        <translation>Ek kopya sayısı</translation>
+    </message>
+    <message>
+        <source>Step (timing lines or channels)</source>
+        <translation>Adım (zamanlama çizgisi ya da kanal)</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>To the right</source>
+        <translation>Sağa</translation>
+    </message>
+    <message>
+        <source>Each copy goes</source>
+        <translation>Her kopya</translation>
+    </message>
+    <message>
+        <source>%1 fields chosen: dragging one moves them all</source>
+        <translation>%1 alan seçili: biri sürüklenince hepsi taşınır</translation>
+    </message>
+    <message>
+        <source>Choose the fields first (click, Shift+click, or Shift and drag a band).</source>
+        <translation>Önce alanları seçin (tıklayın, Shift+tıklayın ya da Shift ile bir alan çerçeveleyin).</translation>
+    </message>
+    <message>
+        <source>There is no free room on the sheet beside or below the chosen fields; nothing was added.</source>
+        <translation>Seçili alanların yanında ya da altında formda boş yer yok; hiçbir şey eklenmedi.</translation>
+    </message>
+    <message>
+        <source>The copies would leave the sheet (%1 timing lines × %2 channels); nothing was added.</source>
+        <translation>Kopyalar formun dışına taşar (%1 zamanlama çizgisi × %2 kanal); hiçbir şey eklenmedi.</translation>
+    </message>
+    <message>
+        <source>A layout holds at most %1 fields; nothing was added.</source>
+        <translation>Bir form en çok %1 alan tutar; hiçbir şey eklenmedi.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no layout fields.</source>
+        <translation>Panoda form alanı yok.</translation>
+    </message>
+    <message>
         <source>No field chosen</source>
         <translation>Alan seçilmedi</translation>
     </message>

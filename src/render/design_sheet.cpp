@@ -19,7 +19,7 @@ QRect FieldArea(const FormLayout& layout, const SheetInputs& inputs, const MarkV
 
 // Field i's frame (or the selection's outline) and its number.
 void PaintFieldFrame(QPainter& p, const FormLayout& layout, const SheetInputs& inputs, int i,
-                     int selected, const MarkViewStyle& both, bool outline) {
+                     const QList<int>& selected, const MarkViewStyle& both, bool outline) {
     const int cell = std::max(both.cellPixels, 3);
     const int scale = std::max(1, cell / 10);
     const QColor frame = ToQColor(colours::kFieldFrame);
@@ -27,7 +27,8 @@ void PaintFieldFrame(QPainter& p, const FormLayout& layout, const SheetInputs& i
     const SheetSide side = i > LastFrontField(layout, inputs) ? SheetSide::Back : SheetSide::Front;
     const QRect area = FieldArea(layout, inputs, both, side, f.x1, f.x2, f.y1, f.y2);
     if (area.isEmpty()) return;
-    if (i != selected) {
+    const bool chosen = selected.contains(i);
+    if (!chosen) {
         p.setPen(QPen(frame, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(area.adjusted(0, 0, -1, -1));
@@ -42,7 +43,7 @@ void PaintFieldFrame(QPainter& p, const FormLayout& layout, const SheetInputs& i
     const QSize size = NumberSize(i, scale);
     p.fillRect(QRect(area.topLeft(), size + QSize(2, 2)), QColor(255, 255, 255, 200));
     DrawNumber(p, i, area.topLeft() + QPoint(1, 1), scale,
-               i == selected ? ToQColor(colours::kSelectedField) : frame.darker(150));
+               chosen ? ToQColor(colours::kSelectedField) : frame.darker(150));
 }
 
 void PaintBand(QPainter& p, const FormLayout& layout, const SheetInputs& inputs,
@@ -67,12 +68,12 @@ MarkViewStyle BothSides(const MarkViewStyle& style) {
 }  // namespace
 
 QImage RenderDesignSheet(const FormLayout& layout, const MarkMatrix& front, const MarkMatrix& back,
-                         const SheetInputs& inputs, int selected, const DesignBand& band,
-                         const MarkViewStyle& style) {
+                         const SheetInputs& inputs, const QList<int>& selected,
+                         const DesignBand& band, const MarkViewStyle& style) {
     const MarkViewStyle both = BothSides(style);
     QList<FieldOutline> outlines;
-    if (selected >= 1 && selected <= layout.fieldCount)
-        outlines.append({selected, colours::kSelectedField});
+    for (int i : selected)
+        if (i >= 1 && i <= layout.fieldCount) outlines.append({i, colours::kSelectedField});
     QImage image = RenderMarkView(layout, front, back, inputs, outlines, both);
     QPainter p(&image);
     for (int i = 1; i <= layout.fieldCount; ++i)
@@ -82,22 +83,26 @@ QImage RenderDesignSheet(const FormLayout& layout, const MarkMatrix& front, cons
 }
 
 QImage RenderDesignSheetOver(const QImage& base, const FormLayout& layout, const MarkMatrix& front,
-                             const MarkMatrix& back, const SheetInputs& inputs, int moving,
-                             int selected, const DesignBand& band, const MarkViewStyle& style) {
+                             const MarkMatrix& back, const SheetInputs& inputs,
+                             const QList<int>& moving, const QList<int>& selected,
+                             const DesignBand& band, const MarkViewStyle& style) {
     const MarkViewStyle both = BothSides(style);
     if (base.size() != MarkViewSize(layout, inputs, both))
         return RenderDesignSheet(layout, front, back, inputs, selected, band, style);
     QImage image = base;
-    if (moving >= 1 && moving <= layout.fieldCount) {
-        const FieldDef& f = layout.field(moving);
-        const bool back_ = moving > LastFrontField(layout, inputs);
+    const int lastFront = LastFrontField(layout, inputs);
+    for (int i : moving) {
+        if (i < 1 || i > layout.fieldCount) continue;
+        const FieldDef& f = layout.field(i);
+        const bool back_ = i > lastFront;
         PaintMarkViewBubbles(image, layout, back_ ? back : front, inputs,
                              back_ ? SheetSide::Back : SheetSide::Front, f.x1, f.x2, f.y1, f.y2,
                              both);
     }
     QPainter p(&image);
-    if (moving >= 1 && moving <= layout.fieldCount)
-        PaintFieldFrame(p, layout, inputs, moving, selected, both, true);
+    for (int i : moving)
+        if (i >= 1 && i <= layout.fieldCount)
+            PaintFieldFrame(p, layout, inputs, i, selected, both, true);
     PaintBand(p, layout, inputs, band, both);
     return image;
 }

@@ -6,6 +6,7 @@
 #include "mark_view.h"
 
 #include <QImage>
+#include <QList>
 
 namespace varmok {
 
@@ -20,19 +21,20 @@ struct DesignBand {
 };
 
 // The designer's picture of a layout: the mark view of the given marks (both sides, the back
-// panel even when empty), every field framed with its number, the selected field outlined, and
+// panel even when empty), every field framed with its number, the selected fields outlined, and
 // the band of a drag.
 QImage RenderDesignSheet(const FormLayout& layout, const MarkMatrix& front, const MarkMatrix& back,
-                         const SheetInputs& inputs, int selected, const DesignBand& band,
-                         const MarkViewStyle& style);
+                         const SheetInputs& inputs, const QList<int>& selected,
+                         const DesignBand& band, const MarkViewStyle& style);
 
-// The same picture made quickly while a field is dragged or a band drawn: `base` is
-// RenderDesignSheet's picture of the layout with field `moving` left out (0: none left out, no
-// band), and `layout` holds the field where it is now; only that field and the band are drawn
-// over a copy of it. A base of another size (the field reaches further down) is drawn anew.
+// The same picture made quickly while fields are dragged or a band drawn: `base` is
+// RenderDesignSheet's picture of the layout with the fields `moving` left out (none for a
+// band), and `layout` holds them where they are now; only they and the band are drawn over a
+// copy of it. A base of another size (a field reaches further down) is drawn anew.
 QImage RenderDesignSheetOver(const QImage& base, const FormLayout& layout, const MarkMatrix& front,
-                             const MarkMatrix& back, const SheetInputs& inputs, int moving,
-                             int selected, const DesignBand& band, const MarkViewStyle& style);
+                             const MarkMatrix& back, const SheetInputs& inputs,
+                             const QList<int>& moving, const QList<int>& selected,
+                             const DesignBand& band, const MarkViewStyle& style);
 
 namespace colours {
 inline constexpr Rgb kFieldFrame{120, 150, 200};
