@@ -194,6 +194,24 @@ class ExamDatabaseTest : public QObject {
         QCOMPARE(ReadAll(out), expected);
         QCOMPARE(ReadAll(out + u".hat"_s), expectedRejects);
 
+        // Scoring the exam straight from the database scores exactly what the export holds.
+        const QString examples = QStringLiteral(VARMOK_EXAMPLES) + u"/exam/"_s;
+        const QStringList scoreArguments{u"score"_s, u"--layout"_s, examples + u"SINAV.fmt"_s,
+                                         u"--key"_s, examples + u"key.json"_s};
+        const CliResult fromExport = RunCli(
+            scoreArguments + QStringList{u"--data"_s, out, u"--out"_s, dir.filePath(u"a"_s)});
+        QVERIFY2(fromExport.exitCode == 0, fromExport.err.constData());
+        const CliResult fromExam =
+            RunCli(scoreArguments + QStringList{u"--exam-db"_s, uri, u"--exam"_s, exam, u"--out"_s,
+                                                dir.filePath(u"b"_s)});
+        QVERIFY2(fromExam.exitCode == 0, fromExam.err.constData());
+        QVERIFY2(fromExam.out.contains("30 records"), fromExam.out.constData());
+        for (const QString& file : {u"results.csv"_s, u"items.csv"_s}) {
+            const QByteArray scored = ReadAll(dir.filePath(u"b/"_s + file));
+            QVERIFY2(!scored.isEmpty(), qPrintable(file));
+            QCOMPARE(scored, ReadAll(dir.filePath(u"a/"_s + file)));
+        }
+
         const QJsonObject status = Status(uri, exam);
         QCOMPARE(status[u"exam"_s].toString(), exam);
         const QJsonArray rows = status[u"stations"_s].toArray();
