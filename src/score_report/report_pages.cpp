@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace varmok {
 
 ReportPages::ReportPages(QPagedPaintDevice& device, QPainter& painter)
@@ -20,6 +22,7 @@ ReportPages::ReportPages(QPagedPaintDevice& device, QPainter& painter)
 void ReportPages::newPage() {
     device_.newPage();
     y_ = page_.top();
+    ++pageNumber_;
 }
 
 QRectF ReportPages::take(double height) {
@@ -38,11 +41,16 @@ void ReportPages::heading(const QString& text) {
     painter_.setFont(body_);
 }
 
+double ReportPages::paragraphHeight(const QString& text) const {
+    const QRectF bounds = QFontMetricsF(body_, painter_.device())
+                              .boundingRect(QRectF(0, 0, page_.width(), 1e6),
+                                            Qt::TextWordWrap | Qt::AlignLeft, text);
+    return bounds.height() * 1.2;
+}
+
 void ReportPages::paragraph(const QString& text) {
     painter_.setFont(body_);
-    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, page_.width(), 1e6),
-                                                Qt::TextWordWrap | Qt::AlignLeft, text);
-    painter_.drawText(take(bounds.height() * 1.2), Qt::TextWordWrap | Qt::AlignLeft, text);
+    painter_.drawText(take(paragraphHeight(text)), Qt::TextWordWrap | Qt::AlignLeft, text);
 }
 
 void ReportPages::cell(const QRectF& area, Qt::Alignment align, const QString& text) {
@@ -53,29 +61,59 @@ void ReportPages::cell(const QRectF& area, Qt::Alignment align, const QString& t
     painter_.drawText(inner, align | Qt::AlignVCenter, shown);
 }
 
-void ReportPages::header(const QList<ReportColumn>& columns) {
-    painter_.setFont(bold_);
-    const double h = QFontMetricsF(bold_, painter_.device()).height() * 1.4;
+ColumnFit ReportPages::fit(const QList<ReportColumn>& columns,
+                          const std::vector<ReportRow>& rows) const {
+    const QFontMetricsF body(body_, painter_.device());
+    const QFontMetricsF bold(bold_, painter_.device());
+    std::vector<double> preferred;
+    std::vector<double> text;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const ReportColumn& column = columns[c];
+        preferred.push_back(column.width * page_.width());
+        double widest = 0;
+        for (const ReportRow& row : rows)
+            if (c < row.cells.size())
+                widest = std::max(widest, body.horizontalAdvance(row.cells[c]));
+        if (column.cuttable) widest = std::min(widest, preferred.back() - 2 * kCellPadding - 1);
+        text.push_back(std::max(widest, bold.horizontalAdvance(column.title)));
+    }
+    // A point more than the text, so that rounding never cuts it.
+    return FitColumns(preferred, text, 2 * kCellPadding + 1, page_.width(), kSmallestScale);
+}
+
+void ReportPages::header(const QList<ReportColumn>& columns, const std::vector<double>& widths,
+                         const QFont& font) {
+    painter_.setFont(font);
+    const double h = QFontMetricsF(font, painter_.device()).height() * 1.4;
     const QRectF row = take(h);
     double x = row.left();
-    for (const ReportColumn& c : columns) {
-        const double w = c.width * page_.width();
-        cell(QRectF(x, row.top(), w, h), c.align, c.title);
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const double w = widths[static_cast<std::size_t>(c)];
+        cell(QRectF(x, row.top(), w, h), columns[c].align, columns[c].title);
         x += w;
     }
     painter_.setPen(QPen(Qt::black, 0));
-    painter_.drawLine(row.bottomLeft(), row.bottomRight());
-    painter_.setFont(body_);
+    painter_.drawLine(row.bottomLeft(), QPointF(x, row.bottom()));
 }
 
-void ReportPages::table(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows) {
-    const double h = QFontMetricsF(body_, painter_.device()).height() * 1.3;
+ColumnFit ReportPages::table(const QList<ReportColumn>& columns,
+                             const std::vector<ReportRow>& rows) {
+    const ColumnFit fitted = fit(columns, rows);
+    QFont body = body_;
+    QFont bold = bold_;
+    if (fitted.scale < 1) {
+        body.setPointSizeF(body_.pointSizeF() * fitted.scale);
+        bold.setPointSizeF(bold_.pointSizeF() * fitted.scale);
+    }
+    const double h = QFontMetricsF(body, painter_.device()).height() * 1.3;
     if (y_ + 3 * h > page_.bottom()) newPage();
-    header(columns);
+    header(columns, fitted.widths, bold);
+    painter_.setFont(body);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (y_ + h > page_.bottom()) {
             newPage();
-            header(columns);
+            header(columns, fitted.widths, bold);
+            painter_.setFont(body);
         }
         const QRectF row = take(h);
         if (rows[r].marked)
@@ -84,12 +122,14 @@ void ReportPages::table(const QList<ReportColumn>& columns, const std::vector<Re
             painter_.fillRect(row, QColor(242, 242, 242));
         double x = row.left();
         for (qsizetype c = 0; c < columns.size() && c < rows[r].cells.size(); ++c) {
-            const double w = columns[c].width * page_.width();
+            const double w = fitted.widths[static_cast<std::size_t>(c)];
             cell(QRectF(x, row.top(), w, h), columns[c].align, rows[r].cells[c]);
             x += w;
         }
     }
+    painter_.setFont(body_);
     y_ += h;
+    return fitted;
 }
 
 }  // namespace varmok
