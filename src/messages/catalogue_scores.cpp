@@ -268,10 +268,10 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{MessageCode::SheetTitle, QT_TRANSLATE_NOOP("Message", "Answers of %1")},
     MessageEntry{MessageCode::SheetStudent,
                  QT_TRANSLATE_NOOP("Message",
-                                   "Student number %1   %2   Booklet %3   Total net %4   "
-                                   "Score %5   Rank %6 of %7")},
+                                   "Student number %1   Booklet %2   Total net %3   Score %4   "
+                                   "Rank %5 of %6")},
     MessageEntry{MessageCode::SheetNotScored,
-                 QT_TRANSLATE_NOOP("Message", "Student number %1   %2   Not scored: %3")},
+                 QT_TRANSLATE_NOOP("Message", "Student number %1   Not scored: %2")},
     MessageEntry{MessageCode::SheetNoAnswers,
                  QT_TRANSLATE_NOOP("Message",
                                    "The answers of record %1 are not at hand; score the data "

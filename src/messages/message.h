@@ -472,8 +472,8 @@ enum class MessageCode {
     ResultsTestFigures,  // %1 mean, %2 deviation, %3 median, %4 KR-20
     // A student's answers beside the key, opened from the results.
     SheetTitle,    // %1 the student
-    SheetStudent,  // %1 number, %2 name, %3 booklet, %4 total net, %5 score, %6 rank, %7 of
-    SheetNotScored,  // %1 number, %2 name, %3 why
+    SheetStudent,    // %1 number and name, %2 booklet, %3 total net, %4 score, %5 rank, %6 of
+    SheetNotScored,  // %1 number and name, %2 why
     SheetNoAnswers,  // %1 the record
     SheetQuestion,
     SheetKey,

@@ -1664,12 +1664,12 @@
         <translation>Cevaplar: %1</translation>
     </message>
     <message>
-        <source>Student number %1   %2   Booklet %3   Total net %4   Score %5   Rank %6 of %7</source>
-        <translation>Öğrenci No %1   %2   Kitapçık %3   Toplam Net %4   Puan %5   Sıra %6 / %7</translation>
+        <source>Student number %1   Booklet %2   Total net %3   Score %4   Rank %5 of %6</source>
+        <translation>Öğrenci No %1   Kitapçık %2   Toplam Net %3   Puan %4   Sıra %5 / %6</translation>
     </message>
     <message>
-        <source>Student number %1   %2   Not scored: %3</source>
-        <translation>Öğrenci No %1   %2   Puanlanmadı: %3</translation>
+        <source>Student number %1   Not scored: %2</source>
+        <translation>Öğrenci No %1   Puanlanmadı: %2</translation>
     </message>
     <message>
         <source>The answers of record %1 are not at hand; score the data file again</source>

@@ -65,16 +65,16 @@ AnswerSheet StudentAnswerSheet(const ScoreResults& results, std::size_t student)
 
 QString SheetHeading(const AnswerSheet& sheet, int language) {
     const StudentRow& s = sheet.student;
+    const QString who = s.name.isEmpty() ? s.number : s.number + u"   "_s + s.name;
     if (!s.scored || !sheet.ok())
-        return MessageText({MessageCode::SheetNotScored,
-                            {s.number, s.name, MessageText(sheet.refusal, language)}},
-                           language);
-    return MessageText(
-        {MessageCode::SheetStudent,
-         {s.number, s.name, sheet.booklet, FormatDecimal(s.totalNet, kNetDecimals, DecimalMark::Comma),
-          FormatDecimal(s.score, kScoreDecimals, DecimalMark::Comma), QString::number(s.rank),
-          QString::number(sheet.scored)}},
-        language);
+        return MessageText(
+            {MessageCode::SheetNotScored, {who, MessageText(sheet.refusal, language)}}, language);
+    return MessageText({MessageCode::SheetStudent,
+                        {who, sheet.booklet,
+                         FormatDecimal(s.totalNet, kNetDecimals, DecimalMark::Comma),
+                         FormatDecimal(s.score, kScoreDecimals, DecimalMark::Comma),
+                         QString::number(s.rank), QString::number(sheet.scored)}},
+                       language);
 }
 
 QList<QStringList> SheetTotalsRows(const AnswerSheet& sheet) {
