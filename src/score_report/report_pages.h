@@ -22,6 +22,13 @@ struct ReportColumn {
     bool cuttable = false;
 };
 
+// How a table was fitted to the page: its columns' widths and font size, and its headers,
+// broken over two lines where one line would have needed a smaller font.
+struct TableFit : ColumnFit {
+    QStringList titles;
+    int headerLines = 1;
+};
+
 struct ReportRow {
     QStringList cells;
     bool marked = false;  // drawn on a tinted ground
@@ -38,8 +45,8 @@ class ReportPages {
     // The height `paragraph` would take for `text`.
     double paragraphHeight(const QString& text) const;
     // Draws the table, each column as wide as its header and cells need (ColumnFit); returns
-    // the widths and font size it was drawn with.
-    ColumnFit table(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows);
+    // how it was fitted.
+    TableFit table(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows);
     // The area of `height` at the current place (on a new page when it does not fit).
     QRectF take(double height);
     void newPage();
@@ -54,10 +61,9 @@ class ReportPages {
     static constexpr double kSmallestScale = 0.6;
 
   private:
-    ColumnFit fit(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows) const;
-    void header(const QList<ReportColumn>& columns, const std::vector<double>& widths,
-                const QFont& font);
-    void cell(const QRectF& area, Qt::Alignment align, const QString& text);
+    TableFit fit(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows) const;
+    void header(const QList<ReportColumn>& columns, const TableFit& fit);
+    void cell(const QRectF& area, Qt::Alignment align, const QString& text, double scale);
 
     QPagedPaintDevice& device_;
     QPainter& painter_;
