@@ -39,7 +39,8 @@ ScoreResults ManyTests(int tests) {
         row.name = s == 0 ? u"AYŞE YILMAZ"_s : u"MEHMET ÇELİK"_s;
         row.booklet = u"A"_s;
         row.scored = true;
-        row.tests.assign(static_cast<std::size_t>(tests), TestScore{3, 1, 0, s == 0 ? 12.25 : -3.5});
+        row.tests.assign(static_cast<std::size_t>(tests),
+                         TestScore{3, 1, 0, s == 0 ? 12.25 : -3.5});
         row.totalNet = (s == 0 ? 12.25 : -3.5) * tests;
         row.score = row.totalNet;
         row.rank = s + 1;
@@ -104,16 +105,15 @@ class ScoreReportTest : public QObject {
             << QList<double>{50, 200, 50} << QList<double>{80, 30, 20}
             << QList<double>{89, 200 - 161 * 39.0 / 182, 50 - 21 * 39.0 / 182} << 1.0;
         QTest::newRow("texts filling the room exactly")
-            << QList<double>{50, 50, 50} << QList<double>{91, 91, 91} << QList<double>{100, 100, 100}
-            << 1.0;
+            << QList<double>{50, 50, 50} << QList<double>{91, 91, 91}
+            << QList<double>{100, 100, 100} << 1.0;
         QTest::newRow("texts too wide: a smaller font, nothing cut")
             << QList<double>{100, 100, 100} << QList<double>{150, 150, 150}
             << QList<double>{100, 100, 100} << (300.0 - 27) / 450;
         QTest::newRow("too wide even at the smallest font: cut")
             << QList<double>{100, 100, 100} << QList<double>{300, 300, 300}
             << QList<double>{100, 100, 100} << 0.6;
-        QTest::newRow("no columns") << QList<double>{} << QList<double>{} << QList<double>{}
-                                    << 1.0;
+        QTest::newRow("no columns") << QList<double>{} << QList<double>{} << QList<double>{} << 1.0;
     }
 
     void fitColumns() {

@@ -469,16 +469,19 @@ class ScoringTest : public QObject {
             << QStringList{u"001 | Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s,
                            u"002 A 4/0/1/4.00 0/4/0/-1.00 3.00 3.000 2"_s,
                            u"003 A 2/1/2/1.75 3/1/0/2.75 4.50 4.500 1"_s}
-            << QStringList{u"Kayıt 1 (Öğrenci No 001): Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s};
+            << QStringList{
+                   u"Kayıt 1 (Öğrenci No 001): Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s};
         QTest::newRow("short separated record listed")
             << QByteArray("001;A;ABCDE;ABCD\r\n002;A;ABCDE\r\n") << u";"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s,
                            u"002 | Kayıt kısa: 3 alan, düzen 4 alan bekliyor"_s}
-            << QStringList{u"Kayıt 2 (Öğrenci No 002): Kayıt kısa: 3 alan, düzen 4 alan bekliyor"_s};
+            << QStringList{
+                   u"Kayıt 2 (Öğrenci No 002): Kayıt kısa: 3 alan, düzen 4 alan bekliyor"_s};
         QTest::newRow("separated answers of the wrong length")
             << QByteArray("001;A;ABCD;ABCD\r\n") << u";"_s
             << QStringList{u"001 | \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s}
-            << QStringList{u"Kayıt 1 (Öğrenci No 001): \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s};
+            << QStringList{
+                   u"Kayıt 1 (Öğrenci No 001): \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s};
         QTest::newRow("a character that is no answer counts wrong, and is told")
             << QByteArray("001AABCD?ABCD\r\n") << u"auto"_s
             << QStringList{u"001 A 4/1/0/3.75 4/0/0/4.00 7.75 7.750 1"_s}
@@ -686,8 +689,7 @@ class ScoringTest : public QObject {
             << u"Öğrenci No 003   Kitapçık A   Toplam Net 4,50   Puan 4,500   Sıra 2 / 3"_s;
         QTest::newRow("a character that is no answer is wrong, not a multiple mark")
             << ScoringKey(kOneBooklet) << QStringList{u"001AABCD?AB b"_s} << QString() << 0
-            << QStringList{u"T1: 1:AAR 2:BBR 3:CCR 4:DDR 5:E?W"_s,
-                           u"T2: 1:AAR 2:BBR 3:C_B 4:DbW"_s}
+            << QStringList{u"T1: 1:AAR 2:BBR 3:CCR 4:DDR 5:E?W"_s, u"T2: 1:AAR 2:BBR 3:C_B 4:DbW"_s}
             << u"Öğrenci No 001   Kitapçık A   Toplam Net 6,00   Puan 6,000   Sıra 1 / 1"_s;
         // Booklet B asks A's question 2 fourth; it is cancelled.
         QTest::newRow("booklet B in its own order, a cancelled question")
@@ -701,9 +703,8 @@ class ScoringTest : public QObject {
             << QString() << 1 << QStringList{u"Kitapçık türü boş"_s}
             << u"Öğrenci No 004   Puanlanmadı: Kitapçık türü boş"_s;
         QTest::newRow("a short record: no sheet")
-            << ScoringKey(kOneBooklet) << QStringList{u"001AABCDEABCD"_s, u"002AAB"_s}
-            << QString() << 1
-            << QStringList{u"Kayıt kısa: 6 karakter, düzen 13 karakter bekliyor"_s}
+            << ScoringKey(kOneBooklet) << QStringList{u"001AABCDEABCD"_s, u"002AAB"_s} << QString()
+            << 1 << QStringList{u"Kayıt kısa: 6 karakter, düzen 13 karakter bekliyor"_s}
             << u"Öğrenci No 002   Puanlanmadı: Kayıt kısa: 6 karakter, düzen 13 karakter "
                u"bekliyor"_s;
     }
@@ -784,18 +785,16 @@ class ScoringTest : public QObject {
                         QCOMPARE(a.questionInA, inA);
                         QCOMPARE(a.key, key[q]);
                         QCOMPARE(a.answer, answers[q]);
-                        const AnswerOutcome expected =
-                            t == 0 && inA == 2         ? AnswerOutcome::Cancelled
-                            : answers[q] == key[q]     ? AnswerOutcome::Right
-                            : answers[q] == u' '       ? AnswerOutcome::Blank
-                                                       : AnswerOutcome::Wrong;
+                        const AnswerOutcome expected = t == 0 && inA == 2 ? AnswerOutcome::Cancelled
+                                                       : answers[q] == key[q] ? AnswerOutcome::Right
+                                                       : answers[q] == u' '   ? AnswerOutcome::Blank
+                                                                            : AnswerOutcome::Wrong;
                         QCOMPARE(a.outcome, expected);
                         QCOMPARE(a.multiple, answers[q] == u'*');
                     }
                     const TestScore& score = results.students[s].tests[static_cast<std::size_t>(t)];
-                    QCOMPARE(SheetCounts(test, !removed), u"%1/%2/%3"_s.arg(score.correct)
-                                                              .arg(score.wrong)
-                                                              .arg(score.blank));
+                    QCOMPARE(SheetCounts(test, !removed),
+                             u"%1/%2/%3"_s.arg(score.correct).arg(score.wrong).arg(score.blank));
                 }
             }
         }

@@ -59,8 +59,8 @@ QVariant AnswerSheetModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     switch (column) {
         case QuestionColumn: {
-            const SheetTest& test = sheet_.tests[static_cast<std::size_t>(index.column()) /
-                                                 kColumnsPerTest];
+            const SheetTest& test =
+                sheet_.tests[static_cast<std::size_t>(index.column()) / kColumnsPerTest];
             return test.reordered ? u"%1 (A %2)"_s.arg(a->question).arg(a->questionInA)
                                   : QString::number(a->question);
         }

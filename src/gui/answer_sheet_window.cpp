@@ -72,7 +72,8 @@ void AnswerSheetWindow::ShowSheet(AnswerSheet sheet, int language) {
     heading_->setStyleSheet(sheet.ok() ? QString() : u"color: #b00000"_s);
     QString note;
     for (const SheetTest& t : sheet.tests)
-        if (t.reordered) note = MessageText({MessageCode::SheetReordered, {sheet.booklet}}, language);
+        if (t.reordered)
+            note = MessageText({MessageCode::SheetReordered, {sheet.booklet}}, language);
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
     close_->setText(MessageText({MessageCode::ResultsClose, {}}, language));

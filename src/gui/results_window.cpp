@@ -2,8 +2,8 @@
 
 #include "gui/answer_sheet_window.h"
 #include "gui/score_table_model.h"
-#include "scoring/answer_sheet.h"
 #include "score_report/score_report.h"
+#include "scoring/answer_sheet.h"
 #include "scoring/score_csv.h"
 #include "scoring/score_files.h"
 #include "scoring/score_notes.h"
@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace varmok::gui {
 
@@ -66,6 +67,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     connect(ui_->TestChoice, &QComboBox::currentIndexChanged, this, &ResultsWindow::ShowTest);
     // A double click or Enter on a student.
     connect(ui_->StudentTable, &QAbstractItemView::activated, this, &ResultsWindow::OpenStudent);
+    ui_->StudentTable->installEventFilter(this);
     SetEnglish(false);
 }
 
@@ -103,10 +105,9 @@ void ResultsWindow::SetEnglish(bool english) {
     // Results already shown follow the language too.
     if (!results_.students.empty()) ShowResults();
     if (sheet_ && sheet_->isVisible() && sheet_->sheet().student.record > 0)
-        sheet_->ShowSheet(
-            StudentAnswerSheet(results_,
-                               static_cast<std::size_t>(sheet_->sheet().student.record - 1)),
-            MessageLanguage(english));
+        sheet_->ShowSheet(StudentAnswerSheet(results_, static_cast<std::size_t>(
+                                                           sheet_->sheet().student.record - 1)),
+                          MessageLanguage(english));
 }
 
 void ResultsWindow::Choose(QLineEdit* edit, const QString& caption, const QString& filter) {
@@ -179,6 +180,20 @@ void ResultsWindow::ShowTest(int index) {
     ui_->TestSummary->setText(
         Say(MessageCode::ResultsTestFigures,
             {Number(t.mean, 2), Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3)}));
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a student opens their answers; left to the table, it would go on to the
+    // dialog's default button and score again.
+    if (watched == ui_->StudentTable && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = ui_->StudentTable->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            OpenStudent(current);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ResultsWindow::OpenStudent(const QModelIndex& index) {

@@ -61,6 +61,9 @@ class ResultsWindow : public QDialog {
     // The answers of the student shown at `index` of the students' table, beside the key.
     void OpenStudent(const QModelIndex& index);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ShowResults();
     void ShowTest(int index);

@@ -450,7 +450,7 @@ enum class MessageCode {
     ReportRecord,
     HistogramTitle,  // %1 students
     HistogramEmpty,
-    HistogramMean,  // %1 the mean
+    HistogramMean,        // %1 the mean
     HistogramTotalTitle,  // %1 students
     // The results window.
     ResultsTitle,
@@ -471,7 +471,7 @@ enum class MessageCode {
     ResultsWritten,      // %1 the files
     ResultsTestFigures,  // %1 mean, %2 deviation, %3 median, %4 KR-20
     // A student's answers beside the key, opened from the results.
-    SheetTitle,    // %1 the student
+    SheetTitle,      // %1 the student
     SheetStudent,    // %1 number and name, %2 booklet, %3 total net, %4 score, %5 rank, %6 of
     SheetNotScored,  // %1 number and name, %2 why
     SheetNoAnswers,  // %1 the record

@@ -103,10 +103,10 @@ void PaintHistogram(QPainter& painter, const QRectF& area, const std::vector<dou
         const double x = plot.left() + plot.width() * (mean - bins.front().from) / span;
         painter.setPen(QPen(QColor(200, 40, 40), 0, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.drawText(QRectF(x + 3, plot.top(), plot.width(), line), Qt::AlignLeft,
-                         MessageText({MessageCode::HistogramMean,
-                                      {FormatDecimal(mean, 2, DecimalMark::Comma)}},
-                                     language));
+        painter.drawText(
+            QRectF(x + 3, plot.top(), plot.width(), line), Qt::AlignLeft,
+            MessageText({MessageCode::HistogramMean, {FormatDecimal(mean, 2, DecimalMark::Comma)}},
+                        language));
     }
     painter.setPen(Qt::black);
     // The files' name for the figure drawn.

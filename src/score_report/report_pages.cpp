@@ -42,9 +42,9 @@ void ReportPages::heading(const QString& text) {
 }
 
 double ReportPages::paragraphHeight(const QString& text) const {
-    const QRectF bounds = QFontMetricsF(body_, painter_.device())
-                              .boundingRect(QRectF(0, 0, page_.width(), 1e6),
-                                            Qt::TextWordWrap | Qt::AlignLeft, text);
+    const QRectF bounds =
+        QFontMetricsF(body_, painter_.device())
+            .boundingRect(QRectF(0, 0, page_.width(), 1e6), Qt::TextWordWrap | Qt::AlignLeft, text);
     return bounds.height() * 1.2;
 }
 
@@ -53,8 +53,7 @@ void ReportPages::paragraph(const QString& text) {
     painter_.drawText(take(paragraphHeight(text)), Qt::TextWordWrap | Qt::AlignLeft, text);
 }
 
-void ReportPages::cell(const QRectF& area, Qt::Alignment align, const QString& text,
-                       double scale) {
+void ReportPages::cell(const QRectF& area, Qt::Alignment align, const QString& text, double scale) {
     // Room on both sides keeps a right-aligned number off the text of the next column.
     const QRectF inner = area.adjusted(kCellPadding, 0, -kCellPadding, 0);
     // A smaller table is drawn at the font's own size, made smaller as a whole, so that its

@@ -72,8 +72,8 @@ void SummaryPage(ReportPages& pages, QPainter& painter, const ScoreResults& resu
         if (s.scored) totals.push_back(s.totalNet);
     const NetSummary total = SummarizeNets(totals);
     rows.push_back({{u"Toplam Net"_s, QString::number(questions), QString::number(results.scored),
-                     Number(total.mean, 2), Number(total.sd, 2), Number(total.median, 2),
-                     QString(), QString::number(flaggedAll)},
+                     Number(total.mean, 2), Number(total.sd, 2), Number(total.median, 2), QString(),
+                     QString::number(flaggedAll)},
                     false});
     pages.table(columns, rows);
     pages.paragraph(Say(MessageCode::ReportFiguresExplained));

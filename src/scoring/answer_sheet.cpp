@@ -62,19 +62,18 @@ AnswerSheet StudentAnswerSheet(const ScoreResults& results, std::size_t student)
     return sheet;
 }
 
-
 QString SheetHeading(const AnswerSheet& sheet, int language) {
     const StudentRow& s = sheet.student;
     const QString who = s.name.isEmpty() ? s.number : s.number + u"   "_s + s.name;
     if (!s.scored || !sheet.ok())
         return MessageText(
             {MessageCode::SheetNotScored, {who, MessageText(sheet.refusal, language)}}, language);
-    return MessageText({MessageCode::SheetStudent,
-                        {who, sheet.booklet,
-                         FormatDecimal(s.totalNet, kNetDecimals, DecimalMark::Comma),
-                         FormatDecimal(s.score, kScoreDecimals, DecimalMark::Comma),
-                         QString::number(s.rank), QString::number(sheet.scored)}},
-                       language);
+    return MessageText(
+        {MessageCode::SheetStudent,
+         {who, sheet.booklet, FormatDecimal(s.totalNet, kNetDecimals, DecimalMark::Comma),
+          FormatDecimal(s.score, kScoreDecimals, DecimalMark::Comma), QString::number(s.rank),
+          QString::number(sheet.scored)}},
+        language);
 }
 
 QList<QStringList> SheetTotalsRows(const AnswerSheet& sheet) {
