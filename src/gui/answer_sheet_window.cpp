@@ -45,6 +45,9 @@ AnswerSheetWindow::AnswerSheetWindow(QWidget* parent)
     }
     totalsView_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     totalsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    totalsView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    totalsView_->setSelectionMode(QAbstractItemView::NoSelection);
+    totalsView_->setFocusPolicy(Qt::NoFocus);
     totalsView_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     answersView_->setSelectionMode(QAbstractItemView::NoSelection);
 
