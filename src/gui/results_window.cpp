@@ -99,6 +99,7 @@ void ResultsWindow::SetEnglish(bool english) {
     ui_->WriteButton->setText(Say(MessageCode::ResultsWriteFiles));
     ui_->CloseButton->setText(Say(MessageCode::ResultsClose));
     ui_->Tabs->setTabText(0, Say(MessageCode::ResultsStudents));
+    ui_->StudentTable->setToolTip(Say(MessageCode::SheetOpenHint));
     ui_->Tabs->setTabText(1, Say(MessageCode::ResultsQuestions));
     ui_->Tabs->setTabText(2, Say(MessageCode::ResultsDistribution));
     ui_->Histogram->SetLanguage(MessageLanguage(english));

@@ -265,6 +265,10 @@ constexpr MessageEntry kScoreMessages[]{
     MessageEntry{
         MessageCode::ResultsTestFigures,
         QT_TRANSLATE_NOOP("Message", "Mean %1   Standard deviation %2   Median %3   KR-20 %4")},
+    MessageEntry{MessageCode::SheetOpenHint,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "Double-click a student, or press Enter, to see their answers "
+                                   "beside the key")},
     MessageEntry{MessageCode::SheetTitle, QT_TRANSLATE_NOOP("Message", "Answers of %1")},
     MessageEntry{MessageCode::SheetStudent,
                  QT_TRANSLATE_NOOP("Message",

@@ -471,6 +471,7 @@ enum class MessageCode {
     ResultsWritten,      // %1 the files
     ResultsTestFigures,  // %1 mean, %2 deviation, %3 median, %4 KR-20
     // A student's answers beside the key, opened from the results.
+    SheetOpenHint,
     SheetTitle,      // %1 the student
     SheetStudent,    // %1 number and name, %2 booklet, %3 total net, %4 score, %5 rank, %6 of
     SheetNotScored,  // %1 number and name, %2 why

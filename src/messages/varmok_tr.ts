@@ -1660,6 +1660,10 @@
         <translation>Ortalama %1   Standart sapma %2   Medyan %3   KR-20 %4</translation>
     </message>
     <message>
+        <source>Double-click a student, or press Enter, to see their answers beside the key</source>
+        <translation>Öğrencinin cevaplarını anahtarın yanında görmek için satırına çift tıklayın ya da Enter&apos;a basın</translation>
+    </message>
+    <message>
         <source>Answers of %1</source>
         <translation>Cevaplar: %1</translation>
     </message>
