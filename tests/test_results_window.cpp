@@ -1,5 +1,7 @@
 // "Sonuçlar" on the main window: opened by a click, scores a data file for a chosen key, shows
 // the students, the questions and the histogram, and writes the files.
+#include "gui/answer_sheet_model.h"
+#include "gui/answer_sheet_window.h"
 #include "gui/histogram_view.h"
 #include "gui/main_window.h"
 #include "gui/results_window.h"
@@ -10,6 +12,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,6 +126,163 @@ class ResultsWindowTest : public QObject {
         QStringList got;
         for (int r = 0; r < model->rowCount(); ++r) got << model->index(r, 0).data().toString();
         QCOMPARE(got, order);
+    }
+
+    // A student's row, double-clicked or chosen with Enter, opens their answers beside their
+    // booklet's key: each answer's result in words and a mark on its colour, their totals as the
+    // students' table has them; in the order a clicked header gave the table too.
+    void studentOpensTheirAnswers_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("sortFirst");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("double-click") << u"double-click"_s << false << false;
+        QTest::newRow("Enter, after sorting by name") << u"Enter"_s << true << false;
+        QTest::newRow("double-click after sorting, English") << u"double-click"_s << true << true;
+    }
+
+    void studentOpensTheirAnswers() {
+        QFETCH(QString, how);
+        QFETCH(bool, sortFirst);
+        QFETCH(bool, english);
+        QTemporaryDir home;
+        const QString data = home.filePath(u"SINAV.dat"_s);
+        QVERIFY(WriteExampleData(data));
+        ResultsWindow window;
+        window.SetInputs({kExamples + u"/exam/SINAV.fmt"_s, data, kExamples + u"/exam/key.json"_s,
+                          std::nullopt});
+        window.SetEnglish(english);
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Controls ui(&window);
+        Click(ui.ScoreButton);
+        QTableView* table = ui.StudentTable;
+        QAbstractItemModel* model = table->model();
+        QCOMPARE(model->rowCount(), 30);
+        if (sortFirst) {
+            QHeaderView* header = table->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+            QVERIFY(model->index(0, 1).data().toString() != u"AYŞE YILMAZ"_s);
+        }
+        // Each student by name: the scored one, then the one whose booklet was left blank.
+        auto open = [&](const QString& name) {
+            int row = -1;
+            for (int r = 0; r < model->rowCount(); ++r)
+                if (model->index(r, 1).data().toString() == name) row = r;
+            QVERIFY2(row >= 0, qPrintable(name));
+            const QModelIndex index = model->index(row, 1);
+            table->scrollTo(index);
+            const QPoint at = table->visualRect(index).center();
+            if (how == u"Enter") {
+                auto shown = [&] {
+                    AnswerSheetWindow* sheet = window.answerSheet();
+                    return sheet && sheet->isVisible() ? sheet->sheet().student.record : 0;
+                };
+                const int before = shown();
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+                // A click only chooses the row.
+                QCOMPARE(shown(), before);
+                QTest::keyClick(table, Qt::Key_Return);
+            } else {
+                // As a mouse gives it: a click, then the second press as a double click.
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, at);
+            }
+        };
+        open(u"AYŞE YILMAZ"_s);
+        AnswerSheetWindow* sheet = window.answerSheet();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        // Enter opened the sheet and nothing else: not "Puanla", the window's default button,
+        // which would have scored again and closed it.
+        QTest::qWait(50);
+        QVERIFY(sheet->isVisible());
+        auto* heading = sheet->findChild<QLabel*>(u"SheetHeading"_s);
+        auto* totals = sheet->findChild<QTableView*>(u"SheetTotals"_s);
+        auto* answers = sheet->findChild<QTableView*>(u"SheetAnswers"_s);
+        QVERIFY(heading && totals && answers);
+        // As results.csv has her: booklet B, Türkçe 7/33/0 -1,25 … Toplam Net -6,00, Puan
+        // 80,050, rank 24 of the 29 scored.
+        QCOMPARE(heading->text(),
+                 english ? u"Student number 2024000101   AYŞE YILMAZ   Booklet B   Total net "
+                           u"-6,00   Score 80,050   Rank 24 of 29"_s
+                         : u"Öğrenci No 2024000101   AYŞE YILMAZ   Kitapçık B   Toplam Net "
+                           u"-6,00   Puan 80,050   Sıra 24 / 29"_s);
+        QAbstractItemModel* sums = totals->model();
+        QCOMPARE(sums->rowCount(), 5);
+        QStringList turkce;
+        for (int c = 0; c < 5; ++c) turkce << sums->index(0, c).data().toString();
+        QCOMPARE(turkce, (QStringList{u"Türkçe"_s, u"7"_s, u"33"_s, u"0"_s, u"-1,25"_s}));
+        QCOMPARE(sums->index(4, 4).data().toString(), u"-6,00"_s);
+
+        // Türkçe, booklet B: questions in B's order with A's number beside; 7 counted right
+        // (cancelled question 7 among them), 33 wrong, each told by a mark and a word.
+        QAbstractItemModel* grid = answers->model();
+        QCOMPARE(grid->columnCount(), 16);
+        QCOMPARE(grid->rowCount(), 40);
+        QVERIFY(grid->headerData(0, Qt::Horizontal).toString().startsWith(u"Türkçe\n"_s));
+        QCOMPARE(grid->index(0, 0).data().toString(), u"1 (A 19)"_s);
+        const QString right = english ? u"✓ right"_s : u"✓ doğru"_s;
+        const QString wrongWord = english ? u"wrong"_s : u"yanlış"_s;
+        const QString cancelled = english ? u"○ cancelled"_s : u"○ iptal"_s;
+        // The answers as the data file holds them (Türkçe from the 40th character), the key as
+        // key.json gives booklet B's.
+        QFile values(kExamples + u"/exam/values.txt"_s);
+        QVERIFY(values.open(QIODevice::ReadOnly));
+        const QString record = QString::fromUtf8(values.readLine());
+        QFile keyFile(kExamples + u"/exam/key.json"_s);
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        const QJsonObject firstTest =
+            QJsonDocument::fromJson(keyFile.readAll())[u"tests"_s][0].toObject();
+        QString shownAnswers, shownKey;
+        for (int r = 0; r < 40; ++r) {
+            shownAnswers += grid->index(r, 2).data().toString();
+            shownKey += grid->index(r, 1).data().toString();
+        }
+        QCOMPARE(shownAnswers, record.mid(39, 40));
+        QCOMPARE(shownKey, firstTest[u"keys"_s][u"B"_s].toString());
+        int rights = 0, wrongs = 0, cancels = 0;
+        for (int r = 0; r < 40; ++r) {
+            const QString result = grid->index(r, 3).data().toString();
+            const QString key = grid->index(r, 1).data().toString();
+            const QString answer = grid->index(r, 2).data().toString();
+            const QColor ground = grid->index(r, 3).data(Qt::BackgroundRole).value<QColor>();
+            if (result == right) {
+                ++rights;
+                QCOMPARE(answer, key);
+                QCOMPARE(ground, OutcomeColour(AnswerOutcome::Right));
+            } else if (result.startsWith(u'✗') && result.contains(wrongWord)) {
+                ++wrongs;
+                QVERIFY(answer != key);
+                QCOMPARE(ground, OutcomeColour(AnswerOutcome::Wrong));
+            } else if (result == cancelled) {
+                ++cancels;
+                QVERIFY(grid->index(r, 0).data().toString().endsWith(u"(A 7)"_s));
+            } else {
+                QFAIL(qPrintable(result));
+            }
+        }
+        QCOMPARE(rights + cancels, 7);
+        QCOMPARE(cancels, 1);
+        QCOMPARE(wrongs, 33);
+        // Shown whole: the grid's columns are as wide as their words.
+        const QFontMetrics metrics(answers->font());
+        QVERIFY(answers->columnWidth(3) >= metrics.horizontalAdvance(right));
+
+        // A record not scored: why, and no answers.
+        open(u"DENİZ KOÇ"_s);
+        QVERIFY(sheet->isVisible());
+        QVERIFY2(
+            heading->text().contains(english ? u"Booklet type blank"_s : u"Kitapçık türü boş"_s),
+            qPrintable(heading->text()));
+        QVERIFY(!answers->isVisible());
+        QVERIFY(!totals->isVisible());
+
+        // Scoring again closes the sheet of the results before.
+        Click(ui.ScoreButton);
+        QVERIFY(!sheet->isVisible());
     }
 
     void scoresFromTheMainWindow_data() {

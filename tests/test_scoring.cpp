@@ -1,3 +1,4 @@
+#include "scoring/answer_sheet.h"
 #include "scoring/score_csv.h"
 #include "scoring/score_data_file.h"
 #include "scoring/score_notes.h"
@@ -58,6 +59,35 @@ const QString kTwoBookletsCancelled =
     uR"({"name": "T1", "keys": {"A": "ABCDE", "B": "EDCBA"}, "order": {"B": [5, 4, 3, 2, 1]},
          "cancelled": [2]},
         {"name": "T2", "keys": {"A": "ABCD", "B": "BADC"}, "order": {"B": [2, 1, 4, 3]}})"_s;
+
+// A sheet's answers of one test: "question:key answer result" each, the question with booklet
+// A's number after a slash when the booklet's order is another, a blank answer as "_", the
+// result R(ight), W(rong), B(lank) or C(ancelled), "m" after a multiple mark.
+QString SheetLine(const SheetTest& test) {
+    QStringList parts;
+    for (const SheetAnswer& a : test.answers) {
+        QString part = QString::number(a.question);
+        if (test.reordered) part += u'/' + QString::number(a.questionInA);
+        part += u':' + QString(a.key) + (a.answer == u' ' ? QChar(u'_') : a.answer);
+        static const QString kResults = u"RWBC"_s;
+        part += kResults[static_cast<int>(a.outcome)];
+        if (a.multiple) part += u'm';
+        parts << part;
+    }
+    return test.name + u": "_s + parts.join(u' ');
+}
+
+// D/Y/B of a sheet's test counted from its answers, as scoring counts them.
+QString SheetCounts(const SheetTest& test, bool cancelledCorrect) {
+    int right = 0, wrong = 0, blank = 0;
+    for (const SheetAnswer& a : test.answers) {
+        right += a.outcome == AnswerOutcome::Right ||
+                 (cancelledCorrect && a.outcome == AnswerOutcome::Cancelled);
+        wrong += a.outcome == AnswerOutcome::Wrong;
+        blank += a.outcome == AnswerOutcome::Blank;
+    }
+    return u"%1/%2/%3"_s.arg(right).arg(wrong).arg(blank);
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -431,29 +461,33 @@ class ScoringTest : public QObject {
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s,
                            u"002 | Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
                            u" | Kayıt kısa: 0 karakter, düzen 13 karakter bekliyor"_s}
-            << QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
-                           u"Kayıt 3: Kayıt kısa: 0 karakter, düzen 13 karakter bekliyor"_s};
+            << QStringList{
+                   u"Kayıt 2 (Öğrenci No 002): Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
+                   u"Kayıt 3: Kayıt kısa: 0 karakter, düzen 13 karakter bekliyor"_s};
         QTest::newRow("semicolons found past a short first record")
             << QByteArray("001;A\r\n002;A;ABCD ;DCBA\r\n003;A;*BC  ;ABC*\r\n") << u"auto"_s
             << QStringList{u"001 | Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s,
                            u"002 A 4/0/1/4.00 0/4/0/-1.00 3.00 3.000 2"_s,
                            u"003 A 2/1/2/1.75 3/1/0/2.75 4.50 4.500 1"_s}
-            << QStringList{u"Kayıt 1: Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s};
+            << QStringList{
+                   u"Kayıt 1 (Öğrenci No 001): Kayıt kısa: 2 alan, düzen 4 alan bekliyor"_s};
         QTest::newRow("short separated record listed")
             << QByteArray("001;A;ABCDE;ABCD\r\n002;A;ABCDE\r\n") << u";"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s,
                            u"002 | Kayıt kısa: 3 alan, düzen 4 alan bekliyor"_s}
-            << QStringList{u"Kayıt 2: Kayıt kısa: 3 alan, düzen 4 alan bekliyor"_s};
+            << QStringList{
+                   u"Kayıt 2 (Öğrenci No 002): Kayıt kısa: 3 alan, düzen 4 alan bekliyor"_s};
         QTest::newRow("separated answers of the wrong length")
             << QByteArray("001;A;ABCD;ABCD\r\n") << u";"_s
             << QStringList{u"001 | \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s}
-            << QStringList{u"Kayıt 1: \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s};
+            << QStringList{
+                   u"Kayıt 1 (Öğrenci No 001): \"T1\" alanı 4 karakter, 5 soru bekleniyor"_s};
         QTest::newRow("a character that is no answer counts wrong, and is told")
             << QByteArray("001AABCD?ABCD\r\n") << u"auto"_s
             << QStringList{u"001 A 4/1/0/3.75 4/0/0/4.00 7.75 7.750 1"_s}
             << QStringList{
-                   u"Kayıt 1: \"?\", \"T1\" alanının harflerinden biri değil (harfler "
-                   u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s};
+                   u"Kayıt 1 (Öğrenci No 001): \"?\", \"T1\" alanının harflerinden biri değil "
+                   u"(harfler yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s};
         QTest::newRow("a record cut short at the end is not read")
             << QByteArray("001AABCDEABCD\r\n002AABC") << u"auto"_s
             << QStringList{u"001 A 5/0/0/5.00 4/0/0/4.00 9.00 9.000 1"_s}
@@ -631,22 +665,165 @@ class ScoringTest : public QObject {
         QTEST(items[1].last(), "flags");
     }
 
+    // A student's answers beside their booklet's key, as the results window opens them: each
+    // question right, wrong, blank or cancelled exactly as it was counted.
+    void answerSheets_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("student");
+        QTest::addColumn<QStringList>("sheet");  // a line a test; the refusal when not scored
+        QTest::addColumn<QString>("heading");
+
+        const QStringList three = {u"001AABCDEABCD"_s, u"002AABCD DCBA"_s, u"003A*BC  ABC*"_s};
+        const QStringList multipleAndBlank = {u"T1: 1:A*Wm 2:BBR 3:CCR 4:D_B 5:E_B"_s,
+                                              u"T2: 1:AAR 2:BBR 3:CCR 4:D*Wm"_s};
+        QTest::newRow("multiple marks wrong, blanks blank")
+            << ScoringKey(kOneBooklet, u"\"wrongPerCorrect\": 4"_s) << three << QString() << 2
+            << multipleAndBlank
+            << u"Öğrenci No 003   Kitapçık A   Toplam Net 4,50   Puan 4,500   Sıra 2 / 3"_s;
+        QTest::newRow("records with a separator")
+            << ScoringKey(kOneBooklet, u"\"wrongPerCorrect\": 4"_s)
+            << QStringList{u"001;A;ABCDE;ABCD"_s, u"002;A;ABCD ;DCBA"_s, u"003;A;*BC  ;ABC*"_s}
+            << u";"_s << 2 << multipleAndBlank
+            << u"Öğrenci No 003   Kitapçık A   Toplam Net 4,50   Puan 4,500   Sıra 2 / 3"_s;
+        QTest::newRow("a character that is no answer is wrong, not a multiple mark")
+            << ScoringKey(kOneBooklet) << QStringList{u"001AABCD?AB b"_s} << QString() << 0
+            << QStringList{u"T1: 1:AAR 2:BBR 3:CCR 4:DDR 5:E?W"_s, u"T2: 1:AAR 2:BBR 3:C_B 4:DbW"_s}
+            << u"Öğrenci No 001   Kitapçık A   Toplam Net 6,00   Puan 6,000   Sıra 1 / 1"_s;
+        // Booklet B asks A's question 2 fourth; it is cancelled.
+        QTest::newRow("booklet B in its own order, a cancelled question")
+            << ScoringKey(kTwoBookletsCancelled)
+            << QStringList{u"001AABCDEABCD"_s, u"002BABCDEABCD"_s} << QString() << 1
+            << QStringList{u"T1: 1/5:EAW 2/4:DBW 3/3:CCR 4/2:BDC 5/1:AEW"_s,
+                           u"T2: 1/2:BAW 2/1:ABW 3/4:DCW 4/3:CDW"_s}
+            << u"Öğrenci No 002   Kitapçık B   Toplam Net 2,00   Puan 2,000   Sıra 2 / 2"_s;
+        QTest::newRow("not scored: no sheet, Durum told")
+            << ScoringKey(kTwoBooklets) << QStringList{u"001AABCDEABCD"_s, u"004 EDCBABADC"_s}
+            << QString() << 1 << QStringList{u"Kitapçık türü boş"_s}
+            << u"Öğrenci No 004   Puanlanmadı: Kitapçık türü boş"_s;
+        QTest::newRow("a short record: no sheet")
+            << ScoringKey(kOneBooklet) << QStringList{u"001AABCDEABCD"_s, u"002AAB"_s} << QString()
+            << 1 << QStringList{u"Kayıt kısa: 6 karakter, düzen 13 karakter bekliyor"_s}
+            << u"Öğrenci No 002   Puanlanmadı: Kayıt kısa: 6 karakter, düzen 13 karakter "
+               u"bekliyor"_s;
+    }
+
+    void answerSheets() {
+        QFETCH(QByteArray, key);
+        QFETCH(QStringList, records);
+        QFETCH(QString, separator);
+        QFETCH(int, student);
+        QString error;
+        const ScoreResults results = ScoreRecords(key, records, &error, separator);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const AnswerSheet sheet = StudentAnswerSheet(results, static_cast<std::size_t>(student));
+        QCOMPARE(sheet.student.record, student + 1);
+        QStringList lines;
+        if (sheet.ok())
+            for (const SheetTest& t : sheet.tests) lines << SheetLine(t);
+        else
+            lines << MessageText(sheet.refusal, kMessageTurkish);
+        QTEST(lines, "sheet");
+        QTEST(SheetHeading(sheet, kMessageTurkish), "heading");
+        if (!sheet.ok()) {
+            QVERIFY(sheet.tests.empty());
+            QCOMPARE(SheetTotalsRows(sheet).size(), 1);  // the header only
+            return;
+        }
+        // The totals are the scores of the results' row, the tests and their sum.
+        const StudentRow& row = results.students[static_cast<std::size_t>(student)];
+        const QList<QStringList> totals = SheetTotalsRows(sheet);
+        QCOMPARE(totals.size(), static_cast<qsizetype>(row.tests.size()) + 2);
+        QCOMPARE(totals.first(), (QStringList{u"Test"_s, u"D"_s, u"Y"_s, u"B"_s, u"Net"_s}));
+        for (std::size_t t = 0; t < row.tests.size(); ++t) {
+            const TestScore& score = row.tests[t];
+            QCOMPARE(totals[static_cast<qsizetype>(t) + 1],
+                     (QStringList{sheet.tests[t].name, QString::number(score.correct),
+                                  QString::number(score.wrong), QString::number(score.blank),
+                                  FormatDecimal(score.net, 2, DecimalMark::Comma)}));
+        }
+        QCOMPARE(totals.last().first(), u"Toplam Net"_s);
+        QCOMPARE(totals.last().last(), FormatDecimal(row.totalNet, 2, DecimalMark::Comma));
+    }
+
+    // Random sheets of two booklets: each answer judged here, from the record and the key
+    // alone, agrees with the sheet, and the sheet's counts with the student's D, Y and B.
+    void answerSheetsAgreeWithScores() {
+        const QString keyA1 = u"ABCDE"_s, keyB1 = u"EDCBA"_s;  // B asks A's 5, 4, 3, 2, 1
+        const QString keyA2 = u"ABCD"_s, keyB2 = u"BADC"_s;    // B asks A's 2, 1, 4, 3
+        const QString letters = u"ABCDE *?"_s;
+        QRandomGenerator random(28);
+        QStringList records;
+        for (int r = 0; r < 300; ++r) {
+            QString record = u"%1"_s.arg(r, 3, 10, QChar(u'0'));
+            record += random.bounded(2) == 0 ? u'A' : u'B';
+            for (int q = 0; q < 9; ++q) record += letters[random.bounded(letters.size())];
+            records << record;
+        }
+        for (const bool removed : {false, true}) {
+            const ScoreResults results = ScoreRecords(
+                ScoringKey(kTwoBookletsCancelled,
+                           removed ? u"\"cancelledCountAs\": \"removed\""_s : QString()),
+                records);
+            QCOMPARE(results.students.size(), std::size_t(300));
+            for (std::size_t s = 0; s < results.students.size(); ++s) {
+                const QString& record = records[static_cast<qsizetype>(s)];
+                const bool b = record[3] == u'B';
+                const AnswerSheet sheet = StudentAnswerSheet(results, s);
+                QVERIFY(sheet.ok());
+                QCOMPARE(sheet.booklet, QString(record[3]));
+                QCOMPARE(sheet.tests.size(), std::size_t(2));
+                for (int t = 0; t < 2; ++t) {
+                    const QString key = t == 0 ? (b ? keyB1 : keyA1) : (b ? keyB2 : keyA2);
+                    const QString answers = t == 0 ? record.mid(4, 5) : record.mid(9, 4);
+                    const SheetTest& test = sheet.tests[static_cast<std::size_t>(t)];
+                    QCOMPARE(test.answers.size(), static_cast<std::size_t>(key.size()));
+                    for (int q = 0; q < key.size(); ++q) {
+                        const SheetAnswer& a = test.answers[static_cast<std::size_t>(q)];
+                        const int inA = !b ? q + 1 : t == 0 ? 5 - q : (q ^ 1) + 1;
+                        QCOMPARE(a.questionInA, inA);
+                        QCOMPARE(a.key, key[q]);
+                        QCOMPARE(a.answer, answers[q]);
+                        const AnswerOutcome expected = t == 0 && inA == 2 ? AnswerOutcome::Cancelled
+                                                       : answers[q] == key[q] ? AnswerOutcome::Right
+                                                       : answers[q] == u' '   ? AnswerOutcome::Blank
+                                                                            : AnswerOutcome::Wrong;
+                        QCOMPARE(a.outcome, expected);
+                        QCOMPARE(a.multiple, answers[q] == u'*');
+                    }
+                    const TestScore& score = results.students[s].tests[static_cast<std::size_t>(t)];
+                    QCOMPARE(SheetCounts(test, !removed),
+                             u"%1/%2/%3"_s.arg(score.correct).arg(score.wrong).arg(score.blank));
+                }
+            }
+        }
+        // Past the students, or results without the answers kept: refused, never guessed.
+        ScoreResults results = ScoreRecords(ScoringKey(kOneBooklet), {u"001AABCDEABCD"_s});
+        QVERIFY(!StudentAnswerSheet(results, 1).ok());
+        results.students[0].answers.chop(1);
+        QCOMPARE(StudentAnswerSheet(results, 0).refusal.code, MessageCode::SheetNoAnswers);
+    }
+
     // What the reading of a data file met is told in either language, the record named.
     void notesInEitherLanguage() {
-        const QList<ScoreNote> notes = {{2, {MessageCode::ScoreShortRecord, {u"8"_s, u"13"_s}}},
-                                        {4, {MessageCode::ScoreNotALetter, {u"T1"_s, u"?"_s}}},
-                                        {0, {MessageCode::ScoreTornTail, {u"7"_s}}}};
+        const QList<ScoreNote> notes = {
+            {2, {MessageCode::ScoreShortRecord, {u"8"_s, u"13"_s}}, {}},
+            {4, {MessageCode::ScoreNotALetter, {u"T1"_s, u"?"_s}}, u"2024000104"_s},
+            {0, {MessageCode::ScoreTornTail, {u"7"_s}}, {}}};
         QCOMPARE(NoteTexts(notes, kMessageTurkish),
                  (QStringList{u"Kayıt 2: Kayıt kısa: 8 karakter, düzen 13 karakter bekliyor"_s,
-                              u"Kayıt 4: \"?\", \"T1\" alanının harflerinden biri değil (harfler "
-                              u"yazıldığı gibi sayılır: \"b\", \"B\" değildir); yanlış sayıldı"_s,
+                              u"Kayıt 4 (Öğrenci No 2024000104): \"?\", \"T1\" alanının "
+                              u"harflerinden biri değil (harfler yazıldığı gibi sayılır: \"b\", "
+                              u"\"B\" değildir); yanlış sayıldı"_s,
                               u"Dosyanın sonundaki 7 bayt satır sonu olmadan kesilmiş bir kayıt; "
                               u"okunmadı"_s}));
         QCOMPARE(
             NoteTexts(notes, kMessageEnglish),
             (QStringList{u"Record 2: Short record: 8 characters, the layout expects 13"_s,
-                         u"Record 4: \"?\" is not one of the letters of the field \"T1\" (letters "
-                         u"count as written: \"b\" is not \"B\"); counted wrong"_s,
+                         u"Record 4 (student number 2024000104): \"?\" is not one of the letters "
+                         u"of the field \"T1\" (letters count as written: \"b\" is not \"B\"); "
+                         u"counted wrong"_s,
                          u"The last 7 bytes of the file are a record cut off without a line "
                          u"end; not read"_s}));
     }

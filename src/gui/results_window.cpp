@@ -1,7 +1,9 @@
 #include "gui/results_window.h"
 
+#include "gui/answer_sheet_window.h"
 #include "gui/score_table_model.h"
 #include "score_report/score_report.h"
+#include "scoring/answer_sheet.h"
 #include "scoring/score_csv.h"
 #include "scoring/score_files.h"
 #include "scoring/score_notes.h"
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace varmok::gui {
 
@@ -62,6 +65,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     connect(ui_->WriteButton, &QPushButton::clicked, this, &ResultsWindow::WriteFiles);
     connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ui_->TestChoice, &QComboBox::currentIndexChanged, this, &ResultsWindow::ShowTest);
+    // A double click or Enter on a student.
+    connect(ui_->StudentTable, &QAbstractItemView::activated, this, &ResultsWindow::OpenStudent);
+    ui_->StudentTable->installEventFilter(this);
     SetEnglish(false);
 }
 
@@ -93,11 +99,16 @@ void ResultsWindow::SetEnglish(bool english) {
     ui_->WriteButton->setText(Say(MessageCode::ResultsWriteFiles));
     ui_->CloseButton->setText(Say(MessageCode::ResultsClose));
     ui_->Tabs->setTabText(0, Say(MessageCode::ResultsStudents));
+    ui_->StudentTable->setToolTip(Say(MessageCode::SheetOpenHint));
     ui_->Tabs->setTabText(1, Say(MessageCode::ResultsQuestions));
     ui_->Tabs->setTabText(2, Say(MessageCode::ResultsDistribution));
     ui_->Histogram->SetLanguage(MessageLanguage(english));
     // Results already shown follow the language too.
     if (!results_.students.empty()) ShowResults();
+    if (sheet_ && sheet_->isVisible() && sheet_->sheet().student.record > 0)
+        sheet_->ShowSheet(StudentAnswerSheet(results_, static_cast<std::size_t>(
+                                                           sheet_->sheet().student.record - 1)),
+                          MessageLanguage(english));
 }
 
 void ResultsWindow::Choose(QLineEdit* edit, const QString& caption, const QString& filter) {
@@ -108,6 +119,8 @@ void ResultsWindow::Choose(QLineEdit* edit, const QString& caption, const QStrin
 
 void ResultsWindow::Score() {
     ui_->Histogram->SetTest(nullptr);
+    // A sheet of the results before would not be of the results now.
+    if (sheet_) sheet_->close();
     const ScoreFilesResult scored = ScoreFiles(ui_->LayoutEdit->text(), ui_->DataEdit->text(),
                                                ui_->KeyEdit->text(), separator_, english_);
     if (!scored.ok()) {
@@ -168,6 +181,28 @@ void ResultsWindow::ShowTest(int index) {
     ui_->TestSummary->setText(
         Say(MessageCode::ResultsTestFigures,
             {Number(t.mean, 2), Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3)}));
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a student opens their answers; left to the table, it would go on to the
+    // dialog's default button and score again.
+    if (watched == ui_->StudentTable && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = ui_->StudentTable->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            OpenStudent(current);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ResultsWindow::OpenStudent(const QModelIndex& index) {
+    const int student = students_->sourceRow(index.row());
+    if (student < 0) return;
+    if (!sheet_) sheet_ = new AnswerSheetWindow(this);
+    sheet_->ShowSheet(StudentAnswerSheet(results_, static_cast<std::size_t>(student)),
+                      MessageLanguage(english_));
 }
 
 void ResultsWindow::WriteFiles() {

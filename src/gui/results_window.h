@@ -4,6 +4,7 @@
 #include "scoring/score_results.h"
 
 #include <QDialog>
+#include <QModelIndex>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,7 @@ class ResultsWindow;
 
 namespace varmok::gui {
 
+class AnswerSheetWindow;
 class ScoreTableModel;
 
 // What the results window starts from: the layout and data file of the last run (or any), the
@@ -50,9 +52,17 @@ class ResultsWindow : public QDialog {
     const ScoreResults& results() const { return results_; }
     Ui::ResultsWindow& ui() { return *ui_; }
 
+    // The answer sheet last opened from the students' table; null before.
+    AnswerSheetWindow* answerSheet() const { return sheet_; }
+
   public slots:
     void Score();
     void WriteFiles();
+    // The answers of the student shown at `index` of the students' table, beside the key.
+    void OpenStudent(const QModelIndex& index);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowResults();
@@ -63,6 +73,7 @@ class ResultsWindow : public QDialog {
     std::unique_ptr<Ui::ResultsWindow> ui_;
     ScoreTableModel* students_;
     ScoreTableModel* items_;
+    AnswerSheetWindow* sheet_ = nullptr;
     ScoreResults results_;
     std::optional<QString> separator_;
     bool english_ = false;

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <numeric>
 
 namespace varmok::gui {
 
@@ -12,6 +13,8 @@ void ScoreTableModel::SetRows(QList<QStringList> rowsWithHeader, int markColumn)
     beginResetModel();
     header_ = rowsWithHeader.isEmpty() ? QStringList() : rowsWithHeader.takeFirst();
     rows_ = std::move(rowsWithHeader);
+    sources_.resize(rows_.size());
+    std::iota(sources_.begin(), sources_.end(), 0);
     markColumn_ = markColumn;
     endResetModel();
 }
@@ -45,14 +48,33 @@ void ScoreTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= header_.size()) return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const CellOrder cells;
-    auto cell = [column](const QStringList& row) { return row.value(column); };
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const QStringList& a, const QStringList& b) {
+    auto cell = [&](int row) { return rows_[row].value(column); };
+    QList<int> places(rows_.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
         // Empty cells stay last either way.
         if (cell(a).trimmed().isEmpty() || cell(b).trimmed().isEmpty())
             return cells.Less(cell(a), cell(b));
         return order == Qt::AscendingOrder ? cells.Less(cell(a), cell(b))
                                            : cells.Less(cell(b), cell(a));
     });
+    QList<QStringList> rows;
+    QList<int> sources;
+    rows.reserve(rows_.size());
+    sources.reserve(rows_.size());
+    for (const int p : places) {
+        rows.append(std::move(rows_[p]));
+        sources.append(sources_[p]);
+    }
+    rows_ = std::move(rows);
+    sources_ = std::move(sources);
+    // The chosen row stays chosen where it went.
+    QList<int> placeOf(places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) placeOf[places[i]] = static_cast<int>(i);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& i : from) to.append(index(placeOf.value(i.row()), i.column()));
+    changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -24,10 +24,13 @@ class ScoreTableModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     // Rows in the order of a column's cells (CellOrder); rows with equal cells keep theirs.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The place the row shown at `row` had in the rows given, whatever the sorting since.
+    int sourceRow(int row) const { return row >= 0 && row < sources_.size() ? sources_[row] : -1; }
 
   private:
     QStringList header_;
     QList<QStringList> rows_;
+    QList<int> sources_;
     int markColumn_ = -1;
 };
 

@@ -423,6 +423,7 @@ enum class MessageCode {
     ScoreAnswersLength,     // %1 the test, %2 characters, %3 questions
     ScoreTestNoBookletKey,  // %1 the test, %2 the booklet
     ScoreRecordNote,        // %1 the record, %2 what of it
+    ScoreStudentNote,       // %1 the record, %2 the student number, %3 what of it
     ScoreNotALetter,        // %1 the test, %2 the character
     ScoreTornTail,          // %1 bytes
     ScoreSummary,           // %1 records, %2 scored, %3 not scored
@@ -449,7 +450,8 @@ enum class MessageCode {
     ReportRecord,
     HistogramTitle,  // %1 students
     HistogramEmpty,
-    HistogramMean,  // %1 the mean
+    HistogramMean,        // %1 the mean
+    HistogramTotalTitle,  // %1 students
     // The results window.
     ResultsTitle,
     ResultsLayoutFile,
@@ -468,6 +470,22 @@ enum class MessageCode {
     ResultsFolder,
     ResultsWritten,      // %1 the files
     ResultsTestFigures,  // %1 mean, %2 deviation, %3 median, %4 KR-20
+    // A student's answers beside the key, opened from the results.
+    SheetOpenHint,
+    SheetTitle,      // %1 the student
+    SheetStudent,    // %1 number and name, %2 booklet, %3 total net, %4 score, %5 rank, %6 of
+    SheetNotScored,  // %1 number and name, %2 why
+    SheetNoAnswers,  // %1 the record
+    SheetQuestion,
+    SheetKey,
+    SheetAnswer,
+    SheetResult,
+    SheetRight,
+    SheetWrong,
+    SheetMultiple,
+    SheetBlank,
+    SheetCancelled,
+    SheetReordered,  // %1 the booklet
     // The designer's window: its actions, panels, prompts and the wizard.
     DesignerTitle,  // %1 the file
     DesignerNew,

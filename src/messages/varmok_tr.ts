@@ -1484,6 +1484,10 @@
         <translation>Kayıt %1: %2</translation>
     </message>
     <message>
+        <source>Record %1 (student number %2): %3</source>
+        <translation>Kayıt %1 (Öğrenci No %2): %3</translation>
+    </message>
+    <message>
         <source>"%2" is not one of the letters of the field "%1" (letters count as written: "b" is not "B"); counted wrong</source>
         <translation>"%2", "%1" alanının harflerinden biri değil (harfler yazıldığı gibi sayılır: "b", "B" değildir); yanlış sayıldı</translation>
     </message>
@@ -1584,6 +1588,10 @@
         <translation>ortalama %1</translation>
     </message>
     <message>
+        <source>Distribution of the total net (%1 students)</source>
+        <translation>Toplam Net dağılımı (%1 öğrenci)</translation>
+    </message>
+    <message>
         <source>Results</source>
         <translation>Sonuçlar</translation>
     </message>
@@ -1650,6 +1658,66 @@
     <message>
         <source>Mean %1   Standard deviation %2   Median %3   KR-20 %4</source>
         <translation>Ortalama %1   Standart sapma %2   Medyan %3   KR-20 %4</translation>
+    </message>
+    <message>
+        <source>Double-click a student, or press Enter, to see their answers beside the key</source>
+        <translation>Öğrencinin cevaplarını anahtarın yanında görmek için satırına çift tıklayın ya da Enter&apos;a basın</translation>
+    </message>
+    <message>
+        <source>Answers of %1</source>
+        <translation>Cevaplar: %1</translation>
+    </message>
+    <message>
+        <source>Student number %1   Booklet %2   Total net %3   Score %4   Rank %5 of %6</source>
+        <translation>Öğrenci No %1   Kitapçık %2   Toplam Net %3   Puan %4   Sıra %5 / %6</translation>
+    </message>
+    <message>
+        <source>Student number %1   Not scored: %2</source>
+        <translation>Öğrenci No %1   Puanlanmadı: %2</translation>
+    </message>
+    <message>
+        <source>The answers of record %1 are not at hand; score the data file again</source>
+        <translation>Kayıt %1: cevaplar elde değil; veri dosyasını yeniden puanlayın</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Soru</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Cevap</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>✓ right</source>
+        <translation>✓ doğru</translation>
+    </message>
+    <message>
+        <source>✗ wrong</source>
+        <translation>✗ yanlış</translation>
+    </message>
+    <message>
+        <source>✗ marked twice</source>
+        <translation>✗ çift işaret</translation>
+    </message>
+    <message>
+        <source>– blank</source>
+        <translation>– boş</translation>
+    </message>
+    <message>
+        <source>○ cancelled</source>
+        <translation>○ iptal</translation>
+    </message>
+    <message>
+        <source>Questions numbered as in booklet %1; booklet A&apos;s number, which the questions table uses, in brackets.</source>
+        <translation>Sorular %1 kitapçığındaki numaralarıyla; parantez içinde, soru tablosunun kullandığı A kitapçığı numarası.</translation>
     </message>
     <message>
         <source>Layout Designer — %1</source>

@@ -20,15 +20,33 @@ QString Label(double value) { return FormatDecimal(value, 0, DecimalMark::Comma)
 
 void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults& test,
                        int language) {
+    PaintHistogram(
+        painter, area, test.nets, test.mean,
+        MessageText({MessageCode::HistogramTitle, {QString::number(test.students)}}, language),
+        u"Net"_s, language);
+}
+
+void PaintTotalNetHistogram(QPainter& painter, const QRectF& area, const ScoreResults& results,
+                            int language) {
+    std::vector<double> totals;
+    for (const StudentRow& s : results.students)
+        if (s.scored) totals.push_back(s.totalNet);
+    PaintHistogram(painter, area, totals, SummarizeNets(totals).mean,
+                   MessageText({MessageCode::HistogramTotalTitle,
+                                {QString::number(static_cast<qsizetype>(totals.size()))}},
+                               language),
+                   u"Toplam Net"_s, language);
+}
+
+void PaintHistogram(QPainter& painter, const QRectF& area, const std::vector<double>& nets,
+                    double mean, const QString& title, const QString& axis, int language) {
     painter.save();
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft,
-        MessageText({MessageCode::HistogramTitle, {QString::number(test.students)}}, language));
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft, title);
 
-    const std::vector<HistogramBin> bins = NetHistogram(test.nets);
+    const std::vector<HistogramBin> bins = NetHistogram(nets);
     const QRectF plot(area.left() + metrics.horizontalAdvance(u"00000"_s), area.top() + 1.6 * line,
                       area.width() - metrics.horizontalAdvance(u"00000"_s) - 4,
                       area.height() - 3.2 * line);
@@ -80,20 +98,20 @@ void PaintNetHistogram(QPainter& painter, const QRectF& area, const TestResults&
     painter.drawText(QRectF(plot.right() - 2 * width, plot.bottom() + 2, 2 * width, line),
                      Qt::AlignRight | Qt::AlignTop, Label(bins.back().to));
 
-    if (!std::isnan(test.mean)) {
+    if (!std::isnan(mean)) {
         const double span = bins.back().to - bins.front().from;
-        const double x = plot.left() + plot.width() * (test.mean - bins.front().from) / span;
+        const double x = plot.left() + plot.width() * (mean - bins.front().from) / span;
         painter.setPen(QPen(QColor(200, 40, 40), 0, Qt::DashLine));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.drawText(QRectF(x + 3, plot.top(), plot.width(), line), Qt::AlignLeft,
-                         MessageText({MessageCode::HistogramMean,
-                                      {FormatDecimal(test.mean, 2, DecimalMark::Comma)}},
-                                     language));
+        painter.drawText(
+            QRectF(x + 3, plot.top(), plot.width(), line), Qt::AlignLeft,
+            MessageText({MessageCode::HistogramMean, {FormatDecimal(mean, 2, DecimalMark::Comma)}},
+                        language));
     }
     painter.setPen(Qt::black);
     // The files' name for the figure drawn.
     painter.drawText(QRectF(plot.left(), plot.bottom() + line + 2, plot.width(), line),
-                     Qt::AlignHCenter, u"Net"_s);
+                     Qt::AlignHCenter, axis);
     painter.restore();
 }
 

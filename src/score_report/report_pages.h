@@ -1,5 +1,7 @@
 #pragma once
 
+#include "score_report/column_fit.h"
+
 #include <QFont>
 #include <QList>
 #include <QPagedPaintDevice>
@@ -13,8 +15,18 @@ namespace varmok {
 
 struct ReportColumn {
     QString title;
-    double width;  // share of the page's width
+    double width;  // the share of the page's width it would like
     Qt::Alignment align = Qt::AlignRight;
+    // Free text (names, reasons) that may be cut beyond the width it would like, rather than
+    // make the table's font smaller; its title is never cut while the page has room.
+    bool cuttable = false;
+};
+
+// How a table was fitted to the page: its columns' widths and font size, and its headers,
+// broken over two lines where one line would have needed a smaller font.
+struct TableFit : ColumnFit {
+    QStringList titles;
+    int headerLines = 1;
 };
 
 struct ReportRow {
@@ -30,15 +42,28 @@ class ReportPages {
 
     void heading(const QString& text);
     void paragraph(const QString& text);
-    void table(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows);
+    // The height `paragraph` would take for `text`.
+    double paragraphHeight(const QString& text) const;
+    // Draws the table, each column as wide as its header and cells need (ColumnFit); returns
+    // how it was fitted.
+    TableFit table(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows);
     // The area of `height` at the current place (on a new page when it does not fit).
     QRectF take(double height);
     void newPage();
     void gap(double height) { y_ += height; }
+    // What is left of the page below the current place.
+    double room() const { return page_.bottom() - y_; }
+    double width() const { return page_.width(); }
+    int page() const { return pageNumber_; }
+
+    // Room a cell keeps on each side, and the smallest share of the font a table is drawn at.
+    static constexpr double kCellPadding = 4;
+    static constexpr double kSmallestScale = 0.6;
 
   private:
-    void header(const QList<ReportColumn>& columns);
-    void cell(const QRectF& area, Qt::Alignment align, const QString& text);
+    TableFit fit(const QList<ReportColumn>& columns, const std::vector<ReportRow>& rows) const;
+    void header(const QList<ReportColumn>& columns, const TableFit& fit);
+    void cell(const QRectF& area, Qt::Alignment align, const QString& text, double scale);
 
     QPagedPaintDevice& device_;
     QPainter& painter_;
@@ -47,6 +72,7 @@ class ReportPages {
     QFont body_;
     QFont bold_;
     QFont large_;
+    int pageNumber_ = 1;
 };
 
 }  // namespace varmok

@@ -6,6 +6,7 @@
 #include "scoring/score_csv.h"
 #include "scoring/score_files.h"
 #include "scoring/score_notes.h"
+#include "scoring/test_statistics.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,14 +32,20 @@ QString Say(MessageCode code, const QStringList& args = {}) {
     return MessageText({code, args}, kMessageTurkish);
 }
 
-void SummaryPage(ReportPages& pages, const ScoreResults& results) {
+// The notes the summary lists, the rest counted; the gap between its parts; the least height
+// of its histogram.
+constexpr qsizetype kNotesInSummary = 20;
+constexpr double kGap = 8;
+constexpr double kSmallestHistogram = 200;
+
+void SummaryPage(ReportPages& pages, QPainter& painter, const ScoreResults& results) {
     pages.heading(Say(MessageCode::ReportTitle));
     const int unscored = static_cast<int>(results.students.size()) - results.scored;
     pages.paragraph(Say(MessageCode::ScoreSummary,
                         {QString::number(results.students.size()), QString::number(results.scored),
                          QString::number(unscored)}));
     pages.gap(6);
-    QList<ReportColumn> columns = {{u"Test"_s, 0.25, Qt::AlignLeft},
+    QList<ReportColumn> columns = {{u"Test"_s, 0.25, Qt::AlignLeft, true},
                                    {u"Soru"_s, 0.09},
                                    {Say(MessageCode::ReportStudents), 0.11},
                                    {Say(MessageCode::ReportMean), 0.11},
@@ -47,26 +54,52 @@ void SummaryPage(ReportPages& pages, const ScoreResults& results) {
                                    {u"KR-20"_s, 0.09},
                                    {Say(MessageCode::ReportFlagged), 0.13}};
     std::vector<ReportRow> rows;
+    int questions = 0;
+    int flaggedAll = 0;
     for (const TestResults& t : results.tests) {
         int flagged = 0;
         for (const ItemRow& item : t.items) flagged += ItemFlags(t, item).isEmpty() ? 0 : 1;
+        questions += t.questions;
+        flaggedAll += flagged;
         rows.push_back(
             {{t.name, QString::number(t.questions), QString::number(t.students), Number(t.mean, 2),
               Number(t.sd, 2), Number(t.median, 2), Number(t.kr20, 3), QString::number(flagged)},
              false});
     }
+    // The whole exam: no KR-20, which is a test's.
+    std::vector<double> totals;
+    for (const StudentRow& s : results.students)
+        if (s.scored) totals.push_back(s.totalNet);
+    const NetSummary total = SummarizeNets(totals);
+    rows.push_back({{u"Toplam Net"_s, QString::number(questions), QString::number(results.scored),
+                     Number(total.mean, 2), Number(total.sd, 2), Number(total.median, 2), QString(),
+                     QString::number(flaggedAll)},
+                    false});
     pages.table(columns, rows);
     pages.paragraph(Say(MessageCode::ReportFiguresExplained));
+
+    QStringList notes;
+    double notesHeight = 0;
     if (!results.notes.isEmpty()) {
-        pages.gap(6);
-        pages.paragraph(Say(MessageCode::ReportNotes));
-        const qsizetype shown = std::min<qsizetype>(results.notes.size(), 20);
+        notes << Say(MessageCode::ReportNotes);
+        const qsizetype shown = std::min<qsizetype>(results.notes.size(), kNotesInSummary);
         for (qsizetype i = 0; i < shown; ++i)
-            pages.paragraph(u"• "_s + NoteText(results.notes[i], kMessageTurkish));
+            notes << u"• "_s + NoteText(results.notes[i], kMessageTurkish);
         if (results.notes.size() > shown)
-            pages.paragraph(
-                Say(MessageCode::ReportMoreNotes, {QString::number(results.notes.size() - shown)}));
+            notes << Say(MessageCode::ReportMoreNotes,
+                         {QString::number(results.notes.size() - shown)});
+        notesHeight = kGap;
+        for (const QString& note : notes) notesHeight += pages.paragraphHeight(note);
     }
+    // The distribution of Toplam Net fills what the summary and the notes leave of the sheet,
+    // never so small that its bars cannot be told apart, nor much taller than it is wide.
+    pages.gap(kGap);
+    const double height = std::clamp(pages.room() - notesHeight - kGap, kSmallestHistogram,
+                                     std::max(kSmallestHistogram, pages.width() * 1.1));
+    PaintTotalNetHistogram(painter, pages.take(height), results, kMessageTurkish);
+    if (notes.isEmpty()) return;
+    pages.gap(kGap);
+    for (const QString& note : notes) pages.paragraph(note);
 }
 
 void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
@@ -89,7 +122,8 @@ void TestPages(ReportPages& pages, QPainter& painter, const TestResults& test) {
     columns.append({u"Boş"_s, 0.06});
     columns.append({u"Çoklu"_s, 0.07});
     const double used = 0.42 + letterWidth * static_cast<double>(letters.size());
-    columns.append({Say(MessageCode::ItemWarnings), std::max(0.1, 1.0 - used), Qt::AlignLeft});
+    columns.append(
+        {Say(MessageCode::ItemWarnings), std::max(0.1, 1.0 - used), Qt::AlignLeft, true});
     std::vector<ReportRow> rows;
     for (const ItemRow& item : test.items) {
         ReportRow row;
@@ -116,7 +150,7 @@ void RankingPages(ReportPages& pages, const ScoreResults& results) {
         std::min(0.1, 0.38 / static_cast<double>(std::max<std::size_t>(1, results.tests.size())));
     QList<ReportColumn> columns = {{u"Sıra"_s, 0.05},
                                    {u"Öğrenci No"_s, 0.13, Qt::AlignLeft},
-                                   {u"Ad Soyad"_s, 0.22, Qt::AlignLeft},
+                                   {u"Ad Soyad"_s, 0.22, Qt::AlignLeft, true},
                                    {Say(MessageCode::ReportBooklet), 0.04, Qt::AlignHCenter}};
     for (const TestResults& t : results.tests) columns.append({t.name, testWidth});
     columns.append({u"Toplam Net"_s, 0.09});
@@ -147,9 +181,9 @@ void RankingPages(ReportPages& pages, const ScoreResults& results) {
     pages.heading(Say(MessageCode::ReportUnscored));
     pages.table({{Say(MessageCode::ReportRecord), 0.08},
                  {u"Öğrenci No"_s, 0.14, Qt::AlignLeft},
-                 {u"Ad Soyad"_s, 0.24, Qt::AlignLeft},
+                 {u"Ad Soyad"_s, 0.24, Qt::AlignLeft, true},
                  {Say(MessageCode::ReportBooklet), 0.05, Qt::AlignHCenter},
-                 {u"Durum"_s, 0.49, Qt::AlignLeft}},
+                 {u"Durum"_s, 0.49, Qt::AlignLeft, true}},
                 unscored);
 }
 
@@ -168,7 +202,7 @@ QByteArray ScoreReportPdf(const ScoreResults& results) {
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         QPainter painter(&writer);
         ReportPages pages(writer, painter);
-        SummaryPage(pages, results);
+        SummaryPage(pages, painter, results);
         for (const TestResults& test : results.tests) TestPages(pages, painter, test);
         RankingPages(pages, results);
     }

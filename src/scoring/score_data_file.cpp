@@ -44,7 +44,7 @@ ScoreFileResult ScoreDataFile(const QString& path, const FormLayout& layout,
     if (!scorer) start();
     ScoreFileResult out{scorer->finish(), {}};
     if (torn > 0)
-        out.results.notes.append({0, {MessageCode::ScoreTornTail, {QString::number(torn)}}});
+        out.results.notes.append({0, {MessageCode::ScoreTornTail, {QString::number(torn)}}, {}});
     return out;
 }
 

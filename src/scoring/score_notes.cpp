@@ -5,6 +5,11 @@ namespace varmok {
 QString NoteText(const ScoreNote& note, int language) {
     const QString what = MessageText(note.what, language);
     if (note.record <= 0) return what;
+    // The student number finds the sheet; the record number finds the line.
+    if (!note.number.isEmpty())
+        return MessageText(
+            {MessageCode::ScoreStudentNote, {QString::number(note.record), note.number, what}},
+            language);
     return MessageText({MessageCode::ScoreRecordNote, {QString::number(note.record), what}},
                        language);
 }

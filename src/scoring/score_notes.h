@@ -7,7 +7,7 @@
 
 namespace varmok {
 
-// A note in `language`, the record named when it is one record's.
+// A note in `language`, the record and its student number named when it is one record's.
 QString NoteText(const ScoreNote& note, int language);
 QStringList NoteTexts(const QList<ScoreNote>& notes, int language);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messages/message.h"
+#include "scoring/scoring_plan.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ struct StudentRow {
     double totalNet = 0;
     double score = 0;  // Puan
     int rank = 0;      // Sıra, 0 when not scored
+    // Of a scored record: every test's answers, one character a question in the student's
+    // booklet order, the tests one after another; kept for the student's answer sheet.
+    QString answers;
 };
 
 // One question of a test, in booklet A's numbering.
@@ -67,6 +71,7 @@ struct TestResults {
 struct ScoreNote {
     int record = 0;
     Message what;
+    QString number;  // the record's student number, when it has one
 };
 
 struct ScoreResults {
@@ -75,6 +80,7 @@ struct ScoreResults {
     QList<ScoreNote> notes;
     int scored = 0;
     QString separator;  // the one the records were cut at
+    ScoringPlan plan;   // the key the records were scored by, fitted to the layout
 };
 
 }  // namespace varmok

@@ -1,5 +1,6 @@
 #include "scoring/scorer.h"
 
+#include "scoring/answer_sheet.h"
 #include "scoring/test_statistics.h"
 
 #include <algorithm>
@@ -34,9 +35,11 @@ qint64 RankKey(double score) { return std::llround(score * 1e6); }
 Scorer::Scorer(const ScoringPlan& plan, const FormLayout& layout, const QString& separator)
     : plan_(plan), fields_(layout, separator) {
     results_.separator = separator;
-    blank_ = plan.blankText.size() == 1 ? plan.blankText[0] : QChar(u' ');
-    multiple_ = plan.multiMarkText.size() == 1 ? plan.multiMarkText[0] : QChar(u'*');
+    results_.plan = plan;
+    blank_ = plan.blank();
+    multiple_ = plan.multiple();
     for (const TestPlan& test : plan.tests) {
+        answerCount_ += test.questions;
         TestResults r;
         r.name = test.name;
         r.alphabet = test.alphabet;
@@ -71,7 +74,7 @@ void Scorer::add(QStringView record) {
     row.booklet = text(plan_.bookletField);
     if (!full) {
         row.status = why;
-        results_.notes.append({row.record, why});
+        results_.notes.append({row.record, why, row.number});
         results_.students.push_back(std::move(row));
         return;
     }
@@ -103,7 +106,7 @@ void Scorer::add(QStringView record) {
             row.status = {
                 MessageCode::ScoreAnswersLength,
                 {test.name, QString::number(value.size()), QString::number(test.questions)}};
-            results_.notes.append({row.record, row.status});
+            results_.notes.append({row.record, row.status, row.number});
             results_.students.push_back(std::move(row));
             return;
         }
@@ -118,6 +121,7 @@ void Scorer::add(QStringView record) {
 
     row.scored = true;
     row.score = plan_.base;
+    row.answers.reserve(answerCount_);
     for (std::size_t t = 0; t < plan_.tests.size(); ++t) {
         const TestPlan& test = plan_.tests[t];
         const QStringView type =
@@ -146,8 +150,10 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
         const QChar key = booklet.key[i];
         const auto a = static_cast<std::size_t>(booklet.toA[static_cast<std::size_t>(i)]);
         ItemRow& item = results.items[a];
-        const bool right = answer == key;
-        const bool blank = !right && answer == blank_;
+        row.answers.append(answer);
+        const AnswerOutcome outcome = JudgeAnswer(answer, key, blank_);
+        const bool right = outcome == AnswerOutcome::Right;
+        const bool blank = outcome == AnswerOutcome::Blank;
         const qsizetype letter = test.alphabet.indexOf(answer);
         if (blank)
             ++item.blank;
@@ -180,7 +186,7 @@ bool Scorer::scoreTest(std::size_t t, QStringView bookletType, QStringView value
     }
     if (!odd.isNull())
         results_.notes.append(
-            {row.record, {MessageCode::ScoreNotALetter, {test.name, QString(odd)}}});
+            {row.record, {MessageCode::ScoreNotALetter, {test.name, QString(odd)}}, row.number});
     score.net = plan_.wrongPerCorrect > 0 ? score.correct - score.wrong / plan_.wrongPerCorrect
                                           : score.correct;
     row.totalNet += score.net;

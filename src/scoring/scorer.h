@@ -41,6 +41,7 @@ class Scorer {
     std::vector<std::uint8_t> rightOnItem_;  // scratch: one flag per question of a test
     QChar blank_;
     QChar multiple_;
+    qsizetype answerCount_ = 0;  // questions of all tests
 };
 
 }  // namespace varmok

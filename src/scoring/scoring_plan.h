@@ -43,6 +43,9 @@ struct ScoringPlan {
 
     // The booklet of `type` in test `t`, or nullptr when the key has none.
     const BookletKey* booklet(const TestPlan& t, QStringView type) const;
+    // The one character an answer left blank, or marked more than once, is written as.
+    QChar blank() const { return blankText.size() == 1 ? blankText[0] : QChar(u' '); }
+    QChar multiple() const { return multiMarkText.size() == 1 ? multiMarkText[0] : QChar(u'*'); }
 };
 
 struct ScoringPlanResult {
