@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +114,40 @@ class CliReadTest : public QObject {
         });
         QVERIFY(feed[u"args"_s].isArray());
         QCOMPARE(feed[u"result"_s].toInteger(), 0);
+    }
+
+    // A scanned page that cannot be read is drawn beside the run when asked, and its question
+    // says where, above the question itself; a file that is no image has no picture.
+    void refusedPagePictureBesideTheRun() {
+        QDir(home->dir.path()).mkdir(u"pages"_s);
+        QImage page(827, 1169, QImage::Format_Grayscale8);
+        page.fill(255);
+        {
+            QPainter painter(&page);
+            painter.fillRect(300, 300, 200, 120, Qt::black);
+        }
+        QVERIFY(page.save(home->path(u"pages/0001.png"_s)));
+        home->Write(u"pages/0002.png"_s, "no PNG here");
+        home->Write(u"answers"_s, "yes\nyes\nno\n");
+        QStringList args = home->ReadArgs({u"--answers"_s, home->path(u"answers"_s),
+                                           u"--page-pictures"_s, home->path(u"pictures"_s)});
+        args[args.indexOf(u"--stack"_s) + 1] = home->path(u"pages"_s);
+        const CliResult r = RunCli(args);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QStringList texts;
+        for (const QJsonObject& e : Transcript(home->Read(u"t.jsonl"_s)))
+            if (e.contains(u"dialog"_s)) texts << e[u"text"_s].toString();
+        QCOMPARE(texts.size(), 3);
+        const QString picture = home->path(u"pictures/sheet-0001.png"_s);
+        QVERIFY2(texts[0].endsWith(u"\r0001.png\rSayfanın resmi: "_s + picture +
+                                   u"\rDevam edilecek mi?"_s),
+                 qPrintable(texts[0]));
+        QVERIFY(!texts[1].contains(u"Sayfanın resmi"_s));
+        const QImage drawn(picture);
+        // The page scaled to the question's picture, its legend under it.
+        QVERIFY(drawn.height() > 800 && drawn.width() == 827 * 800 / 1169);
+        QCOMPARE(QDir(home->path(u"pictures"_s)).entryList(QDir::Files),
+                 QStringList{u"sheet-0001.png"_s});
     }
 
     void answersThatRunOutEndTheRunKeepingRecords() {

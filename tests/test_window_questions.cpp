@@ -5,9 +5,12 @@
 #include "gui/message_box_operator.h"
 #include "gui/question_sheet.h"
 #include "layout/layout_loader.h"
+#include "messages/message.h"
+#include "page_reading/page_sketch.h"
 #include "reading/doubtful_marks.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
+#include "render/page_findings_view.h"
 #include "support/gui_window_home.h"
 #include "support/scripted_operator.h"
 #include "support/test_files.h"
@@ -60,9 +63,39 @@ class WatchingOperator : public test::ScriptedOperator {
     }
 };
 
+// What was found on a page the reader could not register: a page with three marks found and
+// the form's outline expected about them.
+std::shared_ptr<const PageFindings> RefusedPageFindings() {
+    PageSketch sketch;
+    sketch.page = cv::Mat(1600, 1130, CV_8UC1, cv::Scalar(235));
+    for (int i = 0; i < 3; ++i) {
+        const cv::Rect mark(40, 200 + 60 * i, 48, 13);
+        sketch.page(mark).setTo(20);
+        sketch.found.emplace_back(mark);
+    }
+    sketch.Expect(QRectF(0, 0, 210, 297),
+                  [](const QPointF& mm) { return cv::Point2d(5 * mm.x() + 30, 5 * mm.y() + 50); });
+    return std::make_shared<const PageFindings>(
+        FindingsOf(sketch, {MessageCode::OrientationMarkMissing, {}}));
+}
+
+// The example's stack, its jammed sheet a page that could not be registered.
+class RefusingReader : public SimulatedReader {
+  protected:
+    SheetFileResult TakeSheet(QString& journalName) override {
+        SheetFileResult sheet = SimulatedReader::TakeSheet(journalName);
+        if (sheet.sheet.status == 0x30080001) {
+            sheet.sheet.status = 0x41150000;
+            sheet.error = u"the page could not be registered"_s;
+            sheet.findings = RefusedPageFindings();
+        }
+        return sheet;
+    }
+};
+
 struct ExampleRun {
     QTemporaryDir dir;
-    SimulatedReader reader;
+    RefusingReader reader;
     WatchingOperator op;
     std::unique_ptr<MainWindow> window;
 
@@ -142,7 +175,7 @@ struct HeldSheet {
         values[1] = number;
         values[2] = name;
         marks.emplace(layout, front, back, inputs, QString());
-        sheet = SheetInQuestion{7, &*marks, &values, field, {}};
+        sheet = SheetInQuestion{7, &*marks, &values, field, {}, {}};
     }
 };
 
@@ -238,6 +271,76 @@ class TestWindowQuestions : public QObject {
         QVERIFY(outlined.contains(fifth.fieldCentre));
         // Between runs no sheet is in question.
         QVERIFY(!run.window->QuestionSheetNow());
+    }
+
+    // The question about a page that could not be registered shows the page, what was found on
+    // it and why, through the run as the reader reported it.
+    void refusedPageShowsWhy() {
+        ExampleRun run;
+        run.Read();
+        QCOMPARE(run.op.unexpected, 0);
+        qsizetype refused = -1;
+        for (qsizetype i = 0; i < run.op.asked.size(); ++i)
+            if (run.op.asked[i].text.startsWith(u"Ön Yüz: Sayfa hizalanamadı"_s)) refused = i;
+        QVERIFY(refused >= 0);
+        const QuestionSheet& shown = *run.op.shown[refused];
+        QCOMPARE(shown.lines, QStringList{u"Kağıt 25"_s});
+        QCOMPARE(shown.reason,
+                 MessageText({MessageCode::OrientationMarkMissing, {}}, kMessageTurkish));
+        QVERIFY(shown.marks.isNull());
+        QVERIFY(!shown.page.isNull());
+        // The marks found, where they lie on the page (scaled by half), in their colour.
+        for (int i = 0; i < 3; ++i) {
+            const QRect mark(20, 100 + 30 * i, 24, 7);
+            QVERIFY(ColourBox(shown.page.copy(mark.adjusted(-2, -2, 2, 2)), colours::kFoundOnPage)
+                        .isValid());
+        }
+        QVERIFY(HasColour(shown.page, colours::kExpectedOnPage));
+        // Other statuses and sheets show no page.
+        for (qsizetype i = 0; i < run.op.shown.size(); ++i)
+            if (i != refused && run.op.shown[i]) QVERIFY(run.op.shown[i]->page.isNull());
+    }
+
+    // The real box shows the page whole, scaled to fit beside the question, with the reason.
+    void realBoxShowsTheRefusedPage_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Turkish") << 0;
+        QTest::newRow("English") << 1;
+    }
+
+    void realBoxShowsTheRefusedPage() {
+        QFETCH(int, language);
+        SheetInQuestion sheet;
+        sheet.count = 3;
+        sheet.page = RefusedPageFindings();
+        MessageBoxOperator op(nullptr);
+        op.sheetInQuestion = [&sheet, language] { return DescribeSheet(sheet, language); };
+        QString lines, reason;
+        QSize page;
+        bool marks = true;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            if (auto* label = box->findChild<QLabel*>(u"QuestionSheetLines"_s))
+                lines = label->text();
+            if (auto* label = box->findChild<QLabel*>(u"QuestionSheetReason"_s))
+                reason = label->isVisible() ? label->text() : QString();
+            if (auto* label = box->findChild<QLabel*>(u"QuestionSheetPage"_s);
+                label && label->isVisible())
+                page = label->pixmap().size();
+            marks = box->findChild<QScrollArea*>(u"QuestionSheetMarks"_s) != nullptr;
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(op.AskYesNo(u"Ön Yüz: Sayfa hizalanamadı\r0003.jpg\rDevam edilecek mi?"_s,
+                             kProgramTitle, MessageIcon::None),
+                 Answer::No);
+        QCOMPARE(lines, language == 0 ? u"Kağıt 3"_s : u"Sheet 3"_s);
+        QCOMPARE(reason, MessageText({MessageCode::OrientationMarkMissing, {}}, language));
+        QVERIFY(!marks);
+        // The whole page with its legend, scaled down to fit, its shape kept.
+        const QImage drawn = DescribeSheet(sheet, language).page;
+        QVERIFY2(page.height() >= 300 && page.height() <= 620 && page.width() <= 480,
+                 qPrintable(u"%1 x %2"_s.arg(page.width()).arg(page.height())));
+        QVERIFY(std::abs(double(page.width()) / page.height() -
+                         double(drawn.width()) / drawn.height()) < 0.02);
     }
 
     // The row of every character read as a double mark, and the marks on it, on the side and

@@ -32,6 +32,16 @@ void CliOperator::Record(const QString& dialog, const QString& text, const QStri
     transcript_.Write(event);
 }
 
+QString CliOperator::WithSheetLine(const QString& text) const {
+    const QString line = sheetLine ? sheetLine() : QString();
+    if (line.isEmpty()) return text;
+    // Above the question itself, the text's last line; the core breaks lines with a carriage
+    // return.
+    const qsizetype last = text.lastIndexOf(u'\r');
+    if (last < 0) return line + u'\r' + text;
+    return text.left(last + 1) + line + text.mid(last);
+}
+
 void CliOperator::GiveUp(const QString& reason) { throw OperatorGaveUp{reason}; }
 
 QString CliOperator::NextAnswer(const QString& dialog, const QString& text, const QString& title,
@@ -65,7 +75,8 @@ QString CliOperator::NextAnswer(const QString& dialog, const QString& text, cons
     return answer;
 }
 
-Answer CliOperator::AskYesNo(const QString& text, const QString& title, MessageIcon) {
+Answer CliOperator::AskYesNo(const QString& question, const QString& title, MessageIcon) {
+    const QString text = WithSheetLine(question);
     const QString a = NextAnswer(u"yesno"_s, text, title, QString());
     Record(u"yesno"_s, text, title, QString(), a);
     if (a == u"yes"_s) return Answer::Yes;
@@ -73,7 +84,8 @@ Answer CliOperator::AskYesNo(const QString& text, const QString& title, MessageI
     GiveUp(u"\"%1\" does not answer a Yes/No question: \"%2\""_s.arg(a, text));
 }
 
-Answer CliOperator::AskYesNoCancel(const QString& text, const QString& title, MessageIcon) {
+Answer CliOperator::AskYesNoCancel(const QString& question, const QString& title, MessageIcon) {
+    const QString text = WithSheetLine(question);
     const QString a = NextAnswer(u"yesnocancel"_s, text, title, QString());
     Record(u"yesnocancel"_s, text, title, QString(), a);
     if (a == u"yes"_s) return Answer::Yes;
@@ -82,14 +94,16 @@ Answer CliOperator::AskYesNoCancel(const QString& text, const QString& title, Me
     GiveUp(u"\"%1\" does not answer a Yes/No/Cancel question: \"%2\""_s.arg(a, text));
 }
 
-void CliOperator::ShowMessage(const QString& text, const QString& title, MessageIcon) {
+void CliOperator::ShowMessage(const QString& message, const QString& title, MessageIcon) {
+    const QString text = WithSheetLine(message);
     const QString a = NextAnswer(u"ok"_s, text, title, QString());
     Record(u"ok"_s, text, title, QString(), a);
     if (a != u"ok"_s) GiveUp(u"\"%1\" does not answer a message: \"%2\""_s.arg(a, text));
 }
 
-QString CliOperator::AskText(const QString& prompt, const QString& title,
+QString CliOperator::AskText(const QString& question, const QString& title,
                              const QString& defaultText) {
+    const QString prompt = WithSheetLine(question);
     const QString a = NextAnswer(u"input"_s, prompt, title, defaultText);
     Record(u"input"_s, prompt, title, defaultText, a);
     if (!a.startsWith(u"text:"_s))

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
 
 namespace varmok::cli {
 
@@ -26,7 +27,12 @@ class CliOperator : public Operator {
     QString AskText(const QString& prompt, const QString& title,
                     const QString& defaultText) override;
 
+    // A line added to the question about a sheet (where the picture of its page was written);
+    // empty for none.
+    std::function<QString()> sheetLine;
+
   private:
+    QString WithSheetLine(const QString& text) const;
     QString NextAnswer(const QString& dialog, const QString& text, const QString& title,
                        const QString& defaultText);
     [[noreturn]] void GiveUp(const QString& reason);

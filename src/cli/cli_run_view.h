@@ -17,9 +17,12 @@ class CliRunView : public RunView {
     void ShowResults(const QString&) override {}
     void ShowLastSaved(const QString&, const QString&) override {}
     void MarkField(int, const FieldDef&, Rgb) override {}
+    void SetSheetInQuestion(const SheetInQuestion* sheet) override { sheet_ = sheet; }
+    const SheetInQuestion* sheetInQuestion() const { return sheet_; }
 
   private:
     void Print();
+    const SheetInQuestion* sheet_ = nullptr;
     int sheets_ = -1;
     int rejects_ = -1;
     int sheetsBefore_ = 0;  // the counts first shown, before the run read a sheet

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -68,7 +69,12 @@ int main(int argc, char** argv) {
     // no window. The others keep the plain one.
     const std::set<std::string_view> drawingCommands = {"print", "score"};
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && drawingCommands.count(argv[1]) > 0) {
+    // A run that writes pictures of the pages it cannot read draws their legends.
+    const bool drawingRun = argc > 1 && std::string_view(argv[1]) == "read" &&
+                            std::any_of(argv + 2, argv + argc, [](const char* a) {
+                                return std::string_view(a).starts_with("--page-pictures");
+                            });
+    if (argc > 1 && (drawingCommands.count(argv[1]) > 0 || drawingRun)) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

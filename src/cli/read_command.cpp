@@ -14,6 +14,7 @@
 #include "layout/codepage.h"
 #include "layout/layout_loader.h"
 #include "messages/english_text.h"
+#include "page_pictures.h"
 #include "page_reading/scanned_page_reader.h"
 #include "page_reading/stack_reader.h"
 #include "reading/reading_run.h"
@@ -34,6 +35,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace varmok::cli {
 
@@ -97,7 +99,7 @@ CommandHelp ReadCommandHelp() {
     return {
         u"read"_s,
         u"[--home DIR] --layout NAME --data PATH --stack DIR [--answers FILE]\n"
-        "[--transcript FILE] [--journal FILE]\n"
+        "[--transcript FILE] [--journal FILE] [--page-pictures DIR]\n"
         "[--exam-db URI --exam NAME [--station NAME]]"_s,
         u"Runs one whole reading run on the simulated reader or a folder of scanned pages."_s,
         {
@@ -112,6 +114,10 @@ CommandHelp ReadCommandHelp() {
             {u"answers"_s, u"The operator's answers, one per line."_s, u"file"_s},
             {u"transcript"_s, u"Questions and reader calls, one JSON line each."_s, u"file"_s},
             {u"journal"_s, u"Where each sheet went and what was imprinted on it."_s, u"file"_s},
+            {u"page-pictures"_s,
+             u"Write the picture of every scanned page that cannot be read here (what was "
+             "found on it, where the form was expected); its question names the file."_s,
+             u"dir"_s},
             {u"scanner"_s, u"Read from this SANE scanner instead of a stack folder."_s,
              u"device"_s},
             {u"scanner-option"_s,
@@ -263,6 +269,16 @@ int RunReadCommand(const QStringList& arguments) {
     api.onCall = [&transcript](const OmrCall& call) { transcript.Write(CallEvent(call)); };
     OmrDevice device(api, op);
     CliRunView view;
+    std::optional<PagePictures> pictures;
+    if (parser.isSet(u"page-pictures"_s)) {
+        pictures.emplace(parser.value(u"page-pictures"_s), MessageLanguage(english));
+        op.sheetLine = [&pictures, &view, english] {
+            const QString path = pictures->For(view.sheetInQuestion());
+            return path.isEmpty() ? QString()
+                                  : MessageText({MessageCode::PagePictureAt, {path}},
+                                                MessageLanguage(english));
+        };
+    }
     ProgramState program;
     ReadingRun::Services services{api, device, op, view, program, home};
     services.stopPending = [] { return interrupted != 0; };

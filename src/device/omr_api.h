@@ -1,10 +1,13 @@
 #pragma once
 
+#include "layout/page_findings.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace varmok {
 
@@ -68,6 +71,9 @@ class OmrApi {
     // could not read it (a page file, a sheet file), so that the operator's question can name
     // it. A hardware reader has none.
     virtual QString UnreadSheetName() { return {}; }
+    // Nor is this: what was found on a scanned page that could not be read, so that the
+    // question can show it; null for anything else.
+    virtual std::shared_ptr<const PageFindings> UnreadPageFindings() { return {}; }
 };
 
 }  // namespace varmok

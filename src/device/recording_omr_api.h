@@ -47,6 +47,9 @@ class RecordingOmrApi : public OmrApi {
     std::function<void(const OmrCall&)> onCall;
 
     QString UnreadSheetName() override { return inner_ ? inner_->UnreadSheetName() : QString(); }
+    std::shared_ptr<const PageFindings> UnreadPageFindings() override {
+        return inner_ ? inner_->UnreadPageFindings() : nullptr;
+    }
     std::int32_t OMR_CloseDevice() override;
     std::int32_t OMR_Reset() override;
     std::int32_t OMR_CancelError() override;

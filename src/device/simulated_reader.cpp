@@ -26,6 +26,7 @@ bool SimulatedReader::Load(const QString& folder) {
     journal_.Clear();
     inside_.reset();
     readable_ = false;
+    findings_.reset();
     status_ = 0;
     const QDir dir(folder);
     if (!dir.exists()) {
@@ -98,6 +99,10 @@ QString SimulatedReader::UnreadSheetName() {
     return entry.error.isEmpty() ? QString() : entry.fileName;
 }
 
+std::shared_ptr<const PageFindings> SimulatedReader::UnreadPageFindings() {
+    return inside_ && !readable_ ? findings_ : nullptr;
+}
+
 JournalEntry* SimulatedReader::SheetInside() {
     if (!inside_) return nullptr;
     return &journal_.at(*inside_);
@@ -109,6 +114,7 @@ void SimulatedReader::Leave(int stacker) {
     journal_.Finish(*inside_);
     inside_.reset();
     readable_ = false;
+    findings_.reset();
     if (!keepJournal_) journal_.DropFinished();
 }
 
@@ -157,6 +163,7 @@ std::int32_t SimulatedReader::OMR_FeedSheet() {
     } else {
         entry.error = loaded.error;
         status_ = loaded.sheet.status ? loaded.sheet.status : kUnreadableSheet;
+        findings_ = std::move(loaded.findings);
     }
     entry.status = status_;
     return 0;

@@ -88,6 +88,7 @@ class SimulatedReader : public OmrApi {
     std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
                                     std::uint8_t* buffer) override;
     QString UnreadSheetName() override;
+    std::shared_ptr<const PageFindings> UnreadPageFindings() override;
 
   protected:
     // The names of the folder's entries that belong to the stack, sorted (*.sheet by default);
@@ -119,6 +120,7 @@ class SimulatedReader : public OmrApi {
     std::optional<qsizetype> inside_;  // journal index of the sheet in the reader
     bool readable_ = false;
     SheetImage sheet_;
+    std::shared_ptr<const PageFindings> findings_;  // of the unread sheet inside
     std::uint32_t status_ = 0;
     bool keepJournal_ = true;
 };

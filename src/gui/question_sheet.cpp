@@ -4,6 +4,7 @@
 #include "reading/doubtful_marks.h"
 #include "reading/run_view.h"
 #include "render/mark_view.h"
+#include "render/page_findings_view.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -33,6 +34,12 @@ QString FieldLine(const SheetInQuestion& sheet, int index, int language) {
 QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
     QuestionSheet shown;
     shown.lines << MessageText({MessageCode::SheetInRun, {QString::number(sheet.count)}}, language);
+    if (sheet.page) {
+        if (!sheet.page->reason.isEmpty()) shown.reason = MessageText(sheet.page->reason, language);
+        shown.page =
+            RenderPageFindings(*sheet.page, MessageText({MessageCode::FoundOnPage, {}}, language),
+                               MessageText({MessageCode::ExpectedOnPage, {}}, language));
+    }
     if (!sheet.marks) return shown;
     const SheetMarks& marks = *sheet.marks;
     const IdentityFields identity = FindIdentityFields(marks.layout);

@@ -1,6 +1,7 @@
 #include "gui/question_sheet_view.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -14,6 +15,8 @@ namespace {
 
 // The picture's window beside a question; a larger sheet scrolls.
 constexpr QSize kMostShown{440, 420};
+// A refused page's picture, scaled to fit; smaller on a small screen.
+constexpr QSize kMostPage{480, 620};
 
 }  // namespace
 
@@ -30,6 +33,27 @@ QuestionSheetView::QuestionSheetView(const QuestionSheet& sheet, QWidget* parent
     bold.setBold(true);
     lines->setFont(bold);
     column->addWidget(lines);
+    if (!sheet.reason.isEmpty()) {
+        auto* reason = new QLabel(sheet.reason, this);
+        reason->setObjectName(u"QuestionSheetReason"_s);
+        reason->setTextFormat(Qt::PlainText);
+        reason->setWordWrap(true);
+        reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addWidget(reason);
+    }
+    if (!sheet.page.isNull()) {
+        // The whole page in view, as large as the screen comfortably holds beside the question.
+        QSize most = kMostPage;
+        if (const QScreen* screen = this->screen())
+            most = most.boundedTo(QSize(screen->availableGeometry().width() * 2 / 5,
+                                        screen->availableGeometry().height() * 3 / 5));
+        auto* page = new QLabel(this);
+        page->setObjectName(u"QuestionSheetPage"_s);
+        page->setPixmap(QPixmap::fromImage(sheet.page.scaled(
+            sheet.page.size().boundedTo(most), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        column->addWidget(page, 1);
+    }
     if (sheet.marks.isNull()) {
         column->addStretch();
         return;

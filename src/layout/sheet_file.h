@@ -1,11 +1,13 @@
 #pragma once
 
 #include "mark_matrix.h"
+#include "page_findings.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace varmok {
@@ -23,6 +25,8 @@ struct SheetImage {
 struct SheetFileResult {
     SheetImage sheet;
     QString error;  // names the file and the line; empty when the file was read
+    // A scanned page that could not be read: what was found on it; null for other faults.
+    std::shared_ptr<const PageFindings> findings;
     bool ok() const { return error.isEmpty(); }
 };
 

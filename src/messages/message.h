@@ -45,6 +45,10 @@ enum class MessageCode {
     SheetInRun,
     FieldInQuestion,
     NotReadYet,
+    // The legend of a refused page's picture, and where the command line wrote it (%1).
+    FoundOnPage,
+    ExpectedOnPage,
+    PagePictureAt,
     FrontSide,
     BackSide,
     // A failure the system reported; %1 its error number.

@@ -164,6 +164,18 @@
         <translation>(henüz okunmadı)</translation>
     </message>
     <message>
+        <source>Found on the page</source>
+        <translation>Sayfada bulunan</translation>
+    </message>
+    <message>
+        <source>Where the form was expected</source>
+        <translation>Formun beklendiği yer</translation>
+    </message>
+    <message>
+        <source>Picture of the page: %1</source>
+        <translation>Sayfanın resmi: %1</translation>
+    </message>
+    <message>
         <source>Front</source>
         <translation>Ön Yüz</translation>
     </message>

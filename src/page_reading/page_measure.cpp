@@ -1,7 +1,7 @@
 #include "page_measure.h"
 
 #include "layout/codepage.h"
-#include "messages/english_text.h"
+#include "messages/message.h"
 #include "page_reading/mark_judgement.h"
 #include "page_reading/page_model.h"
 #include "page_reading/page_orientation.h"
@@ -177,9 +177,20 @@ int PlacedLines(const Track& track) {
     return lines;
 }
 
-PageMeasure Fail(PageMeasure result, std::uint32_t status, const QString& error) {
+// The first `count` far-side marks, those found, as boxes of their printed size about their
+// centres.
+void NoteFarMarks(PageSketch& sketch, const std::vector<LinePoint>& far, std::size_t count,
+                  const FormGeometry& geometry, int lineCount, double pixelsPerMm) {
+    const QSizeF size = geometry.FarMark(1, lineCount).size() * pixelsPerMm;
+    for (std::size_t i = 0; i < std::min(count, far.size()); ++i)
+        sketch.found.emplace_back(far[i].px.x - size.width() / 2, far[i].px.y - size.height() / 2,
+                                  size.width(), size.height());
+}
+
+PageMeasure Fail(PageMeasure result, std::uint32_t status, const Message& reason) {
     result.status = status;
-    result.error = error;
+    result.reason = reason;
+    result.error = MessageText(reason, kMessageEnglish);
     result.marks = MarkMatrix();
     return result;
 }
@@ -200,37 +211,30 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const PageFaultCodes faults = PageFaultCodesFor(side);
     if (page.empty() || page.type() != CV_8UC1 || !(pixelsPerMm > 0) ||
         !std::isfinite(pixelsPerMm)) {
-        result.status = faults.emptyPage;
-        result.error = EnglishText(MessageCode::PageHoldsNoImage);
-        return result;
+        return Fail(result, faults.emptyPage, {MessageCode::PageHoldsNoImage, {}});
     }
     if (std::min(page.cols, page.rows) < kSmallestSide ||
         std::min(page.cols, page.rows) < 0.2 * geometry.pageWidth * pixelsPerMm) {
-        result.status = faults.emptyPage;
-        result.error = EnglishText(MessageCode::PageTooSmallForForm);
-        return result;
+        return Fail(result, faults.emptyPage, {MessageCode::PageTooSmallForForm, {}});
     }
     if (pixelsPerMm < kCoarsest) {
-        result.status = faults.emptyPage;
-        result.error = EnglishText(MessageCode::PageResolutionTooLow);
-        return result;
+        return Fail(result, faults.emptyPage, {MessageCode::PageResolutionTooLow, {}});
     }
+    result.sketch.page = page;
     const Levels levels = LevelsOf(page);
     if (levels.white - levels.darkest < 48) {
-        result.status = faults.emptyPage;
-        result.error = EnglishText(MessageCode::NothingPrinted);
-        return result;
+        return Fail(result, faults.emptyPage, {MessageCode::NothingPrinted, {}});
     }
     const int threshold = (levels.white + levels.darkest) / 2;
 
     UprightPage up = FindUprightPage(page, threshold, pixelsPerMm, geometry);
     const Track& track = up.track;
     if (track.count() < 3) {
-        result.status = faults.noTrack;
-        result.error = EnglishText(MessageCode::NoTimingTrack);
-        return result;
+        return Fail(result, faults.noTrack, {MessageCode::NoTimingTrack, {}});
     }
     const cv::Mat& grey = up.grey;
+    result.sketch.page = grey;
+    for (const Blob& mark : track.marks) result.sketch.found.emplace_back(mark.box);
     result.quarterTurns = up.quarterTurns;
     result.upsideDown = up.quarterTurns == 2;
 
@@ -246,18 +250,15 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     const double black = blacks.empty() ? levels.darkest : Median(blacks);
     const double white = levels.white;
     if (white - black < 40) {
-        result.status = faults.emptyPage;
-        result.error = EnglishText(MessageCode::TimingMarksTooLight);
-        return result;
+        return Fail(result, faults.emptyPage, {MessageCode::TimingMarksTooLight, {}});
     }
 
     // The first mark found is timing line 1; the pitch of the marks follows from how many
     // lines the track has.
     const int lineCount = track.numbers.back() + 1;
     if (geometry.LinePitchFor(lineCount) <= 0) {
-        result.status = faults.noTrack;
-        result.error = EnglishText(MessageCode::TooManyTimingLines, {QString::number(lineCount)});
-        return result;
+        return Fail(result, faults.noTrack,
+                    {MessageCode::TooManyTimingLines, {QString::number(lineCount)}});
     }
     std::vector<cv::Point2d> mm, px;
     std::vector<LinePoint> near;
@@ -278,6 +279,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     // the far-side marks the track alone did not lead to are looked for again where the model
     // puts them, and those still missing (cut off, blotted) are placed by it.
     PageModel model(geometry, lineCount, near, far, transform.scale());
+    std::size_t farFound = far.size();
     if (model.valid() && int(far.size()) < lineCount) {
         std::vector<LinePoint> predicted;
         for (int k = 1; k <= lineCount; ++k)
@@ -292,12 +294,14 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
                 model = refitted;
             }
         }
+        farFound = far.size();
         std::vector<bool> found(std::size_t(lineCount) + 1, false);
         for (const LinePoint& p : far) found[std::size_t(std::lround(p.line))] = true;
         for (int k = 1; k <= lineCount; ++k)
             if (!found[std::size_t(k)])
                 far.push_back({double(k), model(geometry.FarMarkCentre(k, lineCount))});
     }
+    NoteFarMarks(result.sketch, far, farFound, geometry, lineCount, transform.scale());
     result.farMarks = !far.empty();
     PageRegistration registration =
         far.empty() ? byTrack
@@ -321,6 +325,19 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     bool byModel = false;
     auto place = [&](const QPointF& mm) {
         return byModel && model.valid() ? model(mm) : registration(mm);
+    };
+    // A page refused from here on shows the form where the fit expected it.
+    auto refuse = [&](std::uint32_t status, const Message& reason) {
+        result.sketch.ExpectForm(geometry, lineCount, [&](const QPointF& mm) {
+            return model.valid() ? model(mm) : registration(mm);
+        });
+        return Fail(result, status, reason);
+    };
+    // A rectangle of page millimetres found where `place` puts it.
+    auto noteFound = [&](const QRectF& mm) {
+        const cv::Point2d a = place(mm.topLeft()), b = place(mm.bottomRight());
+        result.sketch.found.emplace_back(cv::Point2d(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                         cv::Point2d(std::max(a.x, b.x), std::max(a.y, b.y)));
     };
 
     // A mirrored page, or one of another form, has no orientation mark where this form's is.
@@ -358,18 +375,20 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             }
         }
         if (!markFound())
-            return Fail(result, faults.unregistered,
-                        EnglishText(MessageCode::OrientationMarkMissing));
+            return refuse(faults.unregistered, {MessageCode::OrientationMarkMissing, {}});
+        noteFound(mark);
     }
 
     // The code row of a form printed with one: side, sheet and layout.
     if (geometry.HasCodeRow(lineCount)) {
         IdentityCells cells{};
         bool anyDark = false, unclear = false;
+        std::vector<QRectF> darkCells;
         for (const bool withModel : {false, true}) {
             if (withModel && !model.valid()) break;
             byModel = withModel;
             anyDark = unclear = false;
+            darkCells.clear();
             for (int i = 0; i < FormGeometry::kCodeCells; ++i) {
                 const QRectF cell = geometry.CodeCell(i, lineCount);
                 const cv::Point2d centre = place(cell.center());
@@ -377,20 +396,22 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
                     centre, BoxMean(sum, centre, 0.3 * cell.width() * registration.AcrossScale(0),
                                     0.3 * cell.height() * registration.AlongScale(0)));
                 cells[std::size_t(i)] = darkness >= 0.6;
+                if (darkness >= 0.6) darkCells.push_back(cell);
                 anyDark = anyDark || darkness >= 0.6;
                 unclear = unclear || (darkness > 0.35 && darkness < 0.6);
             }
             if (!anyDark || (!unclear && DecodeIdentity(cells))) break;
         }
+        for (const QRectF& cell : darkCells) noteFound(cell);
         if (anyDark) {
             result.identity = unclear ? std::nullopt : DecodeIdentity(cells);
             if (!result.identity)
-                return Fail(result, faults.unregistered,
-                            EnglishText(MessageCode::FormCodeUnreadable));
+                return refuse(faults.unregistered, {MessageCode::FormCodeUnreadable, {}});
             if (result.identity->back != (side == 1))
-                return Fail(result, faults.wrongForm,
-                            EnglishText(result.identity->back ? MessageCode::BackReadAsFront
-                                                              : MessageCode::FrontReadAsBack));
+                return refuse(faults.wrongForm,
+                              {result.identity->back ? MessageCode::BackReadAsFront
+                                                     : MessageCode::FrontReadAsBack,
+                               {}});
         }
     }
 
@@ -455,20 +476,30 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
                                 (geometry.LinePitchFor(lineCount) * registration.AlongScale(x));
         const double off = std::max(offAcross, offAlong);
         result.worstInkOffset = std::max(result.worstInkOffset, off);
-        if (off > kOffInk) ++offInk;
+        if (off > kOffInk) {
+            ++offInk;
+            // Where the ink lies, against where the bubble was expected.
+            const cv::Point2d ink = place.centre + offset;
+            result.sketch.found.emplace_back(ink.x - place.halfWidth, ink.y - place.halfHeight,
+                                             2 * place.halfWidth, 2 * place.halfHeight);
+            result.sketch.Expect(geometry.Bubble(x, place.y, lineCount), std::cref(registration));
+        }
     }
     if (offInk >= 2 || result.worstInkOffset > kFarOffInk)
-        return Fail(result, faults.unregistered,
-                    EnglishText(MessageCode::MarksOffBubbles,
-                                {QString::number(result.worstInkOffset, 'f', 2)}));
+        return refuse(faults.unregistered, {MessageCode::MarksOffBubbles,
+                                            {QString::number(result.worstInkOffset, 'f', 2)}});
     // A bubble between empty and marked is asked about with the sheet, never read as either.
     if (doubtful) {
         result.status = faults.markInDoubt;
-        result.error = EnglishText(MessageCode::MarkInDoubt,
-                                   {QString::number(doubtful->x), QString::number(doubtful->y),
-                                    QString::number(doubtful->darkness, 'f', 2),
-                                    QString::number(scale.empty + scale.emptyBelow, 'f', 2),
-                                    QString::number(scale.empty + scale.setFrom, 'f', 2)});
+        result.reason = {MessageCode::MarkInDoubt,
+                         {QString::number(doubtful->x), QString::number(doubtful->y),
+                          QString::number(doubtful->darkness, 'f', 2),
+                          QString::number(scale.empty + scale.emptyBelow, 'f', 2),
+                          QString::number(scale.empty + scale.setFrom, 'f', 2)}};
+        result.error = MessageText(result.reason, kMessageEnglish);
+        // The page is shown with the bubble in doubt outlined.
+        result.sketch.Expect(geometry.Bubble(doubtful->x, doubtful->y, lineCount),
+                             std::cref(registration));
     }
 
     const QRectF area = geometry.BarcodeArea();

@@ -3,6 +3,8 @@
 #include "forms/form_geometry.h"
 #include "forms/form_identity.h"
 #include "layout/mark_matrix.h"
+#include "messages/message.h"
+#include "page_reading/page_sketch.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +20,7 @@ namespace varmok {
 struct PageMeasure {
     std::uint32_t status = 0;  // 0, or the reader status of a page that cannot be read
     QString error;             // why not; empty when read
+    Message reason;            // the same, to be told in either language
     int lines = 0;             // timing marks found
     bool upsideDown = false;
     int quarterTurns = 0;   // clockwise quarter turns that brought the page up
@@ -35,6 +38,8 @@ struct PageMeasure {
     // quarter gives the area on the page as it was read, and upsideDown false.
     cv::Rect2d barcodeArea;
     QByteArray barcode;  // the printed barcode's text, in the system code page
+    // What the registration found and expected, for showing a page that is not read.
+    PageSketch sketch;
     bool ok() const { return status == 0; }
 };
 

@@ -24,6 +24,7 @@ bool TakeSide(const SheetFileResult& page, int side, SheetFileResult& sheet) {
     if (!page.ok()) {
         sheet.error = page.error;
         sheet.sheet.status = page.sheet.status;
+        sheet.findings = page.findings;
         return false;
     }
     if (side == 0) {
@@ -164,6 +165,9 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
     if (!measure.ok()) {
         result.error = name + u": "_s + measure.error;
         result.sheet.status = measure.status;
+        // What the page showed goes to the question about it.
+        result.findings =
+            std::make_shared<const PageFindings>(FindingsOf(measure.sketch, measure.reason));
         return result;
     }
     if (identity) *identity = measure.identity;

@@ -308,6 +308,7 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         // A sheet went in: what is asked from now on is about it.
         inQuestion_ = SheetInQuestion{};
         inQuestion_.count = ++fedCount_;
+        if (status != 0) inQuestion_.page = api.UnreadPageFindings();
         services_.view.SetSheetInQuestion(&inQuestion_);
     }
     backMatrix_.clear();

@@ -259,6 +259,7 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
     Leave(1);
     readable_ = false;
     sheet_ = SheetImage();
+    findings_.reset();
     if (!handle_) {
         status_ = kConnectionFault;
         return 1;
@@ -295,6 +296,7 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
                 } else {
                     sheet.error = backSide.error;
                     sheet.sheet.status = backSide.sheet.status;
+                    sheet.findings = backSide.findings;
                     ok = false;
                 }
             }
@@ -315,6 +317,7 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
     } else {
         entry.error = sheet.error;
         status_ = sheet.sheet.status ? sheet.sheet.status : kNoImage;
+        findings_ = std::move(sheet.findings);
     }
     entry.status = status_;
     return 0;

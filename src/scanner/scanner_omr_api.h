@@ -104,6 +104,9 @@ class ScannerOmrApi : public OmrApi {
     std::int32_t OMR_GetBarcodeInfo(std::int16_t&, std::int16_t&) override { return 0; }
     std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
                                     std::uint8_t* buffer) override;
+    std::shared_ptr<const PageFindings> UnreadPageFindings() override {
+        return inside_ && !readable_ ? findings_ : nullptr;
+    }
 
   private:
     // Pages a sheet takes from the feeder.
@@ -150,6 +153,7 @@ class ScannerOmrApi : public OmrApi {
     bool keepJournal_ = true;
     bool readable_ = false;
     SheetImage sheet_;
+    std::shared_ptr<const PageFindings> findings_;  // of a page inside that could not be read
     std::uint32_t status_ = 0;
     int pageCount_ = 0;
 };
