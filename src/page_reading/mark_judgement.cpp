@@ -29,6 +29,15 @@ constexpr double kNominalBlackWhite = 0.8;
 // empty is empty, nearer to marked is marked, the middle is asked about.
 constexpr double kEmptyShare = 0.35;
 constexpr double kSetShare = 0.6;
+// A black-and-white bubble is filled or not: ink over two thirds of the way to the page's
+// marks is a mark, and a rubbed-out mark a threshold left black stays below that.
+constexpr double kSetShareBlackWhite = 0.67;
+// The outline and a stray pixel of noise leave this much white between ink in a whole mark.
+constexpr double kWhiteBetweenAllowed = 0.02;
+// How much white between ink counts against the fill.
+constexpr double kWhiteBetweenWeight = 2;
+// The part of a bubble inside its printed outline, as a share of its size either side.
+constexpr double kInsideOutline = 0.42;
 // The smallest steps above empty that can be told from paper and print at all: a question's
 // number or a title printed over a bubble's place comes to about 0.23.
 constexpr double kLeastEmptyBelow = 0.25;
@@ -72,6 +81,34 @@ bool IsBlackAndWhite(const cv::Mat& grey) {
     return count > 0 && middle * 50 < count;
 }
 
+double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth,
+                       double halfHeight, int cut) {
+    // The measure's box is 0.3 of the bubble either side; the outline lies beyond 0.42.
+    const double grow = kInsideOutline / 0.3;
+    const int x0 = std::max(0, int(std::lround(centre.x - halfWidth * grow)));
+    const int x1 = std::min(grey.cols - 1, int(std::lround(centre.x + halfWidth * grow)));
+    const int y0 = std::max(0, int(std::lround(centre.y - halfHeight * grow)));
+    const int y1 = std::min(grey.rows - 1, int(std::lround(centre.y + halfHeight * grow)));
+    if (x1 < x0 || y1 < y0) return 0;
+    std::int64_t between = 0;
+    for (int x = x0; x <= x1; ++x) {
+        int first = -1, last = -1;
+        for (int y = y0; y <= y1; ++y)
+            if (grey.ptr<uchar>(y)[x] < cut) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        for (int y = first + 1; first >= 0 && y < last; ++y) between += grey.ptr<uchar>(y)[x] >= cut;
+    }
+    return double(between) / (double(x1 - x0 + 1) * (y1 - y0 + 1));
+}
+
+double FilledShare(double inkShare, double whiteBetween) {
+    return std::clamp(
+        inkShare - kWhiteBetweenWeight * std::max(0.0, whiteBetween - kWhiteBetweenAllowed), 0.0,
+        1.0);
+}
+
 MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
     MarkScale scale;
     if (darkness.empty()) return scale;
@@ -86,7 +123,8 @@ MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
                        : scale.empty + (blackAndWhite ? kNominalBlackWhite : kNominalGrey);
     const double span = scale.marked - scale.empty;
     scale.emptyBelow = std::max(kLeastEmptyBelow, kEmptyShare * span);
-    scale.setFrom = std::max(kLeastSetFrom, kSetShare * span);
+    scale.setFrom =
+        std::max(kLeastSetFrom, (blackAndWhite ? kSetShareBlackWhite : kSetShare) * span);
     return scale;
 }
 

@@ -23,6 +23,17 @@ class PaperLevel {
 // judged by how much of them is filled.
 bool IsBlackAndWhite(const cv::Mat& grey);
 
+// The share of a black-and-white bubble that lies white between its ink, column by column, over
+// the bubble inside its outline: the streaks a rubbing leaves in a mark, a light or rubbed-out
+// mark broken up by the scanner's threshold. A whole mark has none; ink is darker than `cut`.
+double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth,
+                       double halfHeight, int cut);
+
+// How filled a black-and-white bubble is, from the ink's share of its middle: white between the
+// ink counts against it twice, so that a rubbed-out mark left black but for its streaks is not
+// a mark, while a mark whose edge misses the middle still is.
+double FilledShare(double inkShare, double whiteBetween);
+
 // How the bubbles of one page are told apart. Darkness is measured against the paper about each
 // bubble (0 paper, 1 no light back); the empty printed bubbles of a page set where empty lies,
 // its clear marks where marked lies. Between the two is a band in which a bubble is neither:

@@ -33,6 +33,8 @@ constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150
 constexpr int kSmallestSide = 32;
 // Coarser than this, in pixels a millimetre, and a bubble is a pixel or two.
 constexpr double kCoarsest = 1;
+// A black-and-white bubble with less ink than this is empty whatever its ink's shape.
+constexpr double kLookCloser = 0.2;
 
 struct Levels {
     int white = 255;  // the paper
@@ -417,8 +419,12 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const double local = paper.At(centre);
             const double measured =
                 blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels);
-            places.push_back({x, y, centre, halfWidth, halfHeight, local,
-                              std::clamp(1 - measured / local, 0.0, 1.0)});
+            double dark = std::clamp(1 - measured / local, 0.0, 1.0);
+            // Only a bubble with ink enough to be more than empty is looked at closer.
+            if (blackAndWhite && dark >= kLookCloser)
+                dark = FilledShare(
+                    dark, WhiteBetweenInk(grey, centre, halfWidth, halfHeight, threshold));
+            places.push_back({x, y, centre, halfWidth, halfHeight, local, dark});
         }
     }
     std::vector<double> darkness;
