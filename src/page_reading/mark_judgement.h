@@ -26,13 +26,21 @@ bool IsBlackAndWhite(const cv::Mat& grey);
 // The share of a black-and-white bubble that lies white between its ink, column by column, over
 // the bubble inside its outline: the streaks a rubbing leaves in a mark, a light or rubbed-out
 // mark broken up by the scanner's threshold. A whole mark has none; ink is darker than `cut`.
-double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth,
-                       double halfHeight, int cut);
+double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
+                       int cut);
 
-// How filled a black-and-white bubble is, from the ink's share of its middle: white between the
-// ink counts against it twice, so that a rubbed-out mark left black but for its streaks is not
-// a mark, while a mark whose edge misses the middle still is.
-double FilledShare(double inkShare, double whiteBetween);
+// The ink of a black-and-white bubble: the share of its middle that is black, and the share of
+// it that lies white between ink (WhiteBetweenInk).
+struct BlackWhiteInk {
+    double ink = 0;
+    double whiteBetween = 0;
+};
+
+// How filled each bubble of a black-and-white page is. A light pencil a threshold broke up
+// leaves white streaks in many of a page's marks, and they are marks; where the page's clear
+// marks are whole, ink streaked with white is not like them (a rubbed-out mark a threshold left
+// black but for the rubbing's streaks): its white counts against its fill four times over.
+std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles);
 
 // How the bubbles of one page are told apart. Darkness is measured against the paper about each
 // bubble (0 paper, 1 no light back); the empty printed bubbles of a page set where empty lies,

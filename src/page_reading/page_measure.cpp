@@ -409,6 +409,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     std::vector<Place> places;
     places.reserve(std::size_t(lines) * MarkMatrix::kChannels);
     std::vector<uchar> pixels;
+    std::vector<BlackWhiteInk> inks;
     for (int x = 1; x <= lines; ++x) {
         const double halfWidth = 0.3 * bubbleMm.width() * registration.AcrossScale(x);
         const double halfHeight = 0.3 * bubbleMm.height() * registration.AlongScale(x);
@@ -419,13 +420,18 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const double local = paper.At(centre);
             const double measured =
                 blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels);
-            double dark = std::clamp(1 - measured / local, 0.0, 1.0);
-            // Only a bubble with ink enough to be more than empty is looked at closer.
-            if (blackAndWhite && dark >= kLookCloser)
-                dark = FilledShare(
-                    dark, WhiteBetweenInk(grey, centre, halfWidth, halfHeight, threshold));
+            const double dark = std::clamp(1 - measured / local, 0.0, 1.0);
             places.push_back({x, y, centre, halfWidth, halfHeight, local, dark});
+            // Only a bubble with ink enough to be more than empty is looked at closer.
+            if (blackAndWhite)
+                inks.push_back({dark, dark >= kLookCloser ? WhiteBetweenInk(grey, centre, halfWidth,
+                                                                            halfHeight, threshold)
+                                                          : 0.0});
         }
+    }
+    if (blackAndWhite) {
+        const std::vector<double> filled = FilledShares(inks);
+        for (std::size_t i = 0; i < places.size(); ++i) places[i].darkness = filled[i];
     }
     std::vector<double> darkness;
     darkness.reserve(places.size());
