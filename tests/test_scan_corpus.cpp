@@ -87,6 +87,12 @@ class ScanCorpusTest : public QObject {
         row("black and white, threshold 160, 300 dpi", [](ScanRecipe& r) {
             r.blackWhite = BW::Fixed160, r.noise = 6, r.blur = 0.7, r.dpi = 300;
         });
+        row("black and white, threshold 128, 150 dpi", [](ScanRecipe& r) {
+            r.blackWhite = BW::Fixed128, r.noise = 4, r.blur = 0.5, r.dpi = 150;
+        });
+        row("black and white, threshold 160, 150 dpi", [](ScanRecipe& r) {
+            r.blackWhite = BW::Fixed160, r.noise = 4, r.blur = 0.5, r.dpi = 150;
+        });
         row("grey paper, light 220 to 140",
             [](ScanRecipe& r) { r.paper = 220, r.lightTo = 140.0 / 220, r.noise = 3; });
         row("grey paper, light 200 to 80, 300 dpi",

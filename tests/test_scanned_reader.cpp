@@ -444,6 +444,75 @@ class ScannedReaderTest : public QObject {
         QCOMPARE(LevelOf(scale, scale.empty), 0);
     }
 
+    // A black-and-white bubble drawn with OpenCV: a mark is judged by how much of the bubble it
+    // fills. On a page whose marks are whole, a rubbed-out mark that a fixed threshold left black
+    // but for the light streaks of the rubbing is never a mark, however much of the bubble its
+    // black covers; on a page whose light pencil the threshold broke up in streaks, a streaked
+    // mark is one of its marks.
+    void blackAndWhiteBubbleJudgedByItsFill_data() {
+        QTest::addColumn<double>("size");            // of the ink, as a share of the bubble's
+        QTest::addColumn<double>("offset");          // of the ink's centre, as a share of the width
+        QTest::addColumn<int>("streaks");            // white streaks across the ink
+        QTest::addColumn<int>("specks");             // lone black pixels over the bubble
+        QTest::addColumn<bool>("streakedPage");      // the page's other marks streaked as well
+        QTest::addColumn<QList<int>>("judgements");  // any of these
+        const int empty = int(Judgement::Empty), doubt = int(Judgement::InDoubt),
+                  set = int(Judgement::Set);
+        QTest::newRow("whole mark") << 1.0 << 0.0 << 0 << 0 << false << QList<int>{set};
+        QTest::newRow("mark off the middle") << 0.8 << 0.12 << 0 << 0 << false << QList<int>{set};
+        QTest::newRow("rubbed out, left black but for its streaks")
+            << 0.95 << 0.0 << 3 << 0 << false << QList<int>{empty, doubt};
+        QTest::newRow("rubbed out, two streaks")
+            << 0.9 << 0.05 << 2 << 0 << false << QList<int>{empty, doubt};
+        QTest::newRow("streaked light pencil among streaked marks")
+            << 0.95 << 0.0 << 3 << 0 << true << QList<int>{set};
+        QTest::newRow("scattered rest of an erasure")
+            << 0.0 << 0.0 << 0 << 40 << false << QList<int>{empty};
+        QTest::newRow("empty bubble") << 0.0 << 0.0 << 0 << 0 << false << QList<int>{empty};
+    }
+    void blackAndWhiteBubbleJudgedByItsFill() {
+        QFETCH(double, size);
+        QFETCH(double, offset);
+        QFETCH(int, streaks);
+        QFETCH(int, specks);
+        QFETCH(bool, streakedPage);
+        QFETCH(QList<int>, judgements);
+        // A bubble 36 by 28 pixels (about 300 dpi) with its outline, in white.
+        const cv::Point2d centre(40, 30);
+        const cv::Size2d bubble(36, 28);
+        cv::Mat grey(60, 80, CV_8UC1, cv::Scalar(255));
+        cv::ellipse(grey, cv::Point(centre), cv::Size(18, 14), 0, 0, 360, cv::Scalar(0), 1);
+        if (size > 0) {
+            const cv::Point ink(int(centre.x + offset * bubble.width), int(centre.y));
+            const cv::Size axes(int(size * bubble.width / 2), int(size * bubble.height / 2));
+            cv::ellipse(grey, ink, axes, 0, 0, 360, cv::Scalar(0), cv::FILLED);
+            for (int k = 0; k < streaks; ++k) {
+                const int y = ink.y - axes.height / 2 + k * axes.height / std::max(1, streaks - 1);
+                cv::line(grey, {ink.x - axes.width, y}, {ink.x + axes.width, y + 2},
+                         cv::Scalar(255), 2);
+            }
+        }
+        cv::RNG random(7);
+        for (int k = 0; k < specks; ++k)
+            grey.at<uchar>(random.uniform(20, 41), random.uniform(24, 57)) = 0;
+        const double halfWidth = 0.3 * bubble.width, halfHeight = 0.3 * bubble.height;
+        const cv::Rect box(int(centre.x - halfWidth), int(centre.y - halfHeight),
+                           int(2 * halfWidth) + 1, int(2 * halfHeight) + 1);
+        const double ink = 1 - cv::mean(grey(box))[0] / 255;
+        const double between = WhiteBetweenInk(grey, centre, halfWidth, halfHeight, 128);
+        // A front page: 400 empty bubbles and 160 marks.
+        std::vector<BlackWhiteInk> page(400);
+        for (int k = 0; k < 160; ++k)
+            page.push_back({1.0 - 0.001 * k, streakedPage && k % 8 == 0 ? 0.1 : 0.0});
+        page.push_back({ink, between});
+        std::vector<double> filledShares = FilledShares(page);
+        const double filled = filledShares.back();
+        const MarkScale scale = CalibrateMarks(std::move(filledShares), true);
+        QVERIFY2(
+            judgements.contains(int(Judge(scale, filled))),
+            qPrintable(u"ink %1, white between %2, filled %3"_s.arg(ink).arg(between).arg(filled)));
+    }
+
     // A page seen in perspective (one corner pulled on the bed) is not evenly spaced between a
     // line's two ends: with the page's model, every bubble lies where the perspective puts it.
     void bubblesFollowThePagesPerspective_data() {

@@ -29,6 +29,17 @@ constexpr double kNominalBlackWhite = 0.8;
 // empty is empty, nearer to marked is marked, the middle is asked about.
 constexpr double kEmptyShare = 0.35;
 constexpr double kSetShare = 0.6;
+// A whole mark leaves no more white between its ink than this (a pixel of noise, the edge of
+// the outline); more is a streaked one.
+constexpr double kWhiteBetweenAllowed = 0.03;
+// This many streaked clear marks make a page whose pencil the threshold broke up.
+constexpr int kStreakedMarks = 3;
+// How much a streaked bubble's white counts against its fill on a page of whole marks.
+constexpr double kWhiteBetweenWeight = 4;
+// A streaked bubble counts as no less filled than this, between empty and marked.
+constexpr double kStreakedLeast = 0.45;
+// The part of a bubble inside its printed outline, as a share of its size either side.
+constexpr double kInsideOutline = 0.42;
 // The smallest steps above empty that can be told from paper and print at all: a question's
 // number or a title printed over a bubble's place comes to about 0.23.
 constexpr double kLeastEmptyBelow = 0.25;
@@ -70,6 +81,54 @@ bool IsBlackAndWhite(const cv::Mat& grey) {
     }
     // A scaled or compressed black-and-white page keeps some grey along its edges.
     return count > 0 && middle * 50 < count;
+}
+
+double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
+                       int cut) {
+    // The measure's box is 0.3 of the bubble either side; the outline lies beyond 0.42.
+    const double grow = kInsideOutline / 0.3;
+    const double across = halfWidth * grow, along = halfHeight * grow;
+    const int x0 = std::max(0, int(std::ceil(centre.x - across)));
+    const int x1 = std::min(grey.cols - 1, int(std::floor(centre.x + across)));
+    std::int64_t between = 0, inside = 0;
+    for (int x = x0; x <= x1; ++x) {
+        const double u = (x - centre.x) / across;
+        const double reach = along * std::sqrt(std::max(0.0, 1 - u * u));
+        const int y0 = std::max(0, int(std::ceil(centre.y - reach)));
+        const int y1 = std::min(grey.rows - 1, int(std::floor(centre.y + reach)));
+        int first = -1, last = -1;
+        for (int y = y0; y <= y1; ++y)
+            if (grey.ptr<uchar>(y)[x] < cut) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        for (int y = first + 1; first >= 0 && y < last; ++y)
+            between += grey.ptr<uchar>(y)[x] >= cut;
+        inside += std::max(0, y1 - y0 + 1);
+    }
+    return inside > 0 ? double(between) / double(inside) : 0;
+}
+
+std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles) {
+    int clear = 0, streaked = 0;
+    for (const BlackWhiteInk& b : bubbles) {
+        if (b.ink < kClearBlackWhite) continue;
+        ++clear;
+        if (b.whiteBetween > kWhiteBetweenAllowed) ++streaked;
+    }
+    // A side with few marks (a back page) shows its pencil in one of them in twenty.
+    const bool streakedPencil =
+        streaked >= kStreakedMarks || (clear >= kStreakedMarks && streaked * 20 >= clear);
+    std::vector<double> filled;
+    filled.reserve(bubbles.size());
+    for (const BlackWhiteInk& b : bubbles) {
+        const double streaks = std::max(0.0, b.whiteBetween - kWhiteBetweenAllowed);
+        // Ink enough to be a mark stays at least in doubt: a light mark may be streaked too.
+        filled.push_back(streakedPencil ? b.ink
+                                        : std::max(std::min(b.ink, kStreakedLeast),
+                                                   b.ink - kWhiteBetweenWeight * streaks));
+    }
+    return filled;
 }
 
 MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {

@@ -23,6 +23,25 @@ class PaperLevel {
 // judged by how much of them is filled.
 bool IsBlackAndWhite(const cv::Mat& grey);
 
+// The share of a black-and-white bubble that lies white between its ink, column by column, over
+// the bubble inside its outline: the streaks a rubbing leaves in a mark, a light or rubbed-out
+// mark broken up by the scanner's threshold. A whole mark has none; ink is darker than `cut`.
+double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
+                       int cut);
+
+// The ink of a black-and-white bubble: the share of its middle that is black, and the share of
+// it that lies white between ink (WhiteBetweenInk).
+struct BlackWhiteInk {
+    double ink = 0;
+    double whiteBetween = 0;
+};
+
+// How filled each bubble of a black-and-white page is. A light pencil a threshold broke up
+// leaves white streaks in many of a page's marks, and they are marks; where the page's clear
+// marks are whole, ink streaked with white is not like them (a rubbed-out mark a threshold left
+// black but for the rubbing's streaks): its white counts against its fill four times over.
+std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles);
+
 // How the bubbles of one page are told apart. Darkness is measured against the paper about each
 // bubble (0 paper, 1 no light back); the empty printed bubbles of a page set where empty lies,
 // its clear marks where marked lies. Between the two is a band in which a bubble is neither:

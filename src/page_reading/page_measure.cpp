@@ -33,6 +33,8 @@ constexpr PageFaultCodes kBackFaults{0x42120003, 0x42130001, 0x42150000, 0x42150
 constexpr int kSmallestSide = 32;
 // Coarser than this, in pixels a millimetre, and a bubble is a pixel or two.
 constexpr double kCoarsest = 1;
+// A black-and-white bubble with less ink than this is empty whatever its ink's shape.
+constexpr double kLookCloser = 0.2;
 
 struct Levels {
     int white = 255;  // the paper
@@ -428,6 +430,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     std::vector<Place> places;
     places.reserve(std::size_t(lines) * MarkMatrix::kChannels);
     std::vector<uchar> pixels;
+    std::vector<BlackWhiteInk> inks;
     for (int x = 1; x <= lines; ++x) {
         const double halfWidth = 0.3 * bubbleMm.width() * registration.AcrossScale(x);
         const double halfHeight = 0.3 * bubbleMm.height() * registration.AlongScale(x);
@@ -438,9 +441,18 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const double local = paper.At(centre);
             const double measured =
                 blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels);
-            places.push_back({x, y, centre, halfWidth, halfHeight, local,
-                              std::clamp(1 - measured / local, 0.0, 1.0)});
+            const double dark = std::clamp(1 - measured / local, 0.0, 1.0);
+            places.push_back({x, y, centre, halfWidth, halfHeight, local, dark});
+            // Only a bubble with ink enough to be more than empty is looked at closer.
+            if (blackAndWhite)
+                inks.push_back({dark, dark >= kLookCloser ? WhiteBetweenInk(grey, centre, halfWidth,
+                                                                            halfHeight, threshold)
+                                                          : 0.0});
         }
+    }
+    if (blackAndWhite) {
+        const std::vector<double> filled = FilledShares(inks);
+        for (std::size_t i = 0; i < places.size(); ++i) places[i].darkness = filled[i];
     }
     std::vector<double> darkness;
     darkness.reserve(places.size());

@@ -166,6 +166,8 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
         cv::threshold(scan, scan, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     else if (r.blackWhite == ScanRecipe::BlackWhite::Fixed160)
         cv::threshold(scan, scan, 160, 255, cv::THRESH_BINARY);
+    else if (r.blackWhite == ScanRecipe::BlackWhite::Fixed128)
+        cv::threshold(scan, scan, 128, 255, cv::THRESH_BINARY);
 
     const QString name = QStringLiteral("%1-%2.%3")
                              .arg(seed)

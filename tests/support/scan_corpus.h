@@ -32,7 +32,7 @@ struct ScanRecipe {
     double blur = 0;                     // Gaussian sigma, pixels
     double noise = 0;                    // Gaussian sigma, grey levels
     int jpeg = 0;                        // quality; 0 saves PNG
-    enum class BlackWhite { No, Otsu, Fixed160 } blackWhite = BlackWhite::No;
+    enum class BlackWhite { No, Otsu, Fixed160, Fixed128 } blackWhite = BlackWhite::No;
     int holes = 0;         // punched holes over the timing track
     bool penLine = false;  // a pen stroke across the timing track
     bool legible = true;   // every bubble and timing mark lies inside the image
