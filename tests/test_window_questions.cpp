@@ -410,13 +410,28 @@ class TestWindowQuestions : public QObject {
             << 1 << 0
             << QStringList{u"Sheet 7"_s, u"Öğrenci Numarası: 2024000107"_s,
                            u"Adı Soyadı: SELİN AYDIN"_s};
+        // A number saved before at another station of the exam: where and when.
+        QTest::newRow("Turkish, saved at another station")
+            << 0 << -1
+            << QStringList{u"Kağıt 7"_s, u"Öğrenci Numarası: 2024000107"_s,
+                           u"Adı Soyadı: SELİN AYDIN"_s,
+                           u"Daha önce salon-2 istasyonunda kaydedildi (SINAV.dat), 14.06.2025 "
+                           "10:05"_s};
+        QTest::newRow("English, saved at another station")
+            << 1 << -1
+            << QStringList{u"Sheet 7"_s, u"Öğrenci Numarası: 2024000107"_s,
+                           u"Adı Soyadı: SELİN AYDIN"_s,
+                           u"Saved before at station salon-2 (SINAV.dat), 6/14/25 10:05 AM"_s};
     }
 
     void linesInTheLanguage() {
         QFETCH(int, language);
         QFETCH(int, field);
         QFETCH(QStringList, lines);
-        HeldSheet held(field, u"2024000107"_s, u"SELİN AYDIN         "_s);
+        HeldSheet held(std::max(field, 0), u"2024000107"_s, u"SELİN AYDIN         "_s);
+        if (field < 0)
+            held.sheet.seenElsewhere = UniqueValueSeen{u"salon-2"_s, u"SINAV.dat"_s,
+                                                       QDateTime(QDate(2025, 6, 14), QTime(10, 5))};
         const QuestionSheet shown = DescribeSheet(held.sheet, language);
         QCOMPARE(shown.lines, lines);
         QCOMPARE(HasColour(shown.marks, colours::kFaultyField), field > 0);
