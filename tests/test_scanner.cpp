@@ -9,6 +9,7 @@
 #include "scanner/scanner_status.h"
 #include "support/recording_run_view.h"
 #include "support/sane_test_config.h"
+#include "support/sane_test_exit.h"
 #include "support/scripted_operator.h"
 
 #include <QTemporaryDir>
@@ -300,5 +301,10 @@ void TestScanner::openingFaultsInTheOperatorsLanguage() {
     QVERIFY(!offer.sources.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestScanner)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestScanner test;
+    varmok::test::EndWithoutLibraryDestructors(QTest::qExec(&test, argc, argv));
+}
 #include "test_scanner.moc"

@@ -5,6 +5,7 @@
 #include "scanner/sane_session.h"
 #include "scanner/scanner_choice.h"
 #include "support/sane_test_config.h"
+#include "support/sane_test_exit.h"
 #include "support/scripted_operator.h"
 #include "support/test_files.h"
 
@@ -199,5 +200,10 @@ void TestScannerWindow::windowReadsWithTheChosenScanner() {
     QCOMPARE(op.unexpected, 0);
 }
 
-QTEST_MAIN(TestScannerWindow)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestScannerWindow test;
+    varmok::test::EndWithoutLibraryDestructors(QTest::qExec(&test, argc, argv));
+}
 #include "test_scanner_window.moc"
