@@ -172,7 +172,8 @@ void DesignerSession::SetSelection(const QList<int>& indexes) {
     for (int i : indexes)
         if (i >= 1 && i <= document_.fieldCount() && !chosen.contains(i)) chosen << i;
     std::sort(chosen.begin(), chosen.end());
-    if (chosen == selection_) return;
+    // Not QList's ==: on two empty lists, one never allocated, it hands memcmp a null pointer.
+    if (std::ranges::equal(chosen, selection_)) return;
     selection_ = chosen;
     emit selectionChanged();
     emit pictureChanged();
