@@ -11,6 +11,7 @@
 #include "layout_design/field_types.h"
 #include "layout_design/test_form.h"
 #include "render/mark_view.h"
+#include "support/edited_layout_text.h"
 #include "test_sheets/sheet_synthesizer.h"
 
 #include <QAction>
@@ -37,6 +38,8 @@
 #include <QTimer>
 
 using namespace varmok;
+using varmok::test::LayoutOf;
+using varmok::test::TextOf;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -80,29 +83,6 @@ void Click(DesignerWindow& window, DesignerSession& s, SheetSide side, int line,
     const QPoint at = CellCentre(s, side, line, channel);
     Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
     Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
-}
-
-// "Soru 1-10:2-11:1-5;...": title, lines, channels of front fields.
-EditedLayout FieldsOf(const QString& spec) {
-    EditedLayout edited;
-    for (const QString& item : spec.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList p = item.split(u':');
-        EditedField f;
-        f.x1 = p[1].section(u'-', 0, 0).toInt();
-        f.x2 = p[1].section(u'-', 1, 1).toInt();
-        f.y1 = p[2].section(u'-', 0, 0).toInt();
-        f.y2 = p[2].section(u'-', 1, 1).toInt();
-        f.SetTitle(p[0]);
-        edited.fields << f;
-    }
-    return edited;
-}
-
-QString SpecOf(const EditedLayout& edited) {
-    QStringList items;
-    for (const EditedField& f : edited.fields)
-        items << u"%1:%2-%3:%4-%5"_s.arg(f.title()).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2);
-    return items.join(u';');
 }
 
 void Activate(DesignerWindow& window) {
@@ -946,7 +926,7 @@ void TestDesigner::dragFramesMatchTheWholePicture() {
 // touches; the chosen fields move together by mouse and keys, one undoable step each time.
 void TestDesigner::chooseSeveralAndMoveThem() {
     DesignerSession session;
-    const EditedLayout start = FieldsOf(u"A:5-9:5-9;B:5-9:15-19;C:20-24:5-9"_s);
+    const EditedLayout start = LayoutOf(u"A:5-9:5-9;B:5-9:15-19;C:20-24:5-9"_s);
     session.document().Reset(start);
     DesignerWindow window(session);
     Activate(window);
@@ -974,11 +954,11 @@ void TestDesigner::chooseSeveralAndMoveThem() {
 
     // Dragged by one of them, both go; B stays.
     Drag(window, session, SheetSide::Front, 7, 7, 10, 9);
-    QCOMPARE(SpecOf(session.document().edited()), u"A:8-12:7-11;B:5-9:15-19;C:23-27:7-11"_s);
+    QCOMPARE(TextOf(session.document().edited()), u"A:8-12:7-11;B:5-9:15-19;C:23-27:7-11"_s);
     QCOMPARE(session.document().undoStack().count(), 1);
     QCOMPARE(session.selection(), (QList<int>{1, 3}));
     QTest::keyClick(window.sheetView(), Qt::Key_Left);
-    QCOMPARE(SpecOf(session.document().edited()), u"A:8-12:6-10;B:5-9:15-19;C:23-27:6-10"_s);
+    QCOMPARE(TextOf(session.document().edited()), u"A:8-12:6-10;B:5-9:15-19;C:23-27:6-10"_s);
     QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(session.document().edited(), start);
@@ -998,12 +978,12 @@ void TestDesigner::chooseSeveralAndMoveThem() {
 // fields through the system clipboard into another designer window.
 void TestDesigner::copyPasteAndDuplicateByKeys() {
     DesignerSession session;
-    session.document().Reset(FieldsOf(u"Soru 1-10:2-11:1-5"_s));
+    session.document().Reset(LayoutOf(u"Soru 1-10:2-11:1-5"_s));
     DesignerWindow window(session);
     Activate(window);
     Click(window, session, SheetSide::Front, 5, 3);
     QTest::keyClick(window.sheetView(), Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(SpecOf(session.document().edited()), u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s);
+    QCOMPARE(TextOf(session.document().edited()), u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s);
     QCOMPARE(session.selection(), (QList<int>{2}));
     QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(session.document().fieldCount(), 1);
@@ -1020,9 +1000,9 @@ void TestDesigner::copyPasteAndDuplicateByKeys() {
     DesignerWindow second(other);
     Activate(second);
     QTest::keyClick(second.sheetView(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(SpecOf(other.document().edited()), u"Soru 1-10:2-11:1-5"_s);
+    QCOMPARE(TextOf(other.document().edited()), u"Soru 1-10:2-11:1-5"_s);
     QTest::keyClick(second.sheetView(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(SpecOf(other.document().edited()), u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s);
+    QCOMPARE(TextOf(other.document().edited()), u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:6-10"_s);
     QCOMPARE(other.document().undoStack().count(), 2);
 
     // Text that holds no field is said so in the status bar, and nothing changes.
@@ -1036,7 +1016,7 @@ void TestDesigner::copyPasteAndDuplicateByKeys() {
 // channel; copies that would leave the sheet are refused with the reason, nothing added.
 void TestDesigner::repeatBlockAsked() {
     DesignerSession session;
-    session.document().Reset(FieldsOf(u"Soru 1-10:2-11:1-5"_s));
+    session.document().Reset(LayoutOf(u"Soru 1-10:2-11:1-5"_s));
     DesignerWindow window(session);
     Activate(window);
     Click(window, session, SheetSide::Front, 5, 3);
@@ -1061,7 +1041,7 @@ void TestDesigner::repeatBlockAsked() {
     QTest::keyClick(window.sheetView(), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(asked, 1);
     QCOMPARE(proposed, 6);
-    QCOMPARE(SpecOf(session.document().edited()),
+    QCOMPARE(TextOf(session.document().edited()),
              u"Soru 1-10:2-11:1-5;Soru 11-20:2-11:7-11;Soru 21-30:2-11:13-17;"
              u"Soru 31-40:2-11:19-23"_s);
     QTest::keyClick(window.sheetView(), Qt::Key_Z, Qt::ControlModifier);

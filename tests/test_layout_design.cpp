@@ -7,6 +7,7 @@
 #include "layout_design/layout_document.h"
 #include "layout_design/sheet_gesture.h"
 #include "layout_design/try_sheet.h"
+#include "support/edited_layout_text.h"
 
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -14,6 +15,8 @@
 #include <QTest>
 
 using namespace varmok;
+using varmok::test::LayoutOf;
+using varmok::test::TextOf;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,33 +29,6 @@ EditedField Field(int x1, int x2, int y1, int y2, const QString& title) {
     f.y2 = y2;
     f.SetTitle(title);
     return f;
-}
-
-// "Soru 1-10:2-11:1-5;Ad:1-1:10-20:b": title, lines, channels, on the back; fields in record
-// order, back fields last.
-EditedLayout LayoutOf(const QString& spec) {
-    EditedLayout edited;
-    for (const QString& item : spec.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList parts = item.split(u':');
-        const QStringList lines = parts[1].split(u'-');
-        const QStringList channels = parts[2].split(u'-');
-        edited.fields << Field(lines[0].toInt(), lines[1].toInt(), channels[0].toInt(),
-                               channels[1].toInt(), parts[0]);
-        if (parts.size() > 3 && edited.firstBackField == 0)
-            edited.firstBackField = static_cast<int>(edited.fields.size());
-    }
-    return edited;
-}
-
-// The fields as LayoutOf takes them.
-QString SpecOf(const EditedLayout& edited) {
-    QStringList items;
-    for (int i = 1; i <= edited.fields.size(); ++i) {
-        const EditedField& f = edited.field(i);
-        items << u"%1:%2-%3:%4-%5%6"_s.arg(f.title()).arg(f.x1).arg(f.x2).arg(f.y1).arg(f.y2).arg(
-            edited.IsBack(i) ? u":b"_s : QString());
-    }
-    return items.join(u';');
 }
 
 QStringList Titles(const LayoutDocument& d) {
@@ -370,7 +346,7 @@ void TestLayoutDesign::severalFieldsMoveAsOne() {
     QCOMPARE(g.group(), group);
     g.Update({SheetSide::Front, to[0], to[1]});
     QVERIFY(d.MoveFields(g.group(), g.lines(), g.channels()));
-    QCOMPARE(SpecOf(d.edited()), after);
+    QCOMPARE(TextOf(d.edited()), after);
     QCOMPARE(d.undoStack().count(), 1);
     d.undoStack().undo();
     QCOMPARE(d.edited(), start);
@@ -431,7 +407,7 @@ void TestLayoutDesign::repeatBlock() {
         QVERIFY(!told.first().first().toString().isEmpty());
         return;
     }
-    QCOMPARE(SpecOf(session.document().edited()), after);
+    QCOMPARE(TextOf(session.document().edited()), after);
     QCOMPARE(session.selection().size(), copies * chosen.size());
     QCOMPARE(session.document().undoStack().count(), 1);
     session.document().undoStack().undo();
@@ -481,7 +457,7 @@ void TestLayoutDesign::duplicateAndPaste() {
         QCOMPARE(told.count(), 1);
         return;
     }
-    QCOMPARE(SpecOf(changed.document().edited()), after);
+    QCOMPARE(TextOf(changed.document().edited()), after);
     QCOMPARE(changed.selection().size(), chosen.size());
     QCOMPARE(changed.document().undoStack().count(), 1);
     changed.document().undoStack().undo();
@@ -505,7 +481,7 @@ void TestLayoutDesign::clipboardTextKeepsTheFields() {
     QVERIFY(BlockFromText(text, block));
     // Read alike, though the saver writes an empty value 5 as "0" and marks the back with "/".
     QVERIFY(ReadsTheSame(LayoutFromEdited(block), LayoutFromEdited(start)));
-    QCOMPARE(SpecOf(block), SpecOf(start));
+    QCOMPARE(TextOf(block), TextOf(start));
     QCOMPARE(block.fields[2].questionText, u"7"_s);
     QVERIFY(!BlockFromText(u"hello"_s, block));
     QVERIFY(!BlockFromText(QString(), block));
