@@ -10,9 +10,11 @@
 #include "page_reading/scanned_page_reader.h"
 #include "support/scan_corpus.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,11 +27,14 @@ Q_DECLARE_METATYPE(ScanRecipe)
 
 namespace {
 
+// Pages asked about split by the bubble in doubt: a rubbed-out mark is rightly in doubt; a
+// question anywhere else costs the operator a look a clearer reading would have spared.
 struct Tally {
-    int exact = 0, asked = 0, refused = 0, wrong = 0;
+    int exact = 0, askedRubbedOut = 0, askedElsewhere = 0, refused = 0, wrong = 0;
     bool legible = true;
     bool counted = true;
-    int total() const { return exact + asked + refused + wrong; }
+    int asked() const { return askedRubbedOut + askedElsewhere; }
+    int total() const { return exact + asked() + refused + wrong; }
 };
 
 int PagesPerClass() {
@@ -50,6 +55,15 @@ QStringList Differences(const MarkMatrix& read, const MarkMatrix& marked, int li
             if ((read.at(x, y) >= 8) != (marked.at(x, y) >= 8))
                 found << u"%1/%2:%3"_s.arg(x).arg(y).arg(read.at(x, y));
     return found;
+}
+
+// Whether the page was asked about at one of its rubbed-out marks.
+bool AskedAtRubbedOut(const QString& error, const ScannedPage& page) {
+    static const QRegularExpression bubble(u"line (\\d+), channel (\\d+)"_s);
+    const QRegularExpressionMatch m = bubble.match(error);
+    if (!m.hasMatch()) return false;
+    const std::pair<int, int> at{m.captured(1).toInt(), m.captured(2).toInt()};
+    return std::find(page.rubbedOut.begin(), page.rubbedOut.end(), at) != page.rubbedOut.end();
 }
 
 }  // namespace
@@ -82,6 +96,12 @@ class ScanCorpusTest : public QObject {
         row("pencil 75 %, 150 dpi", [](ScanRecipe& r) { r.pencil = 0.75, r.dpi = 150; });
         row("pencil 60 %", [](ScanRecipe& r) { r.pencil = 0.6; });
         row("pencil 45 %, 300 dpi", [](ScanRecipe& r) { r.pencil = 0.45, r.dpi = 300; });
+        row("pencil 40 %, office mix", [](ScanRecipe& r) {
+            r.pencil = 0.4, r.turn = 1.5, r.keystone = 0.006, r.lightFrom = 0.97, r.lightTo = 0.82,
+            r.blur = 0.8, r.noise = 5, r.jpeg = 45;
+        });
+        // As light as the form's print over bubble places: asked about, never read as blank.
+        row("pencil 30 %", [](ScanRecipe& r) { r.pencil = 0.3; });
         row("black and white, Otsu",
             [](ScanRecipe& r) { r.blackWhite = BW::Otsu, r.noise = 6, r.blur = 0.7; });
         row("black and white, threshold 160, 300 dpi", [](ScanRecipe& r) {
@@ -143,7 +163,8 @@ class ScanCorpusTest : public QObject {
                              qPrintable(wrong.join(u' ')));
                 }
             } else if (read.sheet.status == inDoubt) {
-                ++tally.asked;
+                ++(AskedAtRubbedOut(read.error, page) ? tally.askedRubbedOut
+                                                      : tally.askedElsewhere);
                 qInfo("%s: asked: %s", qPrintable(page.path), qPrintable(read.error));
             } else {
                 ++tally.refused;
@@ -155,23 +176,26 @@ class ScanCorpusTest : public QObject {
 
     // The figures, class by class, and the goals over every legible page.
     void goalsOverAllClasses() {
-        QString table = u"\n%1 %2 %3 %4 %5\n"_s.arg(u"class"_s, -50)
+        QString table = u"\n%1 %2 %3 %4 %5 %6\n"_s.arg(u"class"_s, -50)
                             .arg(u"exact"_s, 6)
-                            .arg(u"asked"_s, 6)
+                            .arg(u"asked: rubbed-out"_s, 18)
+                            .arg(u"elsewhere"_s, 10)
                             .arg(u"refused"_s, 8)
                             .arg(u"wrong"_s, 6);
         Tally legible;
         for (const QString& name : order_) {
             const Tally& t = tallies_[name];
             const QString shown = t.counted ? name : name + u" (not counted)"_s;
-            table += u"%1 %2 %3 %4 %5\n"_s.arg(shown, -50)
+            table += u"%1 %2 %3 %4 %5 %6\n"_s.arg(shown, -50)
                          .arg(t.exact, 6)
-                         .arg(t.asked, 6)
+                         .arg(t.askedRubbedOut, 18)
+                         .arg(t.askedElsewhere, 10)
                          .arg(t.refused, 8)
                          .arg(t.wrong, 6);
             if (!t.legible || !t.counted) continue;
             legible.exact += t.exact;
-            legible.asked += t.asked;
+            legible.askedRubbedOut += t.askedRubbedOut;
+            legible.askedElsewhere += t.askedElsewhere;
             legible.refused += t.refused;
             legible.wrong += t.wrong;
         }
@@ -179,7 +203,7 @@ class ScanCorpusTest : public QObject {
         QCOMPARE(legible.wrong, 0);
         QVERIFY2(legible.total() > 0, "no pages made");
         QVERIFY2(
-            100 * (legible.exact + legible.asked) >= 99 * legible.total(),
+            100 * (legible.exact + legible.asked()) >= 99 * legible.total(),
             qPrintable(
                 u"%1 of %2 legible pages refused"_s.arg(legible.refused).arg(legible.total())));
     }

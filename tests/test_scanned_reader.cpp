@@ -412,8 +412,9 @@ class ScannedReaderTest : public QObject {
         const std::vector<double> lightMarks = {0.33, 0.35, 0.36, 0.34, 0.37};
         QTest::newRow("light pencil among light marks")
             << page(0.02, 400, lightMarks) << false << 0.34 << set;
+        const std::vector<double> paleMarks = {0.4, 0.41, 0.42, 0.43, 0.44};
         QTest::newRow("a smudge among light marks")
-            << page(0.02, 400, lightMarks) << false << 0.3 << doubt;
+            << page(0.02, 400, paleMarks) << false << 0.28 << doubt;
         QTest::newRow("a printed letter among light marks")
             << page(0.02, 400, lightMarks) << false << 0.08 << empty;
         const std::vector<double> darkMarks = {0.8, 0.85, 0.82, 0.79};
@@ -424,6 +425,24 @@ class ScannedReaderTest : public QObject {
         QTest::newRow("one blot sets no scale") << page(0.03, 400, {0.9}) << false << 0.4 << doubt;
         QTest::newRow("grey paper: the page's empty level is empty")
             << page(0.12, 400, darkMarks) << false << 0.16 << empty;
+        // Pencil lighter than the least step that tells a mark from print: a clear gap between
+        // the print over bubble places and the page's marks parts them; without one, a mark in
+        // the band is asked about; a page of marks no darker than print asks about every one.
+        const std::vector<double> print = {0.1, 0.12, 0.15, 0.17, 0.19};
+        std::vector<double> lightest = print;
+        for (double d = 0.27; d <= 0.37; d += 0.01) lightest.push_back(d);
+        QTest::newRow("lightest pencil past a clear gap")
+            << page(0.0, 400, lightest) << false << 0.28 << set;
+        QTest::newRow("print below a clear gap")
+            << page(0.0, 400, lightest) << false << 0.19 << empty;
+        std::vector<double> noGap = lightest;
+        noGap.insert(noGap.end(), {0.22, 0.24});
+        QTest::newRow("no clear gap: the band holds")
+            << page(0.0, 400, noGap) << false << 0.28 << doubt;
+        std::vector<double> faint = print;
+        for (double d = 0.22; d <= 0.28; d += 0.005) faint.push_back(d);
+        QTest::newRow("a page of marks as light as print")
+            << page(0.0, 400, faint) << false << 0.23 << doubt;
         QTest::newRow("black and white, half filled")
             << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.5 << doubt;
         QTest::newRow("black and white, scattered rest")

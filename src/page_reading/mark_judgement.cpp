@@ -45,6 +45,46 @@ constexpr double kInsideOutline = 0.42;
 constexpr double kLeastEmptyBelow = 0.25;
 constexpr double kLeastSetFrom = 0.3;
 
+// More clear marks than print over bubble places comes to: a page of marks.
+constexpr int kFaintMarks = 8;
+
+// A gap between a page's bubbles this wide, and this share of its span, parts two kinds of them.
+constexpr double kClearGap = 0.06;
+constexpr double kClearGapShare = 0.2;
+
+// Light pencil makes marks no darker than the least step that tells a mark from print, so its
+// marks fall in the band and every such page is asked about. Where the page's own bubbles show
+// a clear gap, wider than any other about the band, with nothing in doubt below it and only
+// marks like the page's others above it, those marks are marks: the band is drawn inside the
+// gap, where no bubble lies.
+void DrawBandInGap(std::vector<double>& darkness, MarkScale& scale) {
+    const double span = scale.marked - scale.empty;
+    const double below = scale.empty + scale.emptyBelow, from = scale.empty + scale.setFrom;
+    // Only a band the least steps pushed above the page's own marks is moved.
+    if (scale.setFrom <= kSetShare * span) return;
+    std::vector<double> near;
+    for (double d : darkness)
+        if (d > scale.empty && d < from + kClearGap) near.push_back(d);
+    std::sort(near.begin(), near.end());
+    double widest = 0, low = 0, high = 0, next = 1;
+    for (std::size_t i = 1; i < near.size(); ++i)
+        if (near[i] - near[i - 1] > widest) {
+            widest = near[i] - near[i - 1];
+            low = near[i - 1];
+            high = near[i];
+            next = i + 1 < near.size() ? near[i + 1] : from + kClearGap;
+        }
+    if (widest < std::max(kClearGap, kClearGapShare * span)) return;
+    // A lone smudge above the gap, standing apart from the marks, is not one of them.
+    if (next - high > kEmptyShare * widest) return;
+    if (low >= below || high >= from || high - scale.empty < kSetShare * span) return;
+    int above = 0;
+    for (double d : darkness) above += d >= high;
+    if (above < 3) return;
+    scale.emptyBelow = low - scale.empty + kEmptyShare * widest;
+    scale.setFrom = low - scale.empty + (1 - kEmptyShare) * widest;
+}
+
 }  // namespace
 
 PaperLevel::PaperLevel(const cv::Mat& grey, double span) {
@@ -146,6 +186,13 @@ MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
     const double span = scale.marked - scale.empty;
     scale.emptyBelow = std::max(kLeastEmptyBelow, kEmptyShare * span);
     scale.setFrom = std::max(kLeastSetFrom, kSetShare * span);
+    if (!blackAndWhite && marks.size() >= 3) DrawBandInGap(darkness, scale);
+    // Pencil so light that the page's own marks are not set cannot be told from print: its
+    // marks are asked about, never read as empty.
+    if (int(marks.size()) >= kFaintMarks && scale.marked - scale.empty < scale.setFrom) {
+        scale.faint = true;
+        scale.emptyBelow = std::min(scale.emptyBelow, clear);
+    }
     return scale;
 }
 

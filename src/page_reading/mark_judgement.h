@@ -51,6 +51,8 @@ struct MarkScale {
     double marked = 0;      // darkness of its clear marks (a nominal one when it has none)
     double emptyBelow = 0;  // darker than empty by less than this: empty
     double setFrom = 0;     // at least this much darker than empty: marked
+    // The page's marks are too light to be told from print: the whole page is in doubt.
+    bool faint = false;
 };
 
 // The scale of a page from the darkness of every bubble place on it (most are empty).

@@ -84,7 +84,10 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
     empty.marks.clear();
     result.lines = printer.lineCount();
     for (const PageMark& mark : filled.marks)
-        if (mark.kind == PageMark::Kind::Filled) result.marked.set(mark.line, mark.channel, 15);
+        if (mark.kind == PageMark::Kind::Filled)
+            result.marked.set(mark.line, mark.channel, 15);
+        else if (mark.kind == PageMark::Kind::Erased)
+            result.rubbedOut.emplace_back(mark.line, mark.channel);
 
     // Lighter pencil: the filled print's darkness over the empty one's, kept in part.
     const cv::Mat inked = GreyOf(RenderFormPage(printer, filled, r.dpi));

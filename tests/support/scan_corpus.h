@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace varmok::test {
@@ -44,6 +45,8 @@ struct ScannedPage {
     QString path;       // the page file written
     MarkMatrix marked;  // 15 where the sheet's values put a mark, 0 elsewhere
     int lines = 0;      // timing lines of the form
+    // Marks rubbed out on the page (timing line, channel): read as empty or asked about.
+    std::vector<std::pair<int, int>> rubbedOut;
 };
 
 // Forms of the example exam, filled in pencil, written as scanned page files into a folder.
