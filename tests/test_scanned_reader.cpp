@@ -449,6 +449,16 @@ class ScannedReaderTest : public QObject {
             << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.2 << empty;
         QTest::newRow("black and white, filled")
             << page(0.05, 400, {1.0, 0.95, 1.0}) << true << 0.8 << set;
+        // A rubbed-out mark a fixed threshold left black stands apart below the page's marks;
+        // a darker threshold's marks fill less, all of them together.
+        std::vector<double> wholeMarks;
+        for (double d = 0.77; d < 0.97; d += 0.01) wholeMarks.push_back(d);
+        QTest::newRow("black and white, apart below the page's marks")
+            << page(0.05, 400, wholeMarks) << true << 0.65 << doubt;
+        QTest::newRow("black and white, among the page's lesser marks")
+            << page(0.05, 400, {0.6, 0.62, 0.64, 0.66, 0.7}) << true << 0.58 << set;
+        QTest::newRow("black and white, a back page's marks fill unevenly")
+            << page(0.05, 400, {0.77, 0.8, 0.85, 0.9, 0.95}) << true << 0.65 << set;
     }
     void marksJudgedOnTheirPage() {
         QFETCH(std::vector<double>, page);
@@ -456,7 +466,8 @@ class ScannedReaderTest : public QObject {
         QFETCH(double, bubble);
         QFETCH(int, judgement);
         page.push_back(bubble);
-        const MarkScale scale = CalibrateMarks(page, blackAndWhite);
+        const MarkScale scale =
+            CalibrateMarks(page, blackAndWhite ? PageInk::BlackAndWhite : PageInk::Grey);
         QCOMPARE(int(Judge(scale, bubble)), judgement);
         // Levels grow with darkness: the page's marks at the top, its empty bubbles at 0.
         QCOMPARE(LevelOf(scale, scale.marked), 15);
@@ -474,20 +485,24 @@ class ScannedReaderTest : public QObject {
         QTest::addColumn<int>("streaks");            // white streaks across the ink
         QTest::addColumn<int>("specks");             // lone black pixels over the bubble
         QTest::addColumn<bool>("streakedPage");      // the page's other marks streaked as well
+        QTest::addColumn<int>("marks");              // the page's other marks
         QTest::addColumn<QList<int>>("judgements");  // any of these
         const int empty = int(Judgement::Empty), doubt = int(Judgement::InDoubt),
                   set = int(Judgement::Set);
-        QTest::newRow("whole mark") << 1.0 << 0.0 << 0 << 0 << false << QList<int>{set};
-        QTest::newRow("mark off the middle") << 0.8 << 0.12 << 0 << 0 << false << QList<int>{set};
+        QTest::newRow("whole mark") << 1.0 << 0.0 << 0 << 0 << false << 160 << QList<int>{set};
+        QTest::newRow("mark off the middle")
+            << 0.8 << 0.12 << 0 << 0 << false << 160 << QList<int>{set};
         QTest::newRow("rubbed out, left black but for its streaks")
-            << 0.95 << 0.0 << 3 << 0 << false << QList<int>{empty, doubt};
+            << 0.95 << 0.0 << 3 << 0 << false << 160 << QList<int>{empty, doubt};
         QTest::newRow("rubbed out, two streaks")
-            << 0.9 << 0.05 << 2 << 0 << false << QList<int>{empty, doubt};
+            << 0.9 << 0.05 << 2 << 0 << false << 160 << QList<int>{empty, doubt};
+        QTest::newRow("rubbed out, on a back page of three marks")
+            << 0.95 << 0.0 << 3 << 0 << false << 3 << QList<int>{empty, doubt};
         QTest::newRow("streaked light pencil among streaked marks")
-            << 0.95 << 0.0 << 3 << 0 << true << QList<int>{set};
+            << 0.95 << 0.0 << 3 << 0 << true << 160 << QList<int>{set};
         QTest::newRow("scattered rest of an erasure")
-            << 0.0 << 0.0 << 0 << 40 << false << QList<int>{empty};
-        QTest::newRow("empty bubble") << 0.0 << 0.0 << 0 << 0 << false << QList<int>{empty};
+            << 0.0 << 0.0 << 0 << 40 << false << 160 << QList<int>{empty};
+        QTest::newRow("empty bubble") << 0.0 << 0.0 << 0 << 0 << false << 160 << QList<int>{empty};
     }
     void blackAndWhiteBubbleJudgedByItsFill() {
         QFETCH(double, size);
@@ -495,6 +510,7 @@ class ScannedReaderTest : public QObject {
         QFETCH(int, streaks);
         QFETCH(int, specks);
         QFETCH(bool, streakedPage);
+        QFETCH(int, marks);
         QFETCH(QList<int>, judgements);
         // A bubble 36 by 28 pixels (about 300 dpi) with its outline, in white.
         const cv::Point2d centre(40, 30);
@@ -519,14 +535,14 @@ class ScannedReaderTest : public QObject {
                            int(2 * halfWidth) + 1, int(2 * halfHeight) + 1);
         const double ink = 1 - cv::mean(grey(box))[0] / 255;
         const double between = WhiteBetweenInk(grey, centre, halfWidth, halfHeight, 128);
-        // A front page: 400 empty bubbles and 160 marks.
+        // 400 empty bubbles and the page's marks.
         std::vector<BlackWhiteInk> page(400);
-        for (int k = 0; k < 160; ++k)
+        for (int k = 0; k < marks; ++k)
             page.push_back({1.0 - 0.001 * k, streakedPage && k % 8 == 0 ? 0.1 : 0.0});
         page.push_back({ink, between});
         std::vector<double> filledShares = FilledShares(page);
         const double filled = filledShares.back();
-        const MarkScale scale = CalibrateMarks(std::move(filledShares), true);
+        const MarkScale scale = CalibrateMarks(std::move(filledShares), InkOfBlackWhitePage(page));
         QVERIFY2(
             judgements.contains(int(Judge(scale, filled))),
             qPrintable(u"ink %1, white between %2, filled %3"_s.arg(ink).arg(between).arg(filled)));

@@ -85,6 +85,28 @@ void DrawBandInGap(std::vector<double>& darkness, MarkScale& scale) {
     scale.setFrom = low - scale.empty + (1 - kEmptyShare) * widest;
 }
 
+// Marks enough on a page to show how much its marks fill.
+constexpr std::size_t kMarksStandTogether = 20;
+// Marks of one black-and-white page this far apart in how much they fill stand apart.
+constexpr double kMarksApart = 0.1;
+// A bubble this filled is a mark however full the page's other marks are.
+constexpr double kSurelyFilled = 0.72;
+
+// A fixed threshold can leave a rubbed-out mark black but for a streak or two, filling as much
+// of its bubble as the marks a darker threshold breaks up on other pages. Where the page's own
+// marks stand together above a clear gap, a bubble below the gap is not like them: asked about.
+void SetFromAboveGap(std::vector<double> marks, MarkScale& scale) {
+    // A few marks (a back page's) fill their bubbles too unevenly to show where they stand.
+    if (marks.size() < kMarksStandTogether) return;
+    std::sort(marks.begin(), marks.end());
+    for (std::size_t i = marks.size() / 2; i > 0; --i)
+        if (marks[i] - marks[i - 1] >= kMarksApart) {
+            const double apart = std::min(kSurelyFilled, (marks[i] + marks[i - 1]) / 2);
+            scale.setFrom = std::max(scale.setFrom, apart - scale.empty);
+            return;
+        }
+}
+
 }  // namespace
 
 PaperLevel::PaperLevel(const cv::Mat& grey, double span) {
@@ -149,7 +171,7 @@ double WhiteBetweenInk(const cv::Mat& grey, cv::Point2d centre, double halfWidth
     return inside > 0 ? double(between) / double(inside) : 0;
 }
 
-std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles) {
+PageInk InkOfBlackWhitePage(const std::vector<BlackWhiteInk>& bubbles) {
     int clear = 0, streaked = 0;
     for (const BlackWhiteInk& b : bubbles) {
         if (b.ink < kClearBlackWhite) continue;
@@ -157,8 +179,13 @@ std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles) {
         if (b.whiteBetween > kWhiteBetweenAllowed) ++streaked;
     }
     // A side with few marks (a back page) shows its pencil in one of them in twenty.
-    const bool streakedPencil =
-        streaked >= kStreakedMarks || (clear >= kStreakedMarks && streaked * 20 >= clear);
+    return streaked >= kStreakedMarks || (clear >= kStreakedMarks && streaked * 20 >= clear)
+               ? PageInk::BrokenPencil
+               : PageInk::BlackAndWhite;
+}
+
+std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles) {
+    const bool streakedPencil = InkOfBlackWhitePage(bubbles) == PageInk::BrokenPencil;
     std::vector<double> filled;
     filled.reserve(bubbles.size());
     for (const BlackWhiteInk& b : bubbles) {
@@ -171,7 +198,8 @@ std::vector<double> FilledShares(const std::vector<BlackWhiteInk>& bubbles) {
     return filled;
 }
 
-MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
+MarkScale CalibrateMarks(std::vector<double> darkness, PageInk ink) {
+    const bool blackAndWhite = ink != PageInk::Grey;
     MarkScale scale;
     if (darkness.empty()) return scale;
     scale.empty = Median(darkness);
@@ -187,6 +215,8 @@ MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite) {
     scale.emptyBelow = std::max(kLeastEmptyBelow, kEmptyShare * span);
     scale.setFrom = std::max(kLeastSetFrom, kSetShare * span);
     if (!blackAndWhite && marks.size() >= 3) DrawBandInGap(darkness, scale);
+    // Broken-up pencil fills its bubbles unevenly: a mark standing apart tells nothing there.
+    if (ink == PageInk::BlackAndWhite) SetFromAboveGap(marks, scale);
     // Pencil so light that the page's own marks are not set cannot be told from print: its
     // marks are asked about, never read as empty.
     if (int(marks.size()) >= kFaintMarks && scale.marked - scale.empty < scale.setFrom) {

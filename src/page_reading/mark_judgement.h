@@ -36,6 +36,13 @@ struct BlackWhiteInk {
     double whiteBetween = 0;
 };
 
+// How a page shows its marks: in grey, in black and white, or in black and white from a light
+// pencil the threshold broke up in streaks (its marks then fill their bubbles unevenly).
+enum class PageInk { Grey, BlackAndWhite, BrokenPencil };
+
+// Whether a black-and-white page's clear marks are streaked: BrokenPencil, else BlackAndWhite.
+PageInk InkOfBlackWhitePage(const std::vector<BlackWhiteInk>& bubbles);
+
 // How filled each bubble of a black-and-white page is. A light pencil a threshold broke up
 // leaves white streaks in many of a page's marks, and they are marks; where the page's clear
 // marks are whole, ink streaked with white is not like them (a rubbed-out mark a threshold left
@@ -56,7 +63,7 @@ struct MarkScale {
 };
 
 // The scale of a page from the darkness of every bubble place on it (most are empty).
-MarkScale CalibrateMarks(std::vector<double> darkness, bool blackAndWhite);
+MarkScale CalibrateMarks(std::vector<double> darkness, PageInk ink);
 
 enum class Judgement { Empty, InDoubt, Set };
 Judgement Judge(const MarkScale& scale, double darkness);

@@ -450,14 +450,16 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
                                                           : 0.0});
         }
     }
+    PageInk ink = PageInk::Grey;
     if (blackAndWhite) {
+        ink = InkOfBlackWhitePage(inks);
         const std::vector<double> filled = FilledShares(inks);
         for (std::size_t i = 0; i < places.size(); ++i) places[i].darkness = filled[i];
     }
     std::vector<double> darkness;
     darkness.reserve(places.size());
     for (const Place& p : places) darkness.push_back(p.darkness);
-    const MarkScale scale = CalibrateMarks(std::move(darkness), blackAndWhite);
+    const MarkScale scale = CalibrateMarks(std::move(darkness), ink);
     const Place* doubtful = nullptr;
     int offInk = 0;
     for (const Place& place : places) {
