@@ -33,9 +33,8 @@ DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, i
             const int seen = in.densityCheck && density >= in.densityUpperLimit
                                  ? int(in.densityUpperLimit)
                                  : density;
-            const bool doubted =
-                std::find(inDoubt.begin(), inDoubt.end(), BubbleInDoubt{back ? 1 : 0, b.x, b.y}) !=
-                inDoubt.end();
+            const bool doubted = std::find(inDoubt.begin(), inDoubt.end(),
+                                           BubbleInDoubt{back ? 1 : 0, b.x, b.y}) != inDoubt.end();
             if (IsMarked(seen, layout.densityThreshold) || doubted)
                 found.bubbles.push_back({b.x, b.x, b.y, b.y});
         }
