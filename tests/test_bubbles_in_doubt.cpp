@@ -136,6 +136,27 @@ class BubblesInDoubtTest : public QObject {
         if (route != DoubtRoute::FieldQuestion) QCOMPARE(values[1], decoded[1]);
     }
 
+    // Whatever level the page gave the bubble, below the layout's threshold or above it, its
+    // character is asked about, never read as a blank or as its letter.
+    void everyLevelInDoubtAsked_data() {
+        QTest::addColumn<int>("level");
+        for (const int level : {1, 8, 9, 14})
+            QTest::newRow(qPrintable(u"level %1"_s.arg(level))) << level;
+    }
+    void everyLevelInDoubtAsked() {
+        QFETCH(int, level);
+        const FormLayout layout = ParseLayoutBytes(kHeader + Answers(u"Y"_s));
+        MarkMatrix front;
+        front.set(15, 24, std::uint8_t(level));
+        const SheetInputs inputs;
+        RunValues run;
+        FieldTexts values = MakeFieldTexts();
+        BarcodeBuffer barcode;
+        DecodeSide(SheetSide::Front, layout, front, inputs, run, values, barcode, nullptr);
+        QCOMPARE(PutBubblesInDoubtToQuestions(layout, inputs, values, {{0, 15, 24}}), 0u);
+        QCOMPARE(values[1], u"    *               "_s);
+    }
+
     // Fields 24 to 343 on every eighth number pass the question over when field 344 holds "E":
     // there a bubble in doubt goes to the status, never to a question that does not come.
     void passedOverQuestionGoesToTheStatus_data() {
