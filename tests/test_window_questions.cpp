@@ -175,7 +175,7 @@ struct HeldSheet {
         values[1] = number;
         values[2] = name;
         marks.emplace(layout, front, back, inputs, QString());
-        sheet = SheetInQuestion{7, &*marks, &values, field, {}, {}};
+        sheet = SheetInQuestion{7, &*marks, &values, field, {}, {}, {}};
     }
 };
 

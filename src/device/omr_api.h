@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/page_findings.h"
+#include "layout/sheet_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace varmok {
 
@@ -74,6 +76,10 @@ class OmrApi {
     // Nor is this: what was found on a scanned page that could not be read, so that the
     // question can show it; null for anything else.
     virtual std::shared_ptr<const PageFindings> UnreadPageFindings() { return {}; }
+    // Nor is this: the bubbles of the sheet inside that a scanned page showed neither clearly
+    // empty nor clearly marked, for the run to ask about. The name and the findings above are
+    // given for such a sheet as well. A hardware reader has none.
+    virtual std::vector<BubbleInDoubt> BubblesInDoubt() { return {}; }
 };
 
 }  // namespace varmok

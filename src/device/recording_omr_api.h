@@ -50,6 +50,9 @@ class RecordingOmrApi : public OmrApi {
     std::shared_ptr<const PageFindings> UnreadPageFindings() override {
         return inner_ ? inner_->UnreadPageFindings() : nullptr;
     }
+    std::vector<BubbleInDoubt> BubblesInDoubt() override {
+        return inner_ ? inner_->BubblesInDoubt() : std::vector<BubbleInDoubt>{};
+    }
     std::int32_t OMR_CloseDevice() override;
     std::int32_t OMR_Reset() override;
     std::int32_t OMR_CancelError() override;

@@ -94,13 +94,18 @@ QString SimulatedReader::sheetError() const {
 }
 
 QString SimulatedReader::UnreadSheetName() {
-    if (!inside_ || readable_) return {};
+    if (!inside_) return {};
     const JournalEntry& entry = journal_.entries()[*inside_];
+    if (readable_) return sheet_.inDoubt.empty() ? QString() : entry.fileName;
     return entry.error.isEmpty() ? QString() : entry.fileName;
 }
 
 std::shared_ptr<const PageFindings> SimulatedReader::UnreadPageFindings() {
-    return inside_ && !readable_ ? findings_ : nullptr;
+    return inside_ && (!readable_ || !sheet_.inDoubt.empty()) ? findings_ : nullptr;
+}
+
+std::vector<BubbleInDoubt> SimulatedReader::BubblesInDoubt() {
+    return inside_ && readable_ ? sheet_.inDoubt : std::vector<BubbleInDoubt>{};
 }
 
 JournalEntry* SimulatedReader::SheetInside() {
@@ -160,6 +165,8 @@ std::int32_t SimulatedReader::OMR_FeedSheet() {
         sheet_ = std::move(loaded.sheet);
         readable_ = true;
         status_ = sheet_.status;
+        // A page read with bubbles in doubt: what was found on it, for a question about them.
+        if (!sheet_.inDoubt.empty()) findings_ = std::move(loaded.findings);
     } else {
         entry.error = loaded.error;
         status_ = loaded.sheet.status ? loaded.sheet.status : kUnreadableSheet;

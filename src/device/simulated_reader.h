@@ -89,6 +89,7 @@ class SimulatedReader : public OmrApi {
                                     std::uint8_t* buffer) override;
     QString UnreadSheetName() override;
     std::shared_ptr<const PageFindings> UnreadPageFindings() override;
+    std::vector<BubbleInDoubt> BubblesInDoubt() override;
 
   protected:
     // The names of the folder's entries that belong to the stack, sorted (*.sheet by default);

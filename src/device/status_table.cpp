@@ -127,8 +127,8 @@ constexpr std::array kScannedPageTable = {
     StatusEntry{0x42150000, nullptr, nullptr, yes, yes, MessageCode::BackNotRegistered},
     StatusEntry{0x41150001, nullptr, nullptr, yes, no, MessageCode::NotFrontOfForm},
     StatusEntry{0x42150001, nullptr, nullptr, yes, yes, MessageCode::NotBackOfForm},
-    StatusEntry{0x41150002, nullptr, nullptr, yes, no, MessageCode::FrontMarkInDoubt},
-    StatusEntry{0x42150002, nullptr, nullptr, yes, yes, MessageCode::BackMarkInDoubt},
+    StatusEntry{kStatusFrontMarkInDoubt, nullptr, nullptr, yes, no, MessageCode::FrontMarkInDoubt},
+    StatusEntry{kStatusBackMarkInDoubt, nullptr, nullptr, yes, yes, MessageCode::BackMarkInDoubt},
 };
 // clang-format on
 

@@ -17,6 +17,11 @@ inline constexpr std::uint32_t kStatusFeedTrayEmpty = 0x40110000;
 inline constexpr std::uint32_t kStatusPageTooLarge = 0x40150001;
 inline constexpr std::uint32_t kStatusPageTooSmall = 0x40150002;
 
+// A scanned page's bubble neither clearly marked nor clearly empty, on the front and the back,
+// that no question of its field can ask about.
+inline constexpr std::uint32_t kStatusFrontMarkInDoubt = 0x41150002;
+inline constexpr std::uint32_t kStatusBackMarkInDoubt = 0x42150002;
+
 // One reader status code with its texts and the two flags that decide whether it is asked.
 // A sheet stuck in the reader: the operator has to take it out before going on.
 bool IsPaperJam(std::uint32_t code);

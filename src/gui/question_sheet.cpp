@@ -53,7 +53,8 @@ QuestionSheet DescribeSheet(const SheetInQuestion& sheet, int language) {
     // A double mark is outlined where it is: the question's row and its marks in doubt.
     const DoubtfulMarks doubt =
         sheet.field > 0 && sheet.values
-            ? FindDoubtfulMarks(marks, (*sheet.values)[std::size_t(sheet.field)], sheet.field)
+            ? FindDoubtfulMarks(marks, (*sheet.values)[std::size_t(sheet.field)], sheet.field,
+                                sheet.inDoubt)
             : DoubtfulMarks{};
     if (sheet.field > 0) {
         if (doubt.rows.empty()) outlines.append({sheet.field, colours::kFaultyField});

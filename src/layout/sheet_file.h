@@ -9,8 +9,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace varmok {
+
+// A bubble a scanned page showed neither clearly empty nor clearly marked: side 0 front, 1 back.
+struct BubbleInDoubt {
+    int side = 0;
+    int line = 0;
+    int channel = 0;
+    bool operator==(const BubbleInDoubt&) const = default;
+};
 
 // What the reader reports for one sheet, as kept in a sheet file: a UTF-8 text with
 // `status HEX`, `lines N`, `barcode TEXT` and `front`/`back` sections of up to 155 rows.
@@ -20,6 +29,9 @@ struct SheetImage {
     QByteArray barcode;        // in the system code page, as the barcode unit delivers it
     MarkMatrix front;
     MarkMatrix back;
+    // Bubbles the run has to ask about; a sheet file never holds any (a page with them is not
+    // written as one).
+    std::vector<BubbleInDoubt> inDoubt;
 };
 
 struct SheetFileResult {
@@ -28,6 +40,9 @@ struct SheetFileResult {
     // A scanned page that could not be read: what was found on it; null for other faults.
     std::shared_ptr<const PageFindings> findings;
     bool ok() const { return error.isEmpty(); }
+    // A scanned page read but for bubbles in doubt: `error` and the status say so to a caller
+    // that cannot carry them, and `sheet` holds the marks and the bubbles for one that can.
+    bool readInDoubt() const { return !ok() && !sheet.inDoubt.empty(); }
 };
 
 SheetFileResult ParseSheetText(const QByteArray& utf8, const QString& fileName);

@@ -468,6 +468,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         const int x = place.x;
         if (judgement == Judgement::InDoubt) {
             result.marks.set(x, place.y, std::uint8_t(std::max(1, LevelOf(scale, place.darkness))));
+            result.inDoubt.emplace_back(x, place.y);
             if (!doubtful) doubtful = &place;
         } else {
             result.marks.set(x, place.y, kSetDensity);

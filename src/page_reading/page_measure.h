@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace varmok {
 
@@ -33,6 +34,9 @@ struct PageMeasure {
     double scale = 1;                      // of the print against the geometry
     double linePitchPixels = 0;            // between timing marks, on the image measured
     MarkMatrix marks;
+    // Bubbles neither clearly empty nor clearly marked, as (line, channel); the status then says
+    // so, and the marks hold them at their level.
+    std::vector<cv::Point> inDoubt;
     // The barcode area on the page as read (turned back when upside down), in fractions of
     // the page's width and height; empty when nothing is printed there. A page read turned by a
     // quarter gives the area on the page as it was read, and upsideDown false.

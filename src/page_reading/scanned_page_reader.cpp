@@ -20,8 +20,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Puts one side's measure into the sheet; false with the error when the page cannot be read.
+// A page read but for bubbles in doubt is read: the run asks about them, and the page, as found,
+// goes with the sheet for a question that has to show it.
 bool TakeSide(const SheetFileResult& page, int side, SheetFileResult& sheet) {
-    if (!page.ok()) {
+    if (!page.ok() && !page.readInDoubt()) {
         sheet.error = page.error;
         sheet.sheet.status = page.sheet.status;
         sheet.findings = page.findings;
@@ -34,6 +36,9 @@ bool TakeSide(const SheetFileResult& page, int side, SheetFileResult& sheet) {
     } else {
         sheet.sheet.back = page.sheet.front;
     }
+    sheet.sheet.inDoubt.insert(sheet.sheet.inDoubt.end(), page.sheet.inDoubt.begin(),
+                               page.sheet.inDoubt.end());
+    if (!sheet.findings) sheet.findings = page.findings;
     return true;
 }
 
@@ -168,7 +173,10 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
         // What the page showed goes to the question about it.
         result.findings =
             std::make_shared<const PageFindings>(FindingsOf(measure.sketch, measure.reason));
-        return result;
+        if (measure.status != PageFaultCodesFor(side).markInDoubt || measure.inDoubt.empty())
+            return result;
+        // Read but for the bubbles in doubt: they go with the marks.
+        for (const cv::Point& b : measure.inDoubt) result.sheet.inDoubt.push_back({side, b.x, b.y});
     }
     if (identity) *identity = measure.identity;
     result.sheet.front = measure.marks;
@@ -226,10 +234,11 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
     std::optional<FormIdentity> frontId, backId;
     SheetFileResult frontPage = read(front, 0, frontId);
     // A page printed for another layout is not read as this one.
-    if (frontPage.ok() && frontId) {
+    if ((frontPage.ok() || frontPage.readInDoubt()) && frontId) {
         if (!layout_) layout_ = frontId->layout;
         if (*layout_ != frontId->layout) {
             frontPage.sheet.status = PageFaultCodesFor(0).wrongForm;
+            frontPage.sheet.inDoubt.clear();
             frontPage.error = EnglishText(MessageCode::PrintedForAnotherLayout, {front});
         }
     }
@@ -247,9 +256,10 @@ SheetFileResult ScannedPageReader::TakeSheet(QString& journalName) {
         SheetFileResult backPage = read(back, 1, backId);
         // Front and back of one printed sheet carry its number: pages that lost their pairing
         // do not make a sheet.
-        if (backPage.ok() && frontId && backId &&
+        if ((backPage.ok() || backPage.readInDoubt()) && frontId && backId &&
             (backId->sheet != frontId->sheet || backId->layout != frontId->layout)) {
             backPage.sheet.status = PageFaultCodesFor(1).wrongForm;
+            backPage.sheet.inDoubt.clear();
             backPage.error = EnglishText(MessageCode::BackOfAnotherSheet, {back, front});
         }
         // A fault of the front is the one reported.

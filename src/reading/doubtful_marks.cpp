@@ -8,7 +8,8 @@
 
 namespace varmok {
 
-DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, int field) {
+DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, int field,
+                                const std::vector<BubbleInDoubt>& inDoubt) {
     DoubtfulMarks found;
     const FormLayout& layout = marks.layout;
     if (field < 1 || field > layout.fieldCount || layout.field(field).hasOptionList() ||
@@ -32,7 +33,9 @@ DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, i
             const int seen = in.densityCheck && density >= in.densityUpperLimit
                                  ? int(in.densityUpperLimit)
                                  : density;
-            if (IsMarked(seen, layout.densityThreshold))
+            const bool doubted = std::find(inDoubt.begin(), inDoubt.end(),
+                                           BubbleInDoubt{back ? 1 : 0, b.x, b.y}) != inDoubt.end();
+            if (IsMarked(seen, layout.densityThreshold) || doubted)
                 found.bubbles.push_back({b.x, b.x, b.y, b.y});
         }
         found.rows.push_back(row);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/field_values.h"
+#include "layout/sheet_file.h"
 #include "reading/run_view.h"
 
 #include <vector>
@@ -17,7 +18,8 @@ struct MarkArea {
 };
 
 // Where a field's value is in doubt: the row of bubbles of every character that was read as
-// the double-mark text (a question's row), and the marked bubbles on those rows.
+// the double-mark text (a question's row), and the marked bubbles on those rows, with those a
+// scanned page showed in doubt.
 struct DoubtfulMarks {
     std::vector<MarkArea> rows;
     std::vector<MarkArea> bubbles;
@@ -26,6 +28,7 @@ struct DoubtfulMarks {
 // Empty when the value holds no double mark, or when its characters do not stand one for one
 // for groups of bubbles (an option list, a field of several marks a character); the whole
 // field is then what is in doubt.
-DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, int field);
+DoubtfulMarks FindDoubtfulMarks(const SheetMarks& marks, const QString& value, int field,
+                                const std::vector<BubbleInDoubt>& inDoubt = {});
 
 }  // namespace varmok

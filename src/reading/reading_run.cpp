@@ -7,6 +7,7 @@
 #include "layout/numbers.h"
 #include "layout/side_decoder.h"
 #include "messages/message.h"
+#include "reading/bubbles_in_doubt.h"
 #include "reading/earlier_records.h"
 #include "reading/read_command.h"
 #include "reading/reader_barcode.h"
@@ -326,8 +327,9 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         sheetOk = false;
         return finishSheet();
     }
-    if (status != 0) {
-        switch (device.HandleDeviceStatus(status)) {
+    // The sheet's status asked about; the pass ends here unless the sheet goes on.
+    auto askStatus = [&](std::uint32_t code) -> std::optional<Pass> {
+        switch (device.HandleDeviceStatus(code)) {
             case StatusOutcome::EjectAndContinue:
                 EjectToStacker(settings_.rejectStacker());
                 return Pass::Next;
@@ -341,6 +343,10 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
             case StatusOutcome::Proceed:
                 break;
         }
+        return std::nullopt;
+    };
+    if (status != 0) {
+        if (const std::optional<Pass> end = askStatus(status)) return *end;
     }
 
     info.lines = layout_.expectedLineCount;
@@ -386,6 +392,15 @@ ReadingRun::Pass ReadingRun::ReadOneSheet() {
         api.OMR_GetMarks(1, info, backMatrix_.data());
         DecodeSide(SheetSide::Back, layout_, backMatrix_, inputs, runValues_, values, barcode_,
                    &barcodeSource);
+    }
+    // Bubbles a scanned page showed in doubt: asked through their field's question where it has
+    // one, the rest through the sheet's status as a page that cannot be read. Never a blank or a
+    // letter without the operator.
+    inQuestion_.inDoubt = api.BubblesInDoubt();
+    if (const std::uint32_t doubt =
+            PutBubblesInDoubtToQuestions(layout_, inputs, values, inQuestion_.inDoubt)) {
+        inQuestion_.page = api.UnreadPageFindings();
+        if (const std::optional<Pass> end = askStatus(doubt)) return *end;
     }
     FinishSheetValues(layout_, values, barcode_, finish_);
     services_.view.ShowResults(finish_.resultsBox);

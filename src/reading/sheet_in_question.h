@@ -3,12 +3,14 @@
 #include "layout/field_values.h"
 #include "layout/form_layout.h"
 #include "layout/page_findings.h"
+#include "layout/sheet_file.h"
 #include "reading/record_sink.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace varmok {
 
@@ -24,8 +26,10 @@ struct SheetInQuestion {
     int field = 0;                       // the field a question is about; 0 for the whole sheet
     // A unique value of the sheet saved before elsewhere: where and when.
     std::optional<UniqueValueSeen> seenElsewhere;
-    // A scanned page that could not be read: what was found on it.
+    // A scanned page that could not be read, or read with bubbles in doubt: what was found on it.
     std::shared_ptr<const PageFindings> page;
+    // The bubbles the page showed neither clearly empty nor clearly marked.
+    std::vector<BubbleInDoubt> inDoubt;
 };
 
 // The fields that tell a sheet apart to the operator: the first decoded field of digits only

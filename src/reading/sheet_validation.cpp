@@ -46,7 +46,8 @@ class FieldCheck {
         if (type == u'K' && !value_.contains(blank)) {
             if (group <= 10 || value_ == QString(QChar(group))) ctx_.groupFlags.Set(group);
         }
-        if (QStringView(u"YWGAÇ").contains(type) && !Exempt()) {
+        if (HasFaultyMarkQuestion(type) &&
+            !FaultyMarkQuestionPassedOver(ctx_.layout, ctx_.values, index_)) {
             if (type == u'Ç') {
                 for (int i = 1; i <= ctx_.layout.fieldCount; ++i)
                     promptName_ += u' ' + ctx_.values[static_cast<std::size_t>(i)];
@@ -105,12 +106,6 @@ class FieldCheck {
     }
 
   private:
-    // Fields 24 to 343 on every eighth number are left alone when field 344 holds "E".
-    bool Exempt() const {
-        return index_ >= 24 && index_ <= 343 && index_ % 8 == 0 && ctx_.layout.fieldCount >= 344 &&
-               ctx_.values[344] == u"E"_s;
-    }
-
     Answer Ask(const QString& text) {
         return ctx_.op.AskYesNo(text, kProgramTitle, MessageIcon::Question);
     }
@@ -185,6 +180,13 @@ class FieldCheck {
 };
 
 }  // namespace
+
+bool HasFaultyMarkQuestion(QChar type) { return QStringView(u"YWGAÇ").contains(type); }
+
+bool FaultyMarkQuestionPassedOver(const FormLayout& layout, const FieldTexts& values, int index) {
+    return index >= 24 && index <= 343 && index % 8 == 0 && layout.fieldCount >= 344 &&
+           values[344] == u"E"_s;
+}
 
 ValidationEnd ValidateSheet(ValidationContext& ctx, SheetVerdict& verdict) {
     verdict = SheetVerdict{};

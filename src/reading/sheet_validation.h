@@ -46,6 +46,13 @@ struct ValidationContext {
     RecordSink* records = nullptr;
 };
 
+// Whether a field of this type asks the operator to correct a value holding the double-mark
+// text ("Hatalı kodlanan alan var").
+bool HasFaultyMarkQuestion(QChar type);
+// Whether that question is passed over for field `index` on this sheet: fields 24 to 343 on every
+// eighth number when field 344 holds "E".
+bool FaultyMarkQuestionPassedOver(const FormLayout& layout, const FieldTexts& values, int index);
+
 // Converts coded values, finds faulty fields and lets the operator correct them.
 ValidationEnd ValidateSheet(ValidationContext& ctx, SheetVerdict& verdict);
 

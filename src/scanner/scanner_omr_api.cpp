@@ -33,6 +33,13 @@ AcquiredPage CancelledPage() {
     return page;
 }
 
+// A page read but for bubbles in doubt is read: the run asks about them.
+void AcceptDoubts(SheetFileResult& page) {
+    if (!page.readInDoubt()) return;
+    page.error.clear();
+    page.sheet.status = 0;
+}
+
 }  // namespace
 
 ScannerOmrApi::ScannerOmrApi(ScannerSetup setup) : setup_(std::move(setup)) {}
@@ -281,6 +288,7 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
     QString name = NextPageName();
     SheetFileResult sheet = ScannedPageReader::ReadImage(
         front.grey, pixelsPerMm, setup_.form, 0, EnglishText(MessageCode::ScannedPageName, {name}));
+    AcceptDoubts(sheet);
     bool ok = sheet.ok();
     if (PagesPerSheet() == 2) {
         const AcquiredPage back = NextPage();
@@ -288,11 +296,16 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
             const QString backName = NextPageName();
             name += u'+' + backName;
             if (ok && ReadsBackPages()) {
-                const SheetFileResult backSide = ScannedPageReader::ReadImage(
+                SheetFileResult backSide = ScannedPageReader::ReadImage(
                     back.grey, pixelsPerMm, setup_.form, 1,
                     EnglishText(MessageCode::ScannedPageName, {backName}));
+                AcceptDoubts(backSide);
                 if (backSide.ok()) {
                     sheet.sheet.back = backSide.sheet.front;
+                    sheet.sheet.inDoubt.insert(sheet.sheet.inDoubt.end(),
+                                               backSide.sheet.inDoubt.begin(),
+                                               backSide.sheet.inDoubt.end());
+                    if (!sheet.findings) sheet.findings = backSide.findings;
                 } else {
                     sheet.error = backSide.error;
                     sheet.sheet.status = backSide.sheet.status;
@@ -314,6 +327,8 @@ std::int32_t ScannerOmrApi::OMR_FeedSheet() {
         sheet_ = std::move(sheet.sheet);
         readable_ = true;
         status_ = 0;
+        // What was found on a page with bubbles in doubt, for a question about them.
+        if (!sheet_.inDoubt.empty()) findings_ = std::move(sheet.findings);
     } else {
         entry.error = sheet.error;
         status_ = sheet.sheet.status ? sheet.sheet.status : kNoImage;

@@ -105,7 +105,10 @@ class ScannerOmrApi : public OmrApi {
     std::int32_t OMR_GetBarcodeData(std::int32_t count, char* types, std::int16_t* lengths,
                                     std::uint8_t* buffer) override;
     std::shared_ptr<const PageFindings> UnreadPageFindings() override {
-        return inside_ && !readable_ ? findings_ : nullptr;
+        return inside_ && (!readable_ || !sheet_.inDoubt.empty()) ? findings_ : nullptr;
+    }
+    std::vector<BubbleInDoubt> BubblesInDoubt() override {
+        return inside_ && readable_ ? sheet_.inDoubt : std::vector<BubbleInDoubt>{};
     }
 
   private:
