@@ -10,7 +10,6 @@
 #include "page_reading/scanned_page_reader.h"
 #include "support/scan_corpus.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,22 +47,28 @@ int PagesPerClass() {
 }
 
 // The positions where what was read and what was marked differ, as "line/channel" words.
-QStringList Differences(const MarkMatrix& read, const MarkMatrix& marked, int lines) {
+// Bubbles in doubt are asked about, and left out.
+QStringList Differences(const MarkMatrix& read, const MarkMatrix& marked, int lines,
+                        const std::vector<BubbleInDoubt>& inDoubt = {}) {
     QStringList found;
+    auto asked = [&](int x, int y) {
+        return std::ranges::any_of(
+            inDoubt, [&](const BubbleInDoubt& b) { return b.line == x && b.channel == y; });
+    };
     for (int x = 1; x <= std::min(lines, MarkMatrix::kLines); ++x)
         for (int y = 1; y <= MarkMatrix::kChannels; ++y)
-            if ((read.at(x, y) >= 8) != (marked.at(x, y) >= 8))
+            if ((read.at(x, y) >= 8) != (marked.at(x, y) >= 8) && !asked(x, y))
                 found << u"%1/%2:%3"_s.arg(x).arg(y).arg(read.at(x, y));
     return found;
 }
 
-// Whether the page was asked about at one of its rubbed-out marks.
-bool AskedAtRubbedOut(const QString& error, const ScannedPage& page) {
-    static const QRegularExpression bubble(u"line (\\d+), channel (\\d+)"_s);
-    const QRegularExpressionMatch m = bubble.match(error);
-    if (!m.hasMatch()) return false;
-    const std::pair<int, int> at{m.captured(1).toInt(), m.captured(2).toInt()};
-    return std::find(page.rubbedOut.begin(), page.rubbedOut.end(), at) != page.rubbedOut.end();
+// Whether the page was asked about at its rubbed-out marks alone.
+bool AskedAtRubbedOut(const SheetFileResult& read, const ScannedPage& page) {
+    if (read.sheet.inDoubt.empty()) return false;
+    return std::ranges::all_of(read.sheet.inDoubt, [&](const BubbleInDoubt& b) {
+        return std::ranges::find(page.rubbedOut, std::pair{b.line, b.channel}) !=
+               page.rubbedOut.end();
+    });
 }
 
 }  // namespace
@@ -163,8 +168,19 @@ class ScanCorpusTest : public QObject {
                              qPrintable(wrong.join(u' ')));
                 }
             } else if (read.sheet.status == inDoubt) {
-                ++(AskedAtRubbedOut(read.error, page) ? tally.askedRubbedOut
-                                                      : tally.askedElsewhere);
+                // The run asks about the bubbles in doubt alone and takes the rest as read.
+                const QStringList wrong = read.sheet.inDoubt.empty()
+                                              ? QStringList()
+                                              : Differences(read.sheet.front, page.marked,
+                                                            page.lines, read.sheet.inDoubt);
+                if (!wrong.isEmpty()) {
+                    ++tally.wrong;
+                    qWarning("%s: asked about %d bubbles, others read as other marks: %s",
+                             qPrintable(page.path), int(read.sheet.inDoubt.size()),
+                             qPrintable(wrong.join(u' ')));
+                    continue;
+                }
+                ++(AskedAtRubbedOut(read, page) ? tally.askedRubbedOut : tally.askedElsewhere);
                 qInfo("%s: asked: %s", qPrintable(page.path), qPrintable(read.error));
             } else {
                 ++tally.refused;

@@ -504,6 +504,8 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         return refuse(faults.unregistered, {MessageCode::MarksOffBubbles,
                                             {QString::number(result.worstInkOffset, 'f', 2)}});
     // A bubble between empty and marked is asked about with the sheet, never read as either.
+    // Marks as light as print may lie below the band as well: the whole page is in question.
+    if (scale.faint) result.inDoubt.clear();
     if (doubtful) {
         result.status = faults.markInDoubt;
         result.reason = {MessageCode::MarkInDoubt,
