@@ -105,6 +105,13 @@ class ScanCorpusTest : public QObject {
         row("turned 10 degrees on a canvas, 150 dpi",
             [](ScanRecipe& r) { r.turn = 10, r.dpi = 150, r.jpeg = 85; });
         row("larger bed", [](ScanRecipe& r) { r.bedRight = 18, r.bedBottom = 12, r.turn = 1; });
+        // An A4 page on an A3 bed, far from the bed's edges.
+        row("A4 on an A3 bed, wide margins", [](ScanRecipe& r) {
+            r.bedLeft = 58, r.bedTop = 43, r.bedRight = 25, r.bedBottom = 76, r.turn = 3;
+        });
+        row("A4 in the middle of an A3 bed, turned 6 degrees", [](ScanRecipe& r) {
+            r.bedLeft = r.bedRight = 41, r.bedTop = r.bedBottom = 59, r.turn = 6.5;
+        });
         row("keystone 1.2 %", [](ScanRecipe& r) { r.keystone = 0.012; });
         row("keystone 2 %", [](ScanRecipe& r) { r.keystone = 0.02; });
         row("curl 2 mm", [](ScanRecipe& r) { r.curl = 2; });

@@ -1,5 +1,7 @@
 #include "page_orientation.h"
 
+#include "page_reading/track_anywhere.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -86,18 +88,36 @@ UprightPage UprightOrTurnedRound(const cv::Mat& page, int threshold, double pixe
     return result;
 }
 
+// Whether the strips gave the whole track of a page that fills the image: hardly a mark
+// missing, spaced as the image's size implies the form's lines are (a page turned on its
+// canvas makes the image up to a tenth larger than the page).
+bool WholeTrackAtScale(const Track& track, double pixelsPerMm, const FormGeometry& geometry) {
+    if (track.count() < 10) return false;
+    const int lines = track.numbers.back() + 1;
+    if (track.count() < 0.9 * lines) return false;
+    const double pitch = geometry.LinePitchFor(lines) * pixelsPerMm;
+    return pitch > 0 && track.pitch >= 0.85 * pitch && track.pitch <= 1.1 * pitch;
+}
+
 }  // namespace
 
 UprightPage FindUprightPage(const cv::Mat& page, int threshold, double pixelsPerMm,
                             const FormGeometry& geometry) {
     // The form's long side runs down the page: a page wider than tall was scanned landscape.
     const bool landscape = (page.cols > page.rows) == (geometry.pageHeight >= geometry.pageWidth);
-    if (!landscape) return UprightOrTurnedRound(page, threshold, pixelsPerMm, geometry);
-    cv::Mat turned;
-    cv::rotate(page, turned, cv::ROTATE_90_COUNTERCLOCKWISE);
-    UprightPage result = UprightOrTurnedRound(turned, threshold, pixelsPerMm, geometry);
-    result.quarterTurns = (result.quarterTurns + 3) % 4;
-    return result;
+    UprightPage result;
+    if (!landscape) {
+        result = UprightOrTurnedRound(page, threshold, pixelsPerMm, geometry);
+    } else {
+        cv::Mat turned;
+        cv::rotate(page, turned, cv::ROTATE_90_COUNTERCLOCKWISE);
+        result = UprightOrTurnedRound(turned, threshold, pixelsPerMm, geometry);
+        result.quarterTurns = (result.quarterTurns + 3) % 4;
+    }
+    if (WholeTrackAtScale(result.track, pixelsPerMm, geometry)) return result;
+    // The page does not fill the image: it lies on a larger bed, anywhere on it.
+    UprightPage anywhere = FindTrackAnywhere(page, threshold, pixelsPerMm, geometry);
+    return anywhere.track.count() > result.track.count() ? anywhere : result;
 }
 
 bool OrientationMarkAt(const cv::Mat& sum, cv::Point2d centre, double halfSize, double white,

@@ -33,6 +33,12 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+bool MarkSized(const cv::Rect& box, double width, double shortest, double longest,
+               double narrowest) {
+    return box.width >= narrowest * width && box.width <= 1.3 * width + 3 &&
+           box.height >= 0.5 * shortest && box.height <= 1.6 * longest + 3;
+}
+
 std::vector<Blob> MarksOfSize(const cv::Mat& strip, cv::Point offset, int threshold, double width,
                               double shortest, double longest) {
     std::vector<Blob> found;
@@ -48,8 +54,8 @@ std::vector<Blob> MarksOfSize(const cv::Mat& strip, cv::Point offset, int thresh
         const int area = stats.at<int>(i, cv::CC_STAT_AREA);
         const bool cutLeft = left == 0;
         const bool cutRight = left + bw == strip.cols;
-        const double narrowest = cutLeft || cutRight ? 0.25 * width : 0.6 * width;
-        if (bw < narrowest || bw > 1.3 * width + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
+        if (!MarkSized({left, 0, bw, bh}, width, shortest, longest,
+                       cutLeft || cutRight ? 0.25 : 0.6))
             continue;
         // A mark turned by ten degrees fills little more than half its bounding box.
         if (area < 0.45 * bw * bh) continue;

@@ -21,6 +21,11 @@ struct Blob {
 std::vector<Blob> MarksOfSize(const cv::Mat& strip, cv::Point offset, int threshold, double width,
                               double shortest, double longest);
 
+// Whether a blob's box has the size of a mark `width` wide and `shortest`..`longest` long, at
+// least `narrowest` of the width across (less for a mark cut by a strip's edge).
+bool MarkSized(const cv::Rect& box, double width, double shortest, double longest,
+               double narrowest = 0.6);
+
 // The timing track through the blobs, x = a + b·y, with the marks on it numbered from 0 down
 // the page.
 struct Track {

@@ -126,9 +126,10 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
     cv::Point2f move(float(r.shiftX * pxPerMm), float(r.shiftY * pxPerMm));
     if (r.shiftX == 0 && r.shiftY == 0) {
         // The bed holds the whole turned page, with room to spare where the recipe says.
-        move = -bounds.tl() + cv::Point2f(float(2 * pxPerMm), float(2 * pxPerMm));
-        bed = cv::Size(int(bounds.width + (4 + r.bedRight) * pxPerMm),
-                       int(bounds.height + (4 + r.bedBottom) * pxPerMm));
+        move = -bounds.tl() +
+               cv::Point2f(float((2 + r.bedLeft) * pxPerMm), float((2 + r.bedTop) * pxPerMm));
+        bed = cv::Size(int(bounds.width + (4 + r.bedLeft + r.bedRight) * pxPerMm),
+                       int(bounds.height + (4 + r.bedTop + r.bedBottom) * pxPerMm));
     }
     for (cv::Point2f& p : to) p += move;
     cv::Mat scan;
