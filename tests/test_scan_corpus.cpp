@@ -112,6 +112,13 @@ class ScanCorpusTest : public QObject {
         row("A4 in the middle of an A3 bed, turned 6 degrees", [](ScanRecipe& r) {
             r.bedLeft = r.bedRight = 41, r.bedTop = r.bedBottom = 59, r.turn = 6.5;
         });
+        row("A4 in the far corner of an A3 bed, 150 dpi, JPEG 75", [](ScanRecipe& r) {
+            r.bedLeft = 82, r.bedTop = 118, r.bedRight = 1, r.bedBottom = 1, r.turn = 2,
+            r.dpi = 150, r.jpeg = 75;
+        });
+        row("A4 upright on a landscape bed", [](ScanRecipe& r) {
+            r.bedLeft = 95, r.bedRight = 120, r.bedTop = 6, r.bedBottom = 2, r.turn = 1.5;
+        });
         row("keystone 1.2 %", [](ScanRecipe& r) { r.keystone = 0.012; });
         row("keystone 2 %", [](ScanRecipe& r) { r.keystone = 0.02; });
         row("curl 2 mm", [](ScanRecipe& r) { r.curl = 2; });
