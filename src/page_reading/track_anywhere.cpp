@@ -62,26 +62,31 @@ bool FormsTrack(const Track& track, const FormGeometry& geometry) {
            track.numbers.back() * pitchMm <= geometry.pageHeight;
 }
 
-// The track among `inks` (on the image turned a quarter or not), best over the scales.
+// The track through the solid blobs of a timing mark's size at `scale` pixels per mm.
+Track TrackAt(const std::vector<Ink>& inks, double scale, const FormGeometry& geometry) {
+    const double width = geometry.trackMarkWidth * scale;
+    const double longest = geometry.trackMarkLength * scale;
+    const double shortest =
+        geometry.TimingMarkSize(std::max(1, geometry.MaxLineCount())).height() * scale;
+    std::vector<Blob> blobs;
+    for (const Ink& ink : inks)
+        if (ink.solid && MarkSized(ink.box, width, shortest, longest))
+            blobs.push_back({ink.centre, ink.box});
+    return FindTrack(blobs, std::max(2.0, 0.9 * scale), std::tan(kMaxTurnDegrees * CV_PI / 180),
+                     0.8 * geometry.minLinePitch * scale);
+}
+
+// The track among `inks` (on the image turned a quarter or not), best over the scales, then
+// found again at the scale its marks show, as tight as a page measured at its own scale.
 Track BestTrack(const std::vector<Ink>& inks, double pixelsPerMm, const FormGeometry& geometry) {
     Track best;
-    std::vector<Blob> blobs;
     for (const double factor : kScales) {
-        const double scale = pixelsPerMm * factor;
-        const double width = geometry.trackMarkWidth * scale;
-        const double longest = geometry.trackMarkLength * scale;
-        const double shortest =
-            geometry.TimingMarkSize(std::max(1, geometry.MaxLineCount())).height() * scale;
-        blobs.clear();
-        for (const Ink& ink : inks)
-            if (ink.solid && MarkSized(ink.box, width, shortest, longest))
-                blobs.push_back({ink.centre, ink.box});
-        Track track =
-            FindTrack(blobs, std::max(2.0, 0.9 * scale), std::tan(kMaxTurnDegrees * CV_PI / 180),
-                      0.8 * geometry.minLinePitch * scale);
+        Track track = TrackAt(inks, pixelsPerMm * factor, geometry);
         if (track.count() > best.count() && FormsTrack(track, geometry)) best = std::move(track);
     }
-    return best;
+    if (best.count() < 3) return best;
+    Track again = TrackAt(inks, TrackScale(best, geometry), geometry);
+    return again.count() >= best.count() && FormsTrack(again, geometry) ? again : best;
 }
 
 // Whether the form's print lies on the side of `track` the form puts it: on a page turned round
