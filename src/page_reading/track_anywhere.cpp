@@ -123,24 +123,14 @@ UprightPage FindTrackAnywhere(const cv::Mat& page, int threshold, double pixelsP
     result.grey = page;
     if (page.empty() || !(pixelsPerMm > 0)) return result;
     // Every dark blob once; the scales and the turns only pick among them.
-    cv::Mat dark, labels, stats, centroids;
-    cv::threshold(page, dark, threshold, 255, cv::THRESH_BINARY_INV);
-    const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
     const double smallest = 0.5 *
                             geometry.TimingMarkSize(std::max(1, geometry.MaxLineCount())).height() *
                             pixelsPerMm * kScales[std::size(kScales) - 1];
     std::vector<Ink> inks;
-    for (int i = 1; i < n; ++i) {
-        const cv::Rect box(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
-                           stats.at<int>(i, cv::CC_STAT_WIDTH),
-                           stats.at<int>(i, cv::CC_STAT_HEIGHT));
-        const int area = stats.at<int>(i, cv::CC_STAT_AREA);
-        if (std::max(box.width, box.height) < smallest) continue;
+    for (const DarkComponent& c : DarkComponents(page, threshold)) {
+        if (std::max(c.box.width, c.box.height) < smallest) continue;
         // A mark turned by ten degrees fills little more than half its bounding box.
-        inks.push_back({{centroids.at<double>(i, 0), centroids.at<double>(i, 1)},
-                        box,
-                        area,
-                        area >= 0.45 * box.width * box.height});
+        inks.push_back({c.centre, c.box, c.area, c.area >= 0.45 * c.box.width * c.box.height});
     }
 
     // The track down the image as it is, or across it (a page lying a quarter turned); which of
