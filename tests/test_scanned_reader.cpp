@@ -340,6 +340,49 @@ class ScannedReaderTest : public QObject {
         QVERIFY(std::abs(track.pitch - 16) < 0.3);
     }
 
+    // The blobs counted in one pass over the labels are OpenCV's own, box, area and centre, in
+    // its order: on a whole image and on a strip cut out of a wider one.
+    void darkComponentsAreOpenCvs_data() {
+        QTest::addColumn<int>("blobs");
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("few, whole image") << 20 << false;
+        QTest::newRow("many touching, whole image") << 3000 << false;
+        QTest::newRow("many, strip of a wider image") << 800 << true;
+    }
+    void darkComponentsAreOpenCvs() {
+        QFETCH(int, blobs);
+        QFETCH(bool, strip);
+        cv::Mat image(600, 500, CV_8UC1, cv::Scalar(230));
+        cv::RNG random(17);
+        for (int i = 0; i < blobs; ++i) {
+            const cv::Point centre(random.uniform(-5, 505), random.uniform(-5, 605));
+            if (i % 3 == 0)
+                cv::circle(image, centre, random.uniform(1, 9), cv::Scalar(random.uniform(0, 200)),
+                           cv::FILLED);
+            else
+                cv::rectangle(
+                    image, cv::Rect(centre, cv::Size(random.uniform(1, 30), random.uniform(1, 5))),
+                    cv::Scalar(random.uniform(0, 200)), cv::FILLED);
+        }
+        const cv::Mat grey = strip ? image(cv::Rect(120, 0, 90, image.rows)) : image;
+        const std::vector<DarkComponent> found = DarkComponents(grey, 128);
+        cv::Mat dark, labels, stats, centroids;
+        cv::threshold(grey, dark, 128, 255, cv::THRESH_BINARY_INV);
+        const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
+        QVERIFY(n > 2);
+        QCOMPARE(int(found.size()), n - 1);
+        for (int i = 1; i < n; ++i) {
+            const DarkComponent& c = found[std::size_t(i - 1)];
+            QCOMPARE(c.box,
+                     cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                              stats.at<int>(i, cv::CC_STAT_WIDTH),
+                              stats.at<int>(i, cv::CC_STAT_HEIGHT)));
+            QCOMPARE(c.area, stats.at<int>(i, cv::CC_STAT_AREA));
+            QCOMPARE(c.centre.x, centroids.at<double>(i, 0));
+            QCOMPARE(c.centre.y, centroids.at<double>(i, 1));
+        }
+    }
+
     // A page lying anywhere on a larger bed, turned a little and a quarter either way or round:
     // the track is found at the scale its marks show, the page brought the right way up, and
     // the narrow far-side marks (a track of their own) are not taken for it. The page is drawn
