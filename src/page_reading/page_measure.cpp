@@ -36,6 +36,9 @@ constexpr double kCoarsest = 1;
 // A black-and-white bubble with less ink than this is empty whatever its ink's shape.
 constexpr double kLookCloser = 0.2;
 
+// Paper and ink closer than this, in grey levels, and nothing is printed.
+constexpr int kLeastContrast = 48;
+
 struct Levels {
     int white = 255;  // the paper
     int darkest = 0;  // the darkest ink on the page
@@ -60,7 +63,10 @@ Levels LevelsOf(const cv::Mat& grey) {
         }
         return 255;
     };
-    return {percentile(0.5), percentile(0.002)};
+    // A page on a dark bed (a scanner's lid left open) may cover less than half the image, the
+    // median then as dark as ink: the paper is the light tenth.
+    const int median = percentile(0.5), light = percentile(0.9), darkest = percentile(0.002);
+    return {median - darkest < kLeastContrast ? light : median, darkest};
 }
 
 // The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean: the
@@ -233,7 +239,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     }
     result.sketch.page = page;
     const Levels levels = LevelsOf(page);
-    if (levels.white - levels.darkest < 48) {
+    if (levels.white - levels.darkest < kLeastContrast) {
         return Fail(result, faults.emptyPage, {MessageCode::NothingPrinted, {}});
     }
     const int threshold = (levels.white + levels.darkest) / 2;

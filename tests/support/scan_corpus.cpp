@@ -134,7 +134,7 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
     for (cv::Point2f& p : to) p += move;
     cv::Mat scan;
     cv::warpPerspective(page, scan, cv::getPerspectiveTransform(from, to), bed, cv::INTER_LINEAR,
-                        cv::BORDER_CONSTANT, 248);
+                        cv::BORDER_CONSTANT, r.bed);
 
     // Holes punched over the track show the bed's lid; a pen stroke crosses it.
     const cv::Mat toScan = cv::getPerspectiveTransform(from, to);
