@@ -126,6 +126,14 @@ class ScanCorpusTest : public QObject {
             r.bedLeft = 50, r.bedTop = 80, r.bedRight = 35, r.bedBottom = 40, r.turn = 3,
             r.blackWhite = BW::Otsu, r.noise = 4;
         });
+        row("A4 a quarter turned on an A3 bed", [](ScanRecipe& r) {
+            r.bedLeft = 40, r.bedTop = 70, r.bedRight = 45, r.bedBottom = 50, r.turn = 2,
+            r.quarters = 1;
+        });
+        row("A4 turned round on an A3 bed, JPEG 80", [](ScanRecipe& r) {
+            r.bedLeft = 60, r.bedTop = 45, r.bedRight = 25, r.bedBottom = 76, r.turn = 3,
+            r.quarters = 2, r.jpeg = 80;
+        });
         // The lid left open: the bed about the page is black, half the image.
         row("A4 on an A3 bed under a black lid", [](ScanRecipe& r) {
             r.bedLeft = 60, r.bedTop = 45, r.bedRight = 25, r.bedBottom = 76, r.turn = 3,

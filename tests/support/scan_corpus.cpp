@@ -153,6 +153,11 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
                  std::max(1, int(0.5 * pxPerMm)), cv::LINE_AA);
     }
 
+    if (r.quarters % 4 != 0)
+        cv::rotate(scan, scan,
+                   r.quarters % 4 == 1   ? cv::ROTATE_90_CLOCKWISE
+                   : r.quarters % 4 == 2 ? cv::ROTATE_180
+                                         : cv::ROTATE_90_COUNTERCLOCKWISE);
     if (r.blur > 0) cv::GaussianBlur(scan, scan, cv::Size(), r.blur);
     if (r.noise > 0) {
         cv::Mat noise(scan.size(), CV_16S);
