@@ -130,6 +130,40 @@ class ScanCorpusTest : public QObject {
         row("turned 10 degrees on a canvas, 150 dpi",
             [](ScanRecipe& r) { r.turn = 10, r.dpi = 150, r.jpeg = 85; });
         row("larger bed", [](ScanRecipe& r) { r.bedRight = 18, r.bedBottom = 12, r.turn = 1; });
+        // An A4 page on an A3 bed, far from the bed's edges.
+        row("A4 on an A3 bed, wide margins", [](ScanRecipe& r) {
+            r.bedLeft = 58, r.bedTop = 43, r.bedRight = 25, r.bedBottom = 76, r.turn = 3;
+        });
+        row("A4 in the middle of an A3 bed, turned 6 degrees", [](ScanRecipe& r) {
+            r.bedLeft = r.bedRight = 41, r.bedTop = r.bedBottom = 59, r.turn = 6.5;
+        });
+        row("A4 in an A3 bed's far corner, 150 dpi, JPEG 75", [](ScanRecipe& r) {
+            r.bedLeft = 82, r.bedTop = 118, r.bedRight = 1, r.bedBottom = 1, r.turn = 2,
+            r.dpi = 150, r.jpeg = 75;
+        });
+        row("A4 upright on a landscape bed", [](ScanRecipe& r) {
+            r.bedLeft = 95, r.bedRight = 120, r.bedTop = 6, r.bedBottom = 2, r.turn = 1.5;
+        });
+        row("A4 turned 10 degrees on an A3 bed, 300 dpi", [](ScanRecipe& r) {
+            r.bedLeft = r.bedRight = 41, r.bedTop = r.bedBottom = 59, r.turn = 10, r.dpi = 300;
+        });
+        row("A4 on an A3 bed, black and white, Otsu", [](ScanRecipe& r) {
+            r.bedLeft = 50, r.bedTop = 80, r.bedRight = 35, r.bedBottom = 40, r.turn = 3,
+            r.blackWhite = BW::Otsu, r.noise = 4;
+        });
+        row("A4 a quarter turned on an A3 bed", [](ScanRecipe& r) {
+            r.bedLeft = 40, r.bedTop = 70, r.bedRight = 45, r.bedBottom = 50, r.turn = 2,
+            r.quarters = 1;
+        });
+        row("A4 turned round on an A3 bed, JPEG 80", [](ScanRecipe& r) {
+            r.bedLeft = 60, r.bedTop = 45, r.bedRight = 25, r.bedBottom = 76, r.turn = 3,
+            r.quarters = 2, r.jpeg = 80;
+        });
+        // The lid left open: the bed about the page is black, half the image.
+        row("A4 on an A3 bed under a black lid", [](ScanRecipe& r) {
+            r.bedLeft = 60, r.bedTop = 45, r.bedRight = 25, r.bedBottom = 76, r.turn = 3,
+            r.bed = 30;
+        });
         row("keystone 1.2 %", [](ScanRecipe& r) { r.keystone = 0.012; });
         row("keystone 2 %", [](ScanRecipe& r) { r.keystone = 0.02; });
         row("curl 2 mm", [](ScanRecipe& r) { r.curl = 2; });

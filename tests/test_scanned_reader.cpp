@@ -8,6 +8,7 @@
 #include "page_reading/page_measure.h"
 #include "page_reading/page_registration.h"
 #include "page_reading/stack_reader.h"
+#include "page_reading/track_anywhere.h"
 #include "page_reading/track_finder.h"
 #include "support/test_files.h"
 
@@ -337,6 +338,137 @@ class ScannedReaderTest : public QObject {
         QCOMPARE(track.numbers.back(), 59);
         QVERIFY(std::abs(track.b - slope) < 0.005);
         QVERIFY(std::abs(track.pitch - 16) < 0.3);
+    }
+
+    // The blobs counted in one pass over the labels are OpenCV's own, box, area and centre, in
+    // its order: on a whole image and on a strip cut out of a wider one.
+    void darkComponentsAreOpenCvs_data() {
+        QTest::addColumn<int>("blobs");
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("few, whole image") << 20 << false;
+        QTest::newRow("many touching, whole image") << 3000 << false;
+        QTest::newRow("many, strip of a wider image") << 800 << true;
+    }
+    void darkComponentsAreOpenCvs() {
+        QFETCH(int, blobs);
+        QFETCH(bool, strip);
+        cv::Mat image(600, 500, CV_8UC1, cv::Scalar(230));
+        cv::RNG random(17);
+        for (int i = 0; i < blobs; ++i) {
+            const cv::Point centre(random.uniform(-5, 505), random.uniform(-5, 605));
+            if (i % 3 == 0)
+                cv::circle(image, centre, random.uniform(1, 9), cv::Scalar(random.uniform(0, 200)),
+                           cv::FILLED);
+            else
+                cv::rectangle(
+                    image, cv::Rect(centre, cv::Size(random.uniform(1, 30), random.uniform(1, 5))),
+                    cv::Scalar(random.uniform(0, 200)), cv::FILLED);
+        }
+        const cv::Mat grey = strip ? image(cv::Rect(120, 0, 90, image.rows)) : image;
+        const std::vector<DarkComponent> found = DarkComponents(grey, 128);
+        cv::Mat dark, labels, stats, centroids;
+        cv::threshold(grey, dark, 128, 255, cv::THRESH_BINARY_INV);
+        const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
+        QVERIFY(n > 2);
+        QCOMPARE(int(found.size()), n - 1);
+        for (int i = 1; i < n; ++i) {
+            const DarkComponent& c = found[std::size_t(i - 1)];
+            QCOMPARE(c.box,
+                     cv::Rect(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                              stats.at<int>(i, cv::CC_STAT_WIDTH),
+                              stats.at<int>(i, cv::CC_STAT_HEIGHT)));
+            QCOMPARE(c.area, stats.at<int>(i, cv::CC_STAT_AREA));
+            QCOMPARE(c.centre.x, centroids.at<double>(i, 0));
+            QCOMPARE(c.centre.y, centroids.at<double>(i, 1));
+        }
+    }
+
+    // A page lying anywhere on a larger bed, turned a little and a quarter either way or round:
+    // the track is found at the scale its marks show, the page brought the right way up, and
+    // the narrow far-side marks (a track of their own) are not taken for it. The page is drawn
+    // here with OpenCV alone: marks, bubble outlines and far marks.
+    void trackFoundAnywhereOnTheBed_data() {
+        QTest::addColumn<double>("leftMm");
+        QTest::addColumn<double>("topMm");
+        QTest::addColumn<double>("bedWidthMm");
+        QTest::addColumn<double>("bedHeightMm");
+        QTest::addColumn<double>("turn");
+        QTest::addColumn<int>("quarters");
+        QTest::newRow("A3 bed, wide margins") << 60.0 << 45.0 << 297.0 << 420.0 << 2.5 << 0;
+        QTest::newRow("A3 bed, middle, turned round")
+            << 43.0 << 60.0 << 297.0 << 420.0 << -6.0 << 2;
+        QTest::newRow("far corner, a quarter clockwise")
+            << 84.0 << 120.0 << 297.0 << 420.0 << 4.0 << 1;
+        QTest::newRow("landscape bed, a quarter back")
+            << 150.0 << 10.0 << 420.0 << 320.0 << -9.0 << 3;
+        QTest::newRow("bed twice the page") << 150.0 << 200.0 << 420.0 << 594.0 << 1.0 << 0;
+    }
+    void trackFoundAnywhereOnTheBed() {
+        QFETCH(double, leftMm);
+        QFETCH(double, topMm);
+        QFETCH(double, bedWidthMm);
+        QFETCH(double, bedHeightMm);
+        QFETCH(double, turn);
+        QFETCH(int, quarters);
+        constexpr double kPixelsPerMm = 150 / 25.4;
+        constexpr int kLines = 60;
+        const FormGeometry form = FormGeometry::A4();
+        cv::Mat bed(int(bedHeightMm * kPixelsPerMm), int(bedWidthMm * kPixelsPerMm), CV_8UC1,
+                    cv::Scalar(245));
+        // Page mm to bed pixels: turned about the page's top left corner, then laid on the bed.
+        const double c = std::cos(turn * CV_PI / 180), s = std::sin(turn * CV_PI / 180);
+        auto onBed = [&](double x, double y) {
+            return cv::Point2f(float((leftMm + x * c - y * s) * kPixelsPerMm),
+                               float((topMm + x * s + y * c) * kPixelsPerMm));
+        };
+        auto box = [&](double cx, double cy, double w, double h) {
+            const cv::Point2f centre = onBed(cx, cy);
+            return cv::RotatedRect(
+                centre, cv::Size2f(float(w * kPixelsPerMm), float(h * kPixelsPerMm)), float(turn));
+        };
+        std::vector<cv::Point2f> sheet = {onBed(0, 0), onBed(form.pageWidth, 0),
+                                          onBed(form.pageWidth, form.pageHeight),
+                                          onBed(0, form.pageHeight)};
+        std::vector<cv::Point> corners(sheet.begin(), sheet.end());
+        cv::fillConvexPoly(bed, corners, cv::Scalar(252));
+        auto fill = [&](const cv::RotatedRect& r) {
+            cv::Point2f p[4];
+            r.points(p);
+            std::vector<cv::Point> q(p, p + 4);
+            cv::fillConvexPoly(bed, q, cv::Scalar(20), cv::LINE_AA);
+        };
+        const double pitch = form.LinePitchFor(kLines);
+        for (int k = 0; k < kLines; ++k) {
+            const double y = form.firstLine + k * pitch;
+            fill(box(form.trackOffset + form.trackMarkWidth / 2, y, form.trackMarkWidth,
+                     form.trackMarkLength));
+            fill(box(form.pageWidth - 6, y, FormGeometry::kFarMarkWidth, form.trackMarkLength));
+            for (int channel = 0; channel < 40; channel += 3)
+                cv::ellipse(bed,
+                            box(form.firstChannel + channel * form.channelPitch, y,
+                                form.bubbleWidth, form.bubbleHeight),
+                            cv::Scalar(110), 1, cv::LINE_AA);
+        }
+        const cv::Point2f first = onBed(form.trackOffset + form.trackMarkWidth / 2, form.firstLine);
+        cv::Mat scan = bed;
+        if (quarters > 0)
+            cv::rotate(bed, scan,
+                       quarters == 1   ? cv::ROTATE_90_CLOCKWISE
+                       : quarters == 2 ? cv::ROTATE_180
+                                       : cv::ROTATE_90_COUNTERCLOCKWISE);
+        // The scale the image's size implies, were it the page.
+        const double guess = std::max(scan.cols, scan.rows) / form.pageHeight;
+        const UprightPage up = FindTrackAnywhere(scan, 180, guess, form);
+        QCOMPARE(up.track.count(), kLines);
+        QCOMPARE(up.quarterTurns, (4 - quarters) % 4);
+        QCOMPARE(up.grey.size(), bed.size());
+        const cv::Point2d found = up.track.marks.front().centre;
+        QVERIFY2(
+            std::hypot(found.x - first.x, found.y - first.y) < 2,
+            qPrintable(
+                u"line 1 at %1,%2, drawn at %3,%4"_s.arg(found.x).arg(found.y).arg(first.x).arg(
+                    first.y)));
+        QVERIFY(std::abs(TrackScale(up.track, form) / kPixelsPerMm - 1) < 0.1);
     }
 
     // The code row carries side, sheet and layout; a misread cell makes it fail, never say

@@ -112,7 +112,8 @@ void SetFromAboveGap(std::vector<double> marks, MarkScale& scale) {
 PaperLevel::PaperLevel(const cv::Mat& grey, double span) {
     if (grey.empty()) return;
     // Small enough that the span is a few cells, fine enough that the light's fall is kept.
-    factor_ = std::min(1.0, kPaperCell / std::max(1.0, span));
+    // A whole number of pixels a cell: OpenCV averages those far faster than a fraction.
+    factor_ = 1 / std::max(1.0, std::round(span / kPaperCell));
     cv::Mat small;
     if (factor_ < 1)
         cv::resize(grey, small, cv::Size(), factor_, factor_, cv::INTER_AREA);

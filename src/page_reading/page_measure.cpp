@@ -36,6 +36,9 @@ constexpr double kCoarsest = 1;
 // A black-and-white bubble with less ink than this is empty whatever its ink's shape.
 constexpr double kLookCloser = 0.2;
 
+// Paper and ink closer than this, in grey levels, and nothing is printed.
+constexpr int kLeastContrast = 48;
+
 struct Levels {
     int white = 255;  // the paper
     int darkest = 0;  // the darkest ink on the page
@@ -60,26 +63,38 @@ Levels LevelsOf(const cv::Mat& grey) {
         }
         return 255;
     };
-    return {percentile(0.5), percentile(0.002)};
+    // A page on a dark bed (a scanner's lid left open) may cover less than half the image, the
+    // median then as dark as ink: the paper is the light tenth.
+    const int median = percentile(0.5), light = percentile(0.9), darkest = percentile(0.002);
+    return {median - darkest < kLeastContrast ? light : median, darkest};
 }
 
-// The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean; `pixels`
-// is room to work in.
-double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
-                  std::vector<uchar>& pixels) {
-    const int x0 = static_cast<int>(std::lround(centre.x - halfWidth));
-    const int x1 = static_cast<int>(std::lround(centre.x + halfWidth)) + 1;
-    const int y0 = static_cast<int>(std::lround(centre.y - halfHeight));
-    const int y1 = static_cast<int>(std::lround(centre.y + halfHeight)) + 1;
-    pixels.clear();
-    for (int y = std::max(0, y0); y < std::min(grey.rows, y1); ++y) {
+// The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean: the
+// pixels counted by their high four bits, then by the low four within the bin that holds it,
+// which is several times quicker than sorting them for every bubble of the page.
+double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight) {
+    const int x0 = std::max(0, static_cast<int>(std::lround(centre.x - halfWidth)));
+    const int x1 = std::min(grey.cols, static_cast<int>(std::lround(centre.x + halfWidth)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::lround(centre.y - halfHeight)));
+    const int y1 = std::min(grey.rows, static_cast<int>(std::lround(centre.y + halfHeight)) + 1);
+    if (x1 <= x0 || y1 <= y0) return 255;
+    std::array<int, 16> high{}, low{};
+    for (int y = y0; y < y1; ++y) {
         const uchar* row = grey.ptr<uchar>(y);
-        for (int x = std::max(0, x0); x < std::min(grey.cols, x1); ++x) pixels.push_back(row[x]);
+        for (int x = x0; x < x1; ++x) ++high[row[x] >> 4];
     }
-    if (pixels.empty()) return 255;
-    const auto middle = pixels.begin() + std::ptrdiff_t(double(pixels.size()) * kInkShare);
-    std::nth_element(pixels.begin(), middle, pixels.end());
-    return *middle;
+    // The place the darkest kInkShare ends at, counted from 0 in the pixels sorted.
+    const auto wanted = static_cast<int>(double((x1 - x0) * (y1 - y0)) * kInkShare);
+    int bin = 0, before = 0;
+    while (before + high[std::size_t(bin)] <= wanted) before += high[std::size_t(bin++)];
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = grey.ptr<uchar>(y);
+        for (int x = x0; x < x1; ++x)
+            if (row[x] >> 4 == bin) ++low[row[x] & 15];
+    }
+    int value = 0;
+    while (before + low[std::size_t(value)] <= wanted) before += low[std::size_t(value++)];
+    return bin * 16 + value;
 }
 
 double Median(std::vector<double> values) {
@@ -224,7 +239,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     }
     result.sketch.page = page;
     const Levels levels = LevelsOf(page);
-    if (levels.white - levels.darkest < 48) {
+    if (levels.white - levels.darkest < kLeastContrast) {
         return Fail(result, faults.emptyPage, {MessageCode::NothingPrinted, {}});
     }
     const int threshold = (levels.white + levels.darkest) / 2;
@@ -429,7 +444,6 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     };
     std::vector<Place> places;
     places.reserve(std::size_t(lines) * MarkMatrix::kChannels);
-    std::vector<uchar> pixels;
     std::vector<BlackWhiteInk> inks;
     for (int x = 1; x <= lines; ++x) {
         const double halfWidth = 0.3 * bubbleMm.width() * registration.AcrossScale(x);
@@ -440,7 +454,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             if (mean < 0) continue;
             const double local = paper.At(centre);
             const double measured =
-                blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight, pixels);
+                blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight);
             const double dark = std::clamp(1 - measured / local, 0.0, 1.0);
             places.push_back({x, y, centre, halfWidth, halfHeight, local, dark});
             // Only a bubble with ink enough to be more than empty is looked at closer.

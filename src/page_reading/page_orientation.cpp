@@ -1,9 +1,12 @@
 #include "page_orientation.h"
 
+#include "page_reading/track_anywhere.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace varmok {
 
@@ -11,6 +14,9 @@ namespace {
 
 // Shift of the print on the page, with room to spare, in mm.
 constexpr double kMaxShiftMm = 8;
+
+// The track tells the page's true scale; a guess this close to it finds the same marks.
+constexpr double kScaleSlack = 0.03;
 
 // Most scans are turned a little: a strip wide enough for that is searched first.
 constexpr double kUsualTurnDegrees = 3;
@@ -86,10 +92,33 @@ UprightPage UprightOrTurnedRound(const cv::Mat& page, int threshold, double pixe
     return result;
 }
 
-}  // namespace
+// Whether the strips gave a whole track of the form: hardly a mark missing, and spaced as far
+// apart as the form puts its lines at the scale the marks' own width shows (a column of filled
+// bubbles or the narrow far-side marks are not).
+bool WholeTrack(const Track& track, const FormGeometry& geometry) {
+    if (track.count() < 10) return false;
+    const int lines = track.numbers.back() + 1;
+    if (track.count() < 0.9 * lines) return false;
+    const double scale = TrackScale(track, geometry);
+    const double pitch = geometry.LinePitchFor(lines) * scale;
+    return pitch > 0 && track.pitch >= 0.85 * pitch && track.pitch <= 1.15 * pitch;
+}
 
-UprightPage FindUprightPage(const cv::Mat& page, int threshold, double pixelsPerMm,
-                            const FormGeometry& geometry) {
+// Whether some marks of the track are narrower than the rest: cut by the edge of a strip or
+// of the image.
+bool CutMarks(const Track& track) {
+    std::vector<int> widths;
+    for (const Blob& mark : track.marks) widths.push_back(mark.box.width);
+    if (widths.empty()) return false;
+    const auto middle = widths.begin() + std::ptrdiff_t(widths.size() / 2);
+    std::nth_element(widths.begin(), middle, widths.end());
+    const double narrowest = 0.85 * *middle;
+    return std::any_of(widths.begin(), widths.end(), [&](int w) { return w < narrowest; });
+}
+
+// The strips along the image's edges, the image turned a quarter when it lies landscape.
+UprightPage FromStrips(const cv::Mat& page, int threshold, double pixelsPerMm,
+                       const FormGeometry& geometry) {
     // The form's long side runs down the page: a page wider than tall was scanned landscape.
     const bool landscape = (page.cols > page.rows) == (geometry.pageHeight >= geometry.pageWidth);
     if (!landscape) return UprightOrTurnedRound(page, threshold, pixelsPerMm, geometry);
@@ -98,6 +127,37 @@ UprightPage FindUprightPage(const cv::Mat& page, int threshold, double pixelsPer
     UprightPage result = UprightOrTurnedRound(turned, threshold, pixelsPerMm, geometry);
     result.quarterTurns = (result.quarterTurns + 3) % 4;
     return result;
+}
+
+// The scale the track's pitch shows, in pixels per mm; 0 without a track.
+double PitchScale(const Track& track, const FormGeometry& geometry) {
+    if (track.count() < 3) return 0;
+    const double pitch = geometry.LinePitchFor(track.numbers.back() + 1);
+    return pitch > 0 ? track.pitch * std::hypot(1.0, track.b) / pitch : 0;
+}
+
+}  // namespace
+
+UprightPage FindUprightPage(const cv::Mat& page, int threshold, double pixelsPerMm,
+                            const FormGeometry& geometry) {
+    UprightPage result = FromStrips(page, threshold, pixelsPerMm, geometry);
+    // The image's size is only a first guess at the scale (a page turned on its canvas, a bed
+    // larger than the page): the strips are searched again at the scale the track shows, which
+    // costs far less than measuring the page twice.
+    const double own = PitchScale(result.track, geometry);
+    if (own > 0 && std::abs(own / pixelsPerMm - 1) > kScaleSlack && own > 0.5 * pixelsPerMm &&
+        own < 2 * pixelsPerMm) {
+        UprightPage again = FromStrips(page, threshold, own, geometry);
+        if (again.track.count() >= result.track.count()) result = std::move(again);
+    }
+    // Marks cut by a strip's edge are placed by the width they should have, which is no better
+    // than the scale: the same marks found whole are placed by themselves.
+    const bool cut = CutMarks(result.track);
+    if (!cut && WholeTrack(result.track, geometry)) return result;
+    // The page does not fill the image: it lies on a larger bed, anywhere on it.
+    UprightPage anywhere = FindTrackAnywhere(page, threshold, pixelsPerMm, geometry);
+    const int found = anywhere.track.count(), before = result.track.count();
+    return found > before || (cut && found == before) ? anywhere : result;
 }
 
 bool OrientationMarkAt(const cv::Mat& sum, cv::Point2d centre, double halfSize, double white,

@@ -62,21 +62,6 @@ bool Registered(const PageMeasure& measure) {
            measure.status == PageFaultCodesFor(1).markInDoubt;
 }
 
-// The track tells the page's true scale; the first guess, from the image's size, is off by as
-// much as the page is turned on its canvas or the bed is larger than the page.
-constexpr double kScaleSlack = 0.03;
-
-PageMeasure MeasureAtOwnScale(const cv::Mat& grey, double pixelsPerMm, const FormGeometry& form,
-                              int side) {
-    PageMeasure measure = MeasurePage(grey, pixelsPerMm, form, side, true);
-    if (measure.lines >= 3 && std::abs(measure.scale - 1) > kScaleSlack && measure.scale > 0.5 &&
-        measure.scale < 2) {
-        PageMeasure again = MeasurePage(grey, pixelsPerMm * measure.scale, form, side, true);
-        if (Registered(again) || !Registered(measure)) measure = std::move(again);
-    }
-    return measure;
-}
-
 }  // namespace
 
 SheetFileResult ScannedPageReader::ReadPage(const QString& path, int page,
@@ -151,7 +136,7 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
         form ? std::vector<FormGeometry>{*form} : FormsOfPage(loaded.grey.cols, loaded.grey.rows);
     PageMeasure measure;
     for (std::size_t i = 0; i < forms.size(); ++i) {
-        PageMeasure tried = MeasureAtOwnScale(loaded.grey, loaded.pixelsPerMm, forms[i], side);
+        PageMeasure tried = MeasurePage(loaded.grey, loaded.pixelsPerMm, forms[i], side, true);
         if (i == 0 || (Registered(tried) && !Registered(measure))) {
             measure = std::move(tried);
             form = forms[i];
@@ -164,7 +149,7 @@ SheetFileResult ScannedPageReader::MeasureLoadedPage(
         LoadedPage full = reload(0);
         if (prepare(full) && full.pixelsPerMm > loaded.pixelsPerMm * 1.2) {
             loaded = std::move(full);
-            measure = MeasureAtOwnScale(loaded.grey, loaded.pixelsPerMm, *form, side);
+            measure = MeasurePage(loaded.grey, loaded.pixelsPerMm, *form, side, true);
         }
     }
     if (!measure.ok()) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace varmok {
 
@@ -33,31 +35,65 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+bool MarkSized(const cv::Rect& box, double width, double shortest, double longest,
+               double narrowest) {
+    return box.width >= narrowest * width && box.width <= 1.3 * width + 3 &&
+           box.height >= 0.5 * shortest && box.height <= 1.6 * longest + 3;
+}
+
+std::vector<DarkComponent> DarkComponents(const cv::Mat& grey, int threshold) {
+    std::vector<DarkComponent> found;
+    if (grey.empty()) return found;
+    cv::Mat dark, labels;
+    cv::threshold(grey, dark, threshold, 255, cv::THRESH_BINARY_INV);
+    const int n = cv::connectedComponents(dark, labels, 8, CV_32S);
+    if (n <= 1) return found;
+    struct Sums {
+        int left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
+        int right = -1, bottom = -1, area = 0;
+        std::int64_t x = 0, y = 0;
+    };
+    std::vector<Sums> sums(static_cast<std::size_t>(n));
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* row = labels.ptr<int>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            if (row[x] == 0) continue;
+            Sums& s = sums[static_cast<std::size_t>(row[x])];
+            s.left = std::min(s.left, x);
+            s.right = std::max(s.right, x);
+            s.top = std::min(s.top, y);
+            s.bottom = std::max(s.bottom, y);
+            ++s.area;
+            s.x += x;
+            s.y += y;
+        }
+    }
+    found.reserve(sums.size() - 1);
+    for (std::size_t i = 1; i < sums.size(); ++i) {
+        const Sums& s = sums[i];
+        if (s.area == 0) continue;
+        found.push_back({{s.left, s.top, s.right - s.left + 1, s.bottom - s.top + 1},
+                         s.area,
+                         {double(s.x) / s.area, double(s.y) / s.area}});
+    }
+    return found;
+}
+
 std::vector<Blob> MarksOfSize(const cv::Mat& strip, cv::Point offset, int threshold, double width,
                               double shortest, double longest) {
     std::vector<Blob> found;
-    if (strip.empty()) return found;
-    cv::Mat dark;
-    cv::threshold(strip, dark, threshold, 255, cv::THRESH_BINARY_INV);
-    cv::Mat labels, stats, centroids;
-    const int n = cv::connectedComponentsWithStats(dark, labels, stats, centroids, 8, CV_32S);
-    for (int i = 1; i < n; ++i) {
-        const int left = stats.at<int>(i, cv::CC_STAT_LEFT);
-        const int bw = stats.at<int>(i, cv::CC_STAT_WIDTH);
-        const int bh = stats.at<int>(i, cv::CC_STAT_HEIGHT);
-        const int area = stats.at<int>(i, cv::CC_STAT_AREA);
+    for (const DarkComponent& c : DarkComponents(strip, threshold)) {
+        const int left = c.box.x, bw = c.box.width, bh = c.box.height;
         const bool cutLeft = left == 0;
         const bool cutRight = left + bw == strip.cols;
-        const double narrowest = cutLeft || cutRight ? 0.25 * width : 0.6 * width;
-        if (bw < narrowest || bw > 1.3 * width + 3 || bh < 0.5 * shortest || bh > 1.6 * longest + 3)
-            continue;
+        if (!MarkSized(c.box, width, shortest, longest, cutLeft || cutRight ? 0.25 : 0.6)) continue;
         // A mark turned by ten degrees fills little more than half its bounding box.
-        if (area < 0.45 * bw * bh) continue;
-        double x = centroids.at<double>(i, 0);
+        if (c.area < 0.45 * bw * bh) continue;
+        double x = c.centre.x;
         if (cutLeft && !cutRight) x = left + bw - width / 2;
         if (cutRight && !cutLeft) x = left + width / 2;
-        found.push_back({{x + offset.x, centroids.at<double>(i, 1) + offset.y},
-                         {left + offset.x, stats.at<int>(i, cv::CC_STAT_TOP) + offset.y, bw, bh}});
+        found.push_back(
+            {{x + offset.x, c.centre.y + offset.y}, {left + offset.x, c.box.y + offset.y, bw, bh}});
     }
     return found;
 }

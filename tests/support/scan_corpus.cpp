@@ -129,14 +129,15 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
     cv::Point2f move(float(r.shiftX * pxPerMm), float(r.shiftY * pxPerMm));
     if (r.shiftX == 0 && r.shiftY == 0) {
         // The bed holds the whole turned page, with room to spare where the recipe says.
-        move = -bounds.tl() + cv::Point2f(float(2 * pxPerMm), float(2 * pxPerMm));
-        bed = cv::Size(int(bounds.width + (4 + r.bedRight) * pxPerMm),
-                       int(bounds.height + (4 + r.bedBottom) * pxPerMm));
+        move = -bounds.tl() +
+               cv::Point2f(float((2 + r.bedLeft) * pxPerMm), float((2 + r.bedTop) * pxPerMm));
+        bed = cv::Size(int(bounds.width + (4 + r.bedLeft + r.bedRight) * pxPerMm),
+                       int(bounds.height + (4 + r.bedTop + r.bedBottom) * pxPerMm));
     }
     for (cv::Point2f& p : to) p += move;
     cv::Mat scan;
     cv::warpPerspective(page, scan, cv::getPerspectiveTransform(from, to), bed, cv::INTER_LINEAR,
-                        cv::BORDER_CONSTANT, 248);
+                        cv::BORDER_CONSTANT, r.bed);
 
     // Holes punched over the track show the bed's lid; a pen stroke crosses it.
     const cv::Mat toScan = cv::getPerspectiveTransform(from, to);
@@ -155,6 +156,11 @@ ScannedPage ScanCorpus::Make(const ScanRecipe& r, std::uint32_t seed, int index)
                  std::max(1, int(0.5 * pxPerMm)), cv::LINE_AA);
     }
 
+    if (r.quarters % 4 != 0)
+        cv::rotate(scan, scan,
+                   r.quarters % 4 == 1   ? cv::ROTATE_90_CLOCKWISE
+                   : r.quarters % 4 == 2 ? cv::ROTATE_180
+                                         : cv::ROTATE_90_COUNTERCLOCKWISE);
     if (r.blur > 0) cv::GaussianBlur(scan, scan, cv::Size(), r.blur);
     if (r.noise > 0) {
         cv::Mat noise(scan.size(), CV_16S);

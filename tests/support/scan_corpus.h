@@ -25,6 +25,9 @@ struct ScanRecipe {
     double pencil = 1;  // share of the pencil's darkness kept (lighter pencil below 1)
     double turn = 0;    // the page turned by up to this much, either way
     double bedRight = 0, bedBottom = 0;  // bed beyond the page on its right and lower side
+    double bedLeft = 0, bedTop = 0;      // and on its left and upper side, past the 2 mm usual
+    int bed = 248;                       // grey of the bed (its lid) about the page
+    int quarters = 0;                    // the scan turned by this many clockwise quarter turns
     double keystone = 0;                 // one corner moved by this share of the page's width
     double curl = 0;                     // the far edge lifted, bending the print by this much
     double shiftX = 0, shiftY = 0;       // the page moved on a bed its own size (cut off)
