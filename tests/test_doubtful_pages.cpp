@@ -204,6 +204,8 @@ class DoubtfulPagesTest : public QObject {
         const QString records = AnsiToText(file.readAll()).trimmed();
         const QList<JournalEntry> journal = reader.journal().entries();
         QCOMPARE(journal.size(), 1);
+        // The journal keeps that the sheet had a bubble in doubt, however it was settled.
+        QCOMPARE(journal[0].status, kStatusFrontMarkInDoubt);
         const QString fieldQuestion = u"Hatalı kodlanan alan var ("_s +
                                       layout_.field(kAnswerField).title +
                                       u" Ön Yüz)! Kaydedilsin mi?"_s;

@@ -173,6 +173,10 @@ std::int32_t SimulatedReader::OMR_FeedSheet() {
         findings_ = std::move(loaded.findings);
     }
     entry.status = status_;
+    // The journal keeps that a sheet had bubbles in doubt, whatever the run then asked.
+    if (readable_ && !sheet_.inDoubt.empty())
+        entry.status =
+            sheet_.inDoubt.front().side == 0 ? kStatusFrontMarkInDoubt : kStatusBackMarkInDoubt;
     return 0;
 }
 
