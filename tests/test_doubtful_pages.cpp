@@ -103,11 +103,13 @@ class DoubtfulPagesTest : public QObject {
     cv::Mat front_, back_;
 
     QString FieldOf(const QString& line, int field) const {
-        const FieldBubbles::Field& f = FieldBubbles(layout_, true).field(field);
+        const FieldBubbles bubbles(layout_, true);
+        const FieldBubbles::Field& f = bubbles.field(field);
         return line.mid(f.offset, f.width);
     }
     QString WithField(QString line, int field, const QString& value) const {
-        const FieldBubbles::Field& f = FieldBubbles(layout_, true).field(field);
+        const FieldBubbles bubbles(layout_, true);
+        const FieldBubbles::Field& f = bubbles.field(field);
         return line.replace(f.offset, f.width, value);
     }
 

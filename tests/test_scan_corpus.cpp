@@ -107,6 +107,12 @@ class ScanCorpusTest : public QObject {
         });
         // As light as the form's print over bubble places: asked about, never read as blank.
         row("pencil 30 %", [](ScanRecipe& r) { r.pencil = 0.3; });
+        // Lighter still: its marks no darker than the form's print, evenly grey inside their
+        // printed bubbles, and the page asked about as a whole.
+        row("pencil 20 %, office mix", [](ScanRecipe& r) {
+            r.pencil = 0.2, r.turn = 1.5, r.keystone = 0.006, r.lightFrom = 0.97, r.lightTo = 0.82,
+            r.blur = 0.8, r.noise = 5, r.jpeg = 45;
+        });
         row("black and white, Otsu",
             [](ScanRecipe& r) { r.blackWhite = BW::Otsu, r.noise = 6, r.blur = 0.7; });
         row("black and white, threshold 160, 300 dpi", [](ScanRecipe& r) {

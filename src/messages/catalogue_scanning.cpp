@@ -125,6 +125,11 @@ constexpr MessageEntry kScanningMessages[]{
                  QT_TRANSLATE_NOOP("Message",
                                    "the bubble of line %1, channel %2 is neither clearly marked "
                                    "nor clearly empty (darkness %3 between %4 and %5)")},
+    MessageEntry{MessageCode::MarksLightAsPrint,
+                 QT_TRANSLATE_NOOP("Message",
+                                   "the page's marks are as light as its print: the bubble of line "
+                                   "%1, channel %2 and %3 more are evenly grey, hardly darker than "
+                                   "the paper (darkness %4)")},
     MessageEntry{MessageCode::BackReadAsFront,
                  QT_TRANSLATE_NOOP("Message", "the page is the back of a form, read as a front")},
     MessageEntry{MessageCode::FrontReadAsBack,

@@ -254,6 +254,7 @@ enum class MessageCode {
     FormCodeUnreadable,
     MarksOffBubbles,
     MarkInDoubt,
+    MarksLightAsPrint,
     BackReadAsFront,
     FrontReadAsBack,
     PrintedForAnotherLayout,

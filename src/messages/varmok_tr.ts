@@ -906,6 +906,10 @@
         <translation>%1. çizgi, %2. kanaldaki kutucuk ne açıkça işaretli ne açıkça boş (koyuluk %3, %4 ile %5 arasında)</translation>
     </message>
     <message>
+        <source>the page&apos;s marks are as light as its print: the bubble of line %1, channel %2 and %3 more are evenly grey, hardly darker than the paper (darkness %4)</source>
+        <translation>sayfanın işaretleri baskısı kadar açık: %1. çizgi, %2. kanaldaki kutucuk ve %3 kutucuk daha düzgün gri, kağıttan çok az koyu (koyuluk %4)</translation>
+    </message>
+    <message>
         <source>the page is the back of a form, read as a front</source>
         <translation>sayfa bir formun arka yüzü, ön yüz olarak okundu</translation>
     </message>

@@ -35,6 +35,18 @@ constexpr int kSmallestSide = 32;
 constexpr double kCoarsest = 1;
 // A black-and-white bubble with less ink than this is empty whatever its ink's shape.
 constexpr double kLookCloser = 0.2;
+// A grey bubble place this much darker than paper holds something: print, a smudge or pencil.
+constexpr double kSomethingThere = 0.12;
+// Print over a bubble place is strokes over paper: half of the place is still paper. Pencil as
+// light as print covers the place evenly: its darker half is nearly as dark as its ink.
+constexpr double kHalf = 0.5;
+constexpr double kEvenGrey = 0.6;
+// A printed outline is this much darker than paper along this many of 16 rays.
+constexpr double kOutlineDark = 0.15;
+constexpr int kOutlineAround = 12;
+// Even grey bubbles enough to be a page of light marks: more than a letter printed in a bubble,
+// blurred by a coarse or compressed scan, or paper the light estimate missed in a corner, make.
+constexpr int kLightAsPrintMarks = 24;
 
 // Paper and ink closer than this, in grey levels, and nothing is printed.
 constexpr int kLeastContrast = 48;
@@ -69,10 +81,11 @@ Levels LevelsOf(const cv::Mat& grey) {
     return {median - darkest < kLeastContrast ? light : median, darkest};
 }
 
-// The grey that the darkest kInkShare of the box reaches, in the same box as BoxMean: the
+// The grey that the darkest `share` of the box reaches, in the same box as BoxMean: the
 // pixels counted by their high four bits, then by the low four within the bin that holds it,
 // which is several times quicker than sorting them for every bubble of the page.
-double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight) {
+double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, double halfHeight,
+                  double share = kInkShare) {
     const int x0 = std::max(0, static_cast<int>(std::lround(centre.x - halfWidth)));
     const int x1 = std::min(grey.cols, static_cast<int>(std::lround(centre.x + halfWidth)) + 1);
     const int y0 = std::max(0, static_cast<int>(std::lround(centre.y - halfHeight)));
@@ -83,8 +96,8 @@ double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, dou
         const uchar* row = grey.ptr<uchar>(y);
         for (int x = x0; x < x1; ++x) ++high[row[x] >> 4];
     }
-    // The place the darkest kInkShare ends at, counted from 0 in the pixels sorted.
-    const auto wanted = static_cast<int>(double((x1 - x0) * (y1 - y0)) * kInkShare);
+    // The place the darkest share ends at, counted from 0 in the pixels sorted.
+    const auto wanted = static_cast<int>(double((x1 - x0) * (y1 - y0)) * share);
     int bin = 0, before = 0;
     while (before + high[std::size_t(bin)] <= wanted) before += high[std::size_t(bin++)];
     for (int y = y0; y < y1; ++y) {
@@ -95,6 +108,28 @@ double BoxInkGrey(const cv::Mat& grey, cv::Point2d centre, double halfWidth, dou
     int value = 0;
     while (before + low[std::size_t(value)] <= wanted) before += low[std::size_t(value++)];
     return bin * 16 + value;
+}
+
+// Whether a bubble's printed outline lies about `centre`: dark along most of the ring where the
+// form draws it, looked for a little inside and outside against what registration leaves. A
+// question's number or a title printed over a place has no such ring.
+bool PrintedOutlineAround(const cv::Mat& grey, cv::Point2d centre, double halfWidth,
+                          double halfHeight, double paper) {
+    constexpr int kAngles = 16;
+    int dark = 0;
+    for (int k = 0; k < kAngles; ++k) {
+        const double angle = 2 * CV_PI * k / kAngles;
+        int darkest = 255;
+        // The outline at half the bubble's size; the measure's box is 0.3 of it either side.
+        for (double r = 0.38; r <= 0.62; r += 0.04) {
+            const int x = int(std::lround(centre.x + std::cos(angle) * r / 0.3 * halfWidth));
+            const int y = int(std::lround(centre.y + std::sin(angle) * r / 0.3 * halfHeight));
+            if (x < 0 || y < 0 || x >= grey.cols || y >= grey.rows) continue;
+            darkest = std::min(darkest, int(grey.ptr<uchar>(y)[x]));
+        }
+        dark += 1 - darkest / paper >= kOutlineDark;
+    }
+    return dark >= kOutlineAround;
 }
 
 double Median(std::vector<double> values) {
@@ -441,6 +476,7 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
         int x, y;
         cv::Point2d centre;
         double halfWidth, halfHeight, paper, darkness;
+        bool evenGrey = false;  // something there, with no stroke of ink: a light mark
     };
     std::vector<Place> places;
     places.reserve(std::size_t(lines) * MarkMatrix::kChannels);
@@ -456,7 +492,14 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
             const double measured =
                 blackAndWhite ? mean : BoxInkGrey(grey, centre, halfWidth, halfHeight);
             const double dark = std::clamp(1 - measured / local, 0.0, 1.0);
-            places.push_back({x, y, centre, halfWidth, halfHeight, local, dark});
+            bool evenGrey = false;
+            if (!blackAndWhite && dark >= kSomethingThere) {
+                const double half =
+                    1 - BoxInkGrey(grey, centre, halfWidth, halfHeight, kHalf) / local;
+                evenGrey = half >= kEvenGrey * dark &&
+                           PrintedOutlineAround(grey, centre, halfWidth, halfHeight, local);
+            }
+            places.push_back({x, y, centre, halfWidth, halfHeight, local, dark, evenGrey});
             // Only a bubble with ink enough to be more than empty is looked at closer.
             if (blackAndWhite)
                 inks.push_back({dark, dark >= kLookCloser ? WhiteBetweenInk(grey, centre, halfWidth,
@@ -473,8 +516,29 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     std::vector<double> darkness;
     darkness.reserve(places.size());
     for (const Place& p : places) darkness.push_back(p.darkness);
-    const MarkScale scale = CalibrateMarks(std::move(darkness), ink);
+    MarkScale scale = CalibrateMarks(std::move(darkness), ink);
     const Place* doubtful = nullptr;
+    std::optional<Message> lightAsPrint;
+    const Place* lightest = nullptr;  // the darkest of those marks, shown with the page
+    // Pencil as light as print reads below the band, darkness alone cannot tell it from print;
+    // many even grey places that the band calls empty are such marks.
+    if (!blackAndWhite && !scale.faint) {
+        int light = 0;
+        const Place* darkest = nullptr;
+        for (const Place& place : places)
+            if (place.evenGrey && Judge(scale, place.darkness) == Judgement::Empty) {
+                ++light;
+                if (!darkest || place.darkness > darkest->darkness) darkest = &place;
+            }
+        if (light >= kLightAsPrintMarks) {
+            scale.faint = true;
+            lightest = darkest;
+            lightAsPrint = {
+                MessageCode::MarksLightAsPrint,
+                {QString::number(darkest->x), QString::number(darkest->y),
+                 QString::number(light - 1), QString::number(darkest->darkness, 'f', 2)}};
+        }
+    }
     int offInk = 0;
     for (const Place& place : places) {
         const Judgement judgement = Judge(scale, place.darkness);
@@ -520,7 +584,13 @@ PageMeasure MeasurePage(const cv::Mat& page, double pixelsPerMm, const FormGeome
     // A bubble between empty and marked is asked about with the sheet, never read as either.
     // Marks as light as print may lie below the band as well: the whole page is in question.
     if (scale.faint) result.inDoubt.clear();
-    if (doubtful) {
+    if (lightAsPrint) {
+        result.status = faults.markInDoubt;
+        result.reason = *lightAsPrint;
+        result.error = MessageText(result.reason, kMessageEnglish);
+        result.sketch.Expect(geometry.Bubble(lightest->x, lightest->y, lineCount),
+                             std::cref(registration));
+    } else if (doubtful) {
         result.status = faults.markInDoubt;
         result.reason = {MessageCode::MarkInDoubt,
                          {QString::number(doubtful->x), QString::number(doubtful->y),
