@@ -1,5 +1,7 @@
 #include "mark_judgement.h"
 
+#include "page_reading/median.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -11,13 +13,6 @@ namespace {
 
 // The paper is sought at about this many pixels a millimetre's worth of span.
 constexpr double kPaperCell = 8;
-
-double Median(std::vector<double>& values) {
-    if (values.empty()) return 0;
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 // A mark this much darker than the empty bubbles is clear: it sets where marked lies.
 constexpr double kClearGrey = 0.22;

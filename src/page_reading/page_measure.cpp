@@ -1,5 +1,7 @@
 #include "page_measure.h"
 
+#include "page_reading/median.h"
+
 #include "layout/codepage.h"
 #include "messages/message.h"
 #include "page_reading/mark_judgement.h"
@@ -130,13 +132,6 @@ bool PrintedOutlineAround(const cv::Mat& grey, cv::Point2d centre, double halfWi
         dark += 1 - darkest / paper >= kOutlineDark;
     }
     return dark >= kOutlineAround;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
 }
 
 // Page millimetres to image pixels as one turn, scale and shift fitted to the timing marks:

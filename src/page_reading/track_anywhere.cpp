@@ -1,5 +1,7 @@
 #include "track_anywhere.h"
 
+#include "page_reading/median.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -42,13 +44,6 @@ cv::Rect Turned(const cv::Rect& box, int quarters, cv::Size size) {
         Turned(cv::Point2d(box.x + box.width - 1, box.y + box.height - 1), quarters, size);
     return {cv::Point(int(std::min(a.x, b.x)), int(std::min(a.y, b.y))),
             cv::Point(int(std::max(a.x, b.x)) + 1, int(std::max(a.y, b.y)) + 1)};
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2),
-                     values.end());
-    return values[values.size() / 2];
 }
 
 // A track of the form: its marks as wide as the scale they show gives a timing mark, and as far

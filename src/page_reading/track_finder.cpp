@@ -1,5 +1,7 @@
 #include "track_finder.h"
 
+#include "page_reading/median.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -24,13 +26,6 @@ void FitLine(const std::vector<Blob>& marks, double& a, double& b) {
     const double d = m * sxx - sx * sx;
     b = std::abs(d) > 1e-9 ? (m * sxy - sx * sy) / d : 0;
     a = (sy - b * sx) / m;
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 }  // namespace
